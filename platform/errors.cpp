@@ -1,0 +1,3 @@
+#include "platform/errors.h"
+
+void raiseError(int number) { throw GameError{number}; }

@@ -1,0 +1,31 @@
+// Run-time errors of the game's services. A service that fails raises the
+// error number of the classic runtime; the active error handler (start-up's
+// display and picture handlers, the file Parts' own handlers, or the default
+// handler that shows "Error n" and ends the program) catches it.
+#pragma once
+
+enum ErrorNumber : int {
+  IllegalFunctionCall = 5,   // an argument out of range
+  Overflow = 6,
+  OutOfMemory = 7,
+  SubscriptOutOfRange = 9,
+  DivisionByZero = 11,
+  OutOfStringSpace = 14,
+  BadFileNameOrNumber = 52,
+  FileNotFound = 53,
+  DeviceIoError = 57,
+  DiskFull = 61,
+  InputPastEndOfFile = 62,
+  BadFileName = 64,
+  PermissionDenied = 70,
+  DiskNotReady = 71,
+  PathFileAccessError = 75,
+  PathNotFound = 76,
+};
+
+// Thrown by raiseError; caught by whichever handler is active.
+struct GameError {
+  int number;
+};
+
+[[noreturn]] void raiseError(int number);

@@ -1,0 +1,34 @@
+// The seam between the game and the machine it runs on. The platform model
+// (frame, palette, key buffer, pointer state, sound queue) is plain code in
+// platform/; a host only moves data in and out of it. Exactly one host is
+// linked into each program: platform/sdl for the game, platform/scripted for
+// the tests and quarnex-replay. There is no runtime switch.
+#pragma once
+
+namespace host {
+
+// Opens the window (or whatever shows the frame). False when no display can
+// be had; start-up turns that into "Quarnex requires VGA.".
+bool openDisplay();
+
+// Closes the display on the way out (setScreenMode Text).
+void closeDisplay();
+
+// Called by every readKey and mouseStatus. Takes pending events into the key
+// buffer and the pointer state (at most one button transition per call),
+// presents the frame when it changed since the last present, and, when
+// `idle` is true and nothing is waiting, blocks up to about 50 ms for an
+// event instead of letting the program spin.
+void pump(bool idle);
+
+// Seconds since local midnight, as a real, wrapping at midnight.
+double secondsSinceMidnight();
+
+// Lets time pass: the host's own sleep (virtual in the scripted host).
+// Presents the frame first when it changed, so paced sequences are seen.
+void sleep(double seconds);
+
+// Whether a pointer device (mouse) is attached.
+bool pointerDevicePresent();
+
+}  // namespace host

@@ -1,0 +1,19 @@
+// The keyboard with its type-ahead buffer. A key with a character arrives as
+// that one character (code page 437); a key without one as two characters,
+// character 0 and the key's scan code.
+#pragma once
+
+#include <string>
+
+namespace ScanCode {
+constexpr int Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
+              PageDown = 81, Insert = 82, Delete = 83;
+}
+
+// Never waits: the next key, or an empty text when none is waiting.
+std::string readKey();
+
+// Host side: appends one key (one or two characters) to the buffer.
+void pushKey(const std::string& key);
+bool keyWaiting();
+void clearKeyBuffer();  // tests

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite. With --sanitize it does the
+# same in its own folder with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")" && pwd)
+"$root/scripts/deps.sh"
+dir="$root/build"; options=()
+if [ "${1:-}" = "--sanitize" ]; then
+  dir="$root/build-sanitize"; options=(-DQUARNEX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
+"$root/scripts/build.sh" "$dir" "${options[@]}"
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
