@@ -1,0 +1,4 @@
+#include "core/display_flags.h"
+
+bool screenValid = false;
+int voidVisible = 0;
