@@ -1,0 +1,4 @@
+// The full-screen reader of QUARNEX.HLX.
+#pragma once
+
+void showHelp();

@@ -1,0 +1,14 @@
+// Pull-down menus and the play-mode commands.
+#pragma once
+
+#include <string>
+
+// Opens menu m of the loaded set: 0 the about box, 1..4 a pull-down menu,
+// anything else nothing.
+void openMenu(int m);
+void pullDownMenu(int m);
+void runPlayCommand(int m, int item);
+
+// The play-mode Alt keys. True when the key opened a menu (the key is then
+// finished); false when it ran a command or is not one of them.
+bool menuShortcut(const std::string& key);
