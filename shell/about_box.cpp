@@ -1,0 +1,52 @@
+// The about box, menu 0 of both menu sets. It is never erased here: it
+// clears screenValid, and the play or editor loop repaints everything.
+#include "shell/about_box.h"
+
+#include <string_view>
+
+#include "core/display_flags.h"
+#include "platform/picture.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+
+namespace {
+
+struct AboutLine {
+  int row, column;
+  std::string_view text;
+};
+
+// The two credit lines keep the width of the original ones (19 and 12
+// characters) so the block of text stays centred between the ornaments.
+constexpr AboutLine AboutLines[] = {
+    {11, 33, "Quarnex DOS v1.081"}, {12, 32, "Programmed in C++20"}, {13, 35, "Linux / SDL2"},
+    {15, 35, "Distributed"},        {16, 35, "    by"},              {17, 35, " TAVERLIN"},
+    {18, 35, "Publishing"},
+};
+
+void drawAboutBox() {
+  fillBox(170, 140, 470, 340, 0);
+  drawBevel(171, 141, 469, 339);
+  setTextColor(15);
+  for (const AboutLine& line : AboutLines) {
+    locateText(line.row, line.column);
+    printText(line.text, false);
+  }
+  putSprite(195, 165, OrnamentTile, RasterOp::Pset);
+  putSprite(418, 165, OrnamentTile, RasterOp::Pset);
+  // Only a picture: the box does not look where a click lands.
+  drawButton(0, PushButton, 20, 38, " OK ", ButtonEnabled, 2);
+}
+
+}  // namespace
+
+void showAboutBox() {
+  drawAboutBox();
+  // The press that opened the box must not close it.
+  waitNoInput();
+  waitKeyOrButton();
+  mouseHide();
+  screenValid = false;
+  waitNoInput();
+}

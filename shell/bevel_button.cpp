@@ -1,0 +1,114 @@
+// The bevel frame and the three kinds of button, with the table of button
+// rectangles the dialogs hit-test against. A disabled button is drawn in the
+// current colour set to grey, so its label, underline and symbol all turn
+// grey together; a push button's bevel keeps its own light and dark edges.
+#include <cctype>
+
+#include "platform/errors.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+
+std::array<ButtonEntry, ButtonTableSize> ButtonTable{};
+
+namespace {
+
+ButtonEntry& entryAt(int i) {
+  if (i < 0 || i >= ButtonTableSize) raiseError(SubscriptOutOfRange);
+  return ButtonTable[i];
+}
+
+constexpr int BevelLight = 15;
+constexpr int BevelDark = 8;
+constexpr int GreyText = 8;
+constexpr int NormalText = 15;
+
+void drawBevelRing(int x1, int y1, int x2, int y2) {
+  drawLine(x2, y1, x1, y1, BevelLight);
+  drawLine(x1, y1, x1, y2, BevelLight);
+  drawLine(x1, y2, x2, y2, BevelDark);
+  drawLine(x2, y2, x2, y1, BevelDark);
+}
+
+void setRectangle(ButtonEntry& entry, int left, int top, int right, int bottom) {
+  entry.left = static_cast<std::int16_t>(left);
+  entry.top = static_cast<std::int16_t>(top);
+  entry.right = static_cast<std::int16_t>(right);
+  entry.bottom = static_cast<std::int16_t>(bottom);
+}
+
+void drawPushButton(ButtonEntry& entry, int row, int column, int length) {
+  setRectangle(entry, 8 * column - 18, 16 * row - 22, 8 * (column + length), 16 * row + 3);
+  drawBevel(entry.left, entry.top, entry.right, entry.bottom);
+}
+
+// On state 1 the fill erases a dot left from an earlier drawing; on an empty
+// circle it finds the centre black and paints nothing.
+void drawRadioButton(ButtonEntry& entry, int row, int column, int state) {
+  setRectangle(entry, 8 * column - 34, 16 * row - 17, 8 * column - 19, 16 * row - 2);
+  int cx = 8 * column - 26, cy = 16 * row - 9;
+  drawCircle(cx, cy, 6, CurrentColor);
+  if (state == ButtonSelected) {
+    drawCircle(cx, cy, 2, CurrentColor);
+    floodFill(cx, cy, CurrentColor, SameColor);
+  } else {
+    floodFill(cx, cy, 0, 0);
+  }
+}
+
+void drawCheckBox(ButtonEntry& entry, int row, int column, int state) {
+  int left = 8 * column - 33, top = 16 * row - 16, right = 8 * column - 20, bottom = 16 * row - 3;
+  setRectangle(entry, left, top, right, bottom);
+  drawBox(left, top, right, bottom, CurrentColor);
+  if (state == ButtonSelected) {
+    drawLine(left, bottom, right, top, CurrentColor);
+    drawLine(left, top, right, bottom, CurrentColor);
+  } else {
+    fillBox(left + 1, top + 1, right - 1, bottom - 1, 0);
+  }
+}
+
+// The underline starts one pixel left of the letter's cell, two pixels above
+// the bottom of the text row.
+void markHotLetter(ButtonEntry& entry, int row, int column, std::string_view label,
+                   int hotPosition) {
+  entry.hotPosition = static_cast<std::int16_t>(hotPosition);
+  if (hotPosition <= 0) return;
+  if (hotPosition <= static_cast<int>(label.size())) {
+    auto letter = static_cast<unsigned char>(label[hotPosition - 1]);
+    entry.hotKey = static_cast<std::int16_t>(std::toupper(letter));
+  }
+  int x = 8 * (hotPosition + column);
+  drawLine(x - 17, 16 * row - 3, x - 10, 16 * row - 3, CurrentColor);
+}
+
+}  // namespace
+
+bool buttonHit(int i, int x, int y) {
+  const ButtonEntry& b = entryAt(i);
+  return b.left < x && x < b.right && b.top < y && y < b.bottom;
+}
+
+// The second ring lies one pixel outside the first; with exchanged corners
+// the same step moves it one pixel inside.
+void drawBevel(int x1, int y1, int x2, int y2) {
+  drawBevelRing(x1, y1, x2, y2);
+  drawBevelRing(x1 - 1, y1 - 1, x2 + 1, y2 + 1);
+}
+
+void drawButton(int id, int kind, int row, int column, std::string_view label, int state,
+                int hotPosition) {
+  ButtonEntry& entry = entryAt(id);
+  if (state == ButtonDisabled) setTextColor(GreyText);
+  locateText(row, column);
+  printText(label, false);
+  entry.state = static_cast<std::int16_t>(state);
+  if (kind == PushButton) {
+    drawPushButton(entry, row, column, static_cast<int>(label.size()));
+  } else if (kind == RadioButton) {
+    drawRadioButton(entry, row, column, state);
+  } else {
+    drawCheckBox(entry, row, column, state);
+  }
+  if (!label.empty()) markHotLetter(entry, row, column, label, hotPosition);
+  setTextColor(NormalText);
+}

@@ -1,0 +1,25 @@
+// The one buffer the menus and dialogs keep the screen they cover in. It is
+// allocated once, big enough for the largest rectangle saved (a dialog of
+// 301 x 117), and every user puts its rectangle back before the next is saved.
+#include "shell/dialog_kit.h"
+
+#include "platform/errors.h"
+
+ImageBlock DialogSaveBuffer(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
+
+void saveDialogArea(int x1, int y1, int x2, int y2) {
+  int width = (x2 > x1 ? x2 - x1 : x1 - x2) + 1;
+  int height = (y2 > y1 ? y2 - y1 : y1 - y2) + 1;
+  // A rectangle the buffer cannot hold would write past its end.
+  if (imageBlockWords(width, height) > static_cast<int>(DialogSaveBuffer.size())) {
+    raiseError(IllegalFunctionCall);
+  }
+  getImage(x1, y1, x2, y2, DialogSaveBuffer.data());
+}
+
+void restoreDialogArea(int x, int y) { putImage(x, y, DialogSaveBuffer, RasterOp::Pset); }
+
+void resetDialogKit() {
+  ButtonTable.fill(ButtonEntry{});
+  DialogSaveBuffer.assign(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
+}

@@ -1,0 +1,32 @@
+// The message box: a short text with an OK button over the middle of the
+// screen, closed by any key or a click anywhere, and the screen under it put
+// back afterwards.
+#include <algorithm>
+#include <string>
+
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+
+namespace {
+constexpr int MessageWidth = 28;  // characters between the box's edges
+}
+
+void showMessage(std::string_view text) {
+  mouseHide();
+  saveDialogArea(170, 190, 470, 290);
+  fillBox(170, 190, 470, 290, 0);
+  drawBevel(171, 191, 469, 289);
+
+  int padding = std::max(0, (MessageWidth - static_cast<int>(text.size())) / 2);
+  locateText(14, 26);
+  printText(std::string(padding, ' ') + std::string(text), true);
+  drawButton(0, PushButton, 17, 38, " OK ", ButtonEnabled, 2);
+
+  // The OK button is only a picture: whatever closes the box, wherever.
+  waitNoInput();
+  waitKeyOrButton();
+  mouseHide();
+  restoreDialogArea(170, 190);
+  waitNoInput();
+}

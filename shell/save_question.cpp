@@ -1,0 +1,56 @@
+// "Save before proceding?" with Yes, No and Cancel, answered by key or by
+// clicking a button. The callers save and restore the screen under it.
+#include <cctype>
+
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+
+namespace {
+
+constexpr char CtrlC = 3;
+constexpr char Enter = 13;
+constexpr char Escape = 27;
+
+void drawSaveQuestion() {
+  fillBox(170, 190, 470, 290, 0);
+  drawBevel(171, 191, 469, 289);
+  locateText(14, 24);
+  printText("Save before proceding?", true);
+  drawButton(AnswerYes, PushButton, 17, 49, "  Yes   ", ButtonEnabled, 3);
+  drawButton(AnswerNo, PushButton, 17, 37, "   No   ", ButtonEnabled, 4);
+  drawButton(AnswerCancel, PushButton, 17, 25, " Cancel ", ButtonEnabled, 2);
+}
+
+// 0 for a key that answers nothing.
+int answerForKey(std::string key) {
+  key = translateAltKey(key);
+  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  if (key == std::string(1, Escape) || key == "C") return AnswerCancel;
+  if (key == std::string(1, Enter) || key == std::string(1, CtrlC) || key == "Y") return AnswerYes;
+  if (key == "N") return AnswerNo;
+  return 0;
+}
+
+// The position at release counts, as in every dialog.
+int answerForClick() {
+  waitButtonRelease();
+  int x = mouseStatus(1);
+  int y = mouseStatus(2);
+  for (int id : {AnswerYes, AnswerCancel, AnswerNo}) {
+    if (buttonHit(id, x, y)) return id;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int askYesNoCancel() {
+  drawSaveQuestion();
+  waitNoInput();
+  for (;;) {
+    std::string key = waitKeyOrButton();
+    int answer = key.empty() ? answerForClick() : answerForKey(key);
+    if (answer != 0) return answer;
+  }
+}
