@@ -1,0 +1,165 @@
+// The board-selection screen. Boards run down the columns of a 6 x 5 grid
+// of previews; each preview is a ring per cell in the piece's colour.
+#include "shell/board_selection.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+
+namespace {
+
+constexpr int BoardCount = 30;
+constexpr int BoardsPerColumn = 5;
+
+struct Point {
+  int x, y;
+};
+
+Point previewOrigin(int board) {
+  int column = (board - 1) / BoardsPerColumn;
+  int row = (board - 1) % BoardsPerColumn;
+  return {100 * column + 25, 80 * row + 20};
+}
+
+void drawHighlight(int board, int color) {
+  Point o = previewOrigin(board);
+  drawBox(o.x, o.y, o.x + 60, o.y + 60, color);
+}
+
+int ringColor(int code) {
+  if (code == 0) return 15;
+  if (code >= 1 && code <= 6) return code + 8;
+  return 7;  // piece code 7 and the handles
+}
+
+void drawPreview(int board) {
+  loadBuiltInBoard(board);
+  bool hexagonal = TargetBoard[1][InfoColumn] != 0;
+  Point o = previewOrigin(board);
+  for (int row = FirstCellRow; row <= LastCellRow; ++row) {
+    RowExtent extent = rowExtent(TargetBoard, row);
+    for (int column = extent.first; column <= extent.last; ++column) {
+      int code = TargetBoard[row][column];
+      if (isVoid(code)) continue;
+      if (hexagonal)
+        drawCircle(6 * column + o.x - 3 * row + 3, 5 * row + o.y + 5, 2, ringColor(code));
+      else
+        drawCircle(6 * column + o.x, 6 * row + o.y, 2, ringColor(code));
+    }
+  }
+}
+
+void drawToolbar() {
+  locateText(28, 7);
+  printText("Exit         Help     Preference   Edit Board  Open Board   Open Game", true);
+  // One hot letter per label: x of Exit, H, P, E, d of Open Board, O.
+  constexpr int underlines[6][2] = {{55, 62}, {151, 158}, {223, 230},
+                                    {327, 334}, {495, 502}, {527, 534}};
+  for (const auto& u : underlines) drawLine(u[0], 445, u[1], 445, CurrentColor);
+  for (int k = 1; k <= 6; ++k) drawBevel(100 * k - 80, 424, 100 * k + 10, 454);
+}
+
+void drawSelectionScreen() {
+  clearScreen();
+  drawBox(0, 0, 639, 479, CurrentColor);
+  drawBevel(1, 1, 638, 478);
+  drawToolbar();
+  for (int board = 1; board <= BoardCount; ++board) drawPreview(board);
+  drawHighlight(gameState.lastBoardChoice, CurrentColor);
+}
+
+void waitButtonsReleased() {
+  while (mouseStatus(0) != 0) {
+  }
+}
+
+// A press: the position at the press counts. Returns 0 outside the bands.
+int choiceAtPress() {
+  int y = mouseStatus(2);
+  int x = mouseStatus(1);
+  // INT of a negative quotient rounds down: a press left of x 15 or above
+  // y 10 is outside every band.
+  int row = (y - 10) >= 0 ? (y - 10) / 80 : -1;
+  int column = (x - 15) >= 0 ? (x - 15) / 100 : -1;
+  if (row < 0 || row > 5 || column < 0 || column > 5) return 0;
+  if (row == 5) return 6 - column;
+  mouseHide();
+  drawHighlight(gameState.lastBoardChoice, 0);
+  gameState.lastBoardChoice = BoardsPerColumn * column + row + 1;
+  drawHighlight(gameState.lastBoardChoice, CurrentColor);
+  return gameState.lastBoardChoice + 6;
+}
+
+bool isMovingKey(const std::string& key) {
+  return key.size() == 2 || (key.size() == 1 && key[0] >= '1' && key[0] <= '9');
+}
+
+void moveHighlight(char key) {
+  int& board = gameState.lastBoardChoice;
+  drawHighlight(board, 0);
+  switch (key) {
+    case 'K': case '4':
+      if (board - BoardsPerColumn >= 1) board -= BoardsPerColumn;
+      break;
+    case 'M': case '6':
+      if (board + BoardsPerColumn <= BoardCount) board += BoardsPerColumn;
+      break;
+    case 'H': case '8':
+      if ((board - 1) % BoardsPerColumn != 0) board -= 1;
+      break;
+    case 'P': case '2':
+      if (board % BoardsPerColumn != 0) board += 1;
+      break;
+    default:
+      break;
+  }
+  drawHighlight(board, CurrentColor);
+}
+
+int commandForKey(const std::string& key) {
+  if (key.size() != 1) return 0;
+  switch (std::toupper(static_cast<unsigned char>(key[0]))) {
+    case 'O': return ChooseOpenGame;
+    case 'D': return ChooseOpenBoard;
+    case 'E': return ChooseEditBoard;
+    case 'P': return ChoosePreference;
+    case 'H': case '/': return ChooseHelp;
+    case 27: case 'X': return ChooseExit;
+    case 13: return gameState.lastBoardChoice + 6;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+int selectBoard() {
+  if (gameState.lastBoardChoice < 1 || gameState.lastBoardChoice > BoardCount)
+    gameState.lastBoardChoice = 1;
+  drawSelectionScreen();
+  for (;;) {
+    showPointer();
+    std::string key = translateAltKey(readKey());
+    if (mouseStatus(0) != 0) {
+      // Any key read in the same pass as a button is dropped.
+      if (int choice = choiceAtPress()) {
+        waitButtonsReleased();
+        mouseHide();
+        return choice;
+      }
+      continue;
+    }
+    if (key.empty()) continue;
+    mouseHide();
+    if (isMovingKey(key)) {
+      moveHighlight(key.back());
+      continue;
+    }
+    if (int choice = commandForKey(key)) return choice;
+  }
+}
