@@ -28,3 +28,6 @@ void skipSound(double seconds);
 // Everything queued since the last call, in order (tests read the music
 // player's output as data).
 std::vector<QueuedSound> takeSoundLog();
+
+// Empties the queue and the log and silences the wave (tests).
+void resetSoundQueue();

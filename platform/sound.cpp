@@ -1,0 +1,45 @@
+// The game's sound effects and the tone generator, all queued so that the
+// game never waits for its sounds.
+#include "platform/sound.h"
+
+#include "platform/music.h"
+#include "platform/sound_queue.h"
+
+int soundOn = 0;
+
+namespace {
+
+// Durations are given in ticks of the PC clock.
+constexpr double ClockTicksPerSecond = 18.2;
+
+// The undo and redo sweeps: 34 steps of 3 Hz, each a tenth of a tick.
+void playSweep(bool rising) {
+  for (int i = 1; i <= 100; i += 3) playTone(rising ? i + 37 : 137 - i, 0.1);
+}
+
+}  // namespace
+
+void playTone(double frequency, double durationTicks) {
+  queueSound({frequency, durationTicks / ClockTicksPerSecond});
+}
+
+void playEffect(int effect) {
+  if (soundOn != 1) return;
+  switch (effect) {
+    case 0: playMusic("<l8cl16cl4g>"); break;  // solved
+    case 1: playTone(37, 2); break;            // a slide
+    case 2: playTone(74, 2); break;            // a rotation
+    case 3: playSweep(true); break;            // redo
+    case 4: playSweep(false); break;           // undo
+    default: break;
+  }
+}
+
+// Sounds even with effects off: it tells the player a file was not written.
+void errorTone() { playMusic("l32e"); }
+
+void resetSound() {
+  soundOn = 0;
+  resetMusic();
+  resetSoundQueue();
+}

@@ -1,0 +1,92 @@
+// The sound queue as the audio thread sees it: a square wave in the order
+// queued, silence when empty.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+#include "platform/sound_queue.h"
+
+namespace {
+
+// Rates, tones and lengths that binary fractions hold exactly, so every
+// boundary falls on a whole sample: 1024 Hz is eight samples a cycle.
+constexpr int Rate = 8192;
+constexpr double Low = 1024, High = 2048;
+constexpr double samples(int n) { return n / static_cast<double>(Rate); }
+
+std::vector<std::int16_t> render(int count) {
+  std::vector<std::int16_t> out(count, 1234);
+  renderSound(out.data(), count, Rate);
+  return out;
+}
+
+// '+', '-' or '0' a sample.
+std::string shape(const std::vector<std::int16_t>& samples) {
+  std::string s;
+  for (std::int16_t v : samples) s += v > 0 ? '+' : v < 0 ? '-' : '0';
+  return s;
+}
+
+class SoundQueueTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetSound(); }
+  void TearDown() override { resetSound(); }
+};
+
+TEST_F(SoundQueueTest, EmptyQueueIsSilent) { EXPECT_EQ(shape(render(16)), std::string(16, '0')); }
+
+TEST_F(SoundQueueTest, ToneHasItsPeriodThenSilence) {
+  queueSound({Low, samples(16)});
+  auto wave = render(24);
+  EXPECT_EQ(shape(wave), "++++----++++----00000000");
+  EXPECT_EQ(wave[0], -wave[4]);
+  EXPECT_GT(wave[0], 1000);
+}
+
+TEST_F(SoundQueueTest, EntriesPlayInOrderWithRests) {
+  queueSound({Low, samples(8)});
+  queueSound({0, samples(4)});
+  queueSound({High, samples(8)});
+  EXPECT_EQ(shape(render(28)), "++++----0000++--++--00000000");
+}
+
+TEST_F(SoundQueueTest, WaveKeepsItsPhaseAcrossCalls) {
+  queueSound({Low, 1});
+  std::string split;
+  for (int count : {3, 5, 1, 7, 16}) split += shape(render(count));
+  resetSound();
+  queueSound({Low, 1});
+  EXPECT_EQ(split, shape(render(32)));
+}
+
+TEST_F(SoundQueueTest, SkippedSoundIsNotPlayed) {
+  queueSound({Low, 0.5});
+  queueSound({High, samples(8)});
+  skipSound(0.5);
+  EXPECT_EQ(shape(render(12)), "++--++--0000");
+  skipSound(1);  // nothing left to skip
+  queueSound({Low, samples(8)});
+  EXPECT_EQ(shape(render(8)), "++++----");
+}
+
+TEST_F(SoundQueueTest, HoldsAFullQueueWithoutWaiting) {
+  for (int i = 0; i < SoundQueueCapacity; ++i) queueSound({Low, samples(8)});
+  EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity));
+  EXPECT_EQ(shape(render(8 * SoundQueueCapacity + 4)),
+            [] { std::string s; for (int i = 0; i < SoundQueueCapacity; ++i) s += "++++----";
+                 return s + "0000"; }());
+}
+
+TEST_F(SoundQueueTest, LogIsTakenOnce) {
+  queueSound({500, 0.1});
+  EXPECT_EQ(takeSoundLog().size(), 1u);
+  EXPECT_TRUE(takeSoundLog().empty());
+  render(100);  // playing does not touch the log
+  queueSound({600, 0.1});
+  EXPECT_EQ(takeSoundLog().size(), 1u);
+}
+
+}  // namespace
