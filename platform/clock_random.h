@@ -5,3 +5,8 @@
 float timerSeconds();
 void randomSeed(double seed);
 float randomUnit();  // 0 <= r < 1
+
+// The clock reading for a time of day in seconds (tests).
+float timerFromSeconds(double seconds);
+// Puts the generator back to its start-up sequence (tests).
+void resetRandom();

@@ -21,6 +21,9 @@ enum ErrorNumber : int {
   DiskNotReady = 71,
   PathFileAccessError = 75,
   PathNotFound = 76,
+  // Not a runtime error number: setScreenMode found no display. Start-up
+  // turns it into "Quarnex requires VGA.".
+  DisplayUnavailable = 1000,
 };
 
 // Thrown by raiseError; caught by whichever handler is active.

@@ -1,0 +1,62 @@
+// The clock, in the PC timer's ticks of 1/18.2 second, and the random
+// generator.
+#include "platform/clock_random.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/host.h"
+
+namespace {
+
+// 18.2 ticks a second, kept as 182 tenths so that whole seconds, whose tick
+// counts are whole, are counted exactly.
+constexpr double TickTenthsPerSecond = 182.0;
+constexpr double SecondsPerDay = 86400.0;
+
+// PCG32 (O'Neill): 64 bits of state, 32 bits out, good enough for shuffles.
+constexpr std::uint64_t PcgMultiplier = 6364136223846793005ull;
+constexpr std::uint64_t PcgIncrement = 1442695040888963407ull;
+constexpr std::uint64_t StartState = 0x853C49E6748FEA9Bull;
+std::uint64_t randomState = StartState;
+
+// splitmix64's finaliser: nearby seeds (successive clock readings) give
+// unrelated sequences.
+std::uint64_t mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+std::uint32_t nextRandom() {
+  std::uint64_t old = randomState;
+  randomState = old * PcgMultiplier + PcgIncrement;
+  auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
+  auto rotation = static_cast<int>(old >> 59);
+  return std::rotr(xorShifted, rotation);
+}
+
+}  // namespace
+
+float timerFromSeconds(double seconds) {
+  double inDay = std::fmod(seconds, SecondsPerDay);
+  if (inDay < 0) inDay += SecondsPerDay;
+  double ticks = std::floor(inDay * TickTenthsPerSecond / 10.0);
+  auto timer = static_cast<float>(ticks * 10.0 / TickTenthsPerSecond);
+  // The last tick before midnight must not round up to the next day.
+  return timer < static_cast<float>(SecondsPerDay) ? timer : 0.0f;
+}
+
+float timerSeconds() { return timerFromSeconds(host::secondsSinceMidnight()); }
+
+void randomSeed(double seed) {
+  randomState = mix(std::bit_cast<std::uint64_t>(seed));
+}
+
+float randomUnit() {
+  // 24 bits fill a float's mantissa exactly, so the result is below 1.
+  return static_cast<float>(nextRandom() >> 8) * 0x1.0p-24f;
+}
+
+void resetRandom() { randomState = StartState; }

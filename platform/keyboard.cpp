@@ -1,0 +1,30 @@
+// The type-ahead buffer between the host's key events and readKey. Keys
+// wait here, in order, until the program asks for them.
+#include "platform/keyboard.h"
+
+#include <deque>
+
+#include "platform/poll.h"
+
+namespace {
+std::deque<std::string> keyBuffer;
+}
+
+std::string readKey() {
+  // Every read lets the host take in events and present the frame.
+  pollHost();
+  if (keyBuffer.empty()) return {};
+  std::string key = std::move(keyBuffer.front());
+  keyBuffer.pop_front();
+  return key;
+}
+
+void pushKey(const std::string& key) {
+  if (key.empty() || key.size() > 2) return;  // not a key
+  keyBuffer.push_back(key);
+  noteInputActivity();
+}
+
+bool keyWaiting() { return !keyBuffer.empty(); }
+
+void clearKeyBuffer() { keyBuffer.clear(); }
