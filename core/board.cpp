@@ -1,0 +1,79 @@
+// The board model: the two grids, their row extents, the handle list and
+// the copy that starts a game.
+#include "core/board.h"
+
+#include <algorithm>
+
+#include "core/moves.h"
+
+BoardGrid Board;
+BoardGrid TargetBoard;
+std::int16_t gridKind = 0;
+HandleList handleList;
+GameState gameState;
+
+RowExtent rowExtent(const BoardGrid& grid, int row) {
+  return {std::max<int>(grid[row][ExtentFirstColumn], 1),
+          std::min<int>(grid[row][ExtentLastColumn], LastCellColumn)};
+}
+
+RowExtent fullRowExtent(int kind, int row) {
+  if (kind == 0) return {1, 9};
+  // Each hexagonal row starts half a cell further left on screen, so its
+  // outline moves one column right every second row.
+  return {(row + 2) / 2, (row + 17) / 2};
+}
+
+void setFullRowExtents(BoardGrid& grid, int kind) {
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    const RowExtent extent = fullRowExtent(kind, r);
+    grid[r][ExtentFirstColumn] = static_cast<std::int16_t>(extent.first);
+    grid[r][ExtentLastColumn] = static_cast<std::int16_t>(extent.last);
+  }
+}
+
+void clearGrid(BoardGrid& grid) {
+  std::fill(&grid[0][0], &grid[0][0] + BoardRows * BoardColumns, VoidCode);
+}
+
+void buildHandleList() {
+  gameState.handleCount = 0;
+  gameState.pieceCount = 0;
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    const RowExtent extent = rowExtent(TargetBoard, r);
+    for (int c = extent.first; c <= extent.last; ++c) {
+      const int code = TargetBoard[r][c];
+      if (isHandle(code)) {
+        const int k = ++gameState.handleCount;
+        handleList.column[k] = static_cast<std::int16_t>(c);
+        handleList.row[k] = static_cast<std::int16_t>(r);
+      } else if (isPiece(code)) {
+        ++gameState.pieceCount;
+      }
+    }
+  }
+}
+
+void copyTargetIntoBoard() {
+  clearGrid(Board);
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    Board[r][ExtentFirstColumn] = TargetBoard[r][ExtentFirstColumn];
+    Board[r][ExtentLastColumn] = TargetBoard[r][ExtentLastColumn];
+    const RowExtent extent = rowExtent(TargetBoard, r);
+    for (int c = extent.first; c <= extent.last; ++c) Board[r][c] = TargetBoard[r][c];
+  }
+}
+
+void resetBoardState() {
+  clearGrid(Board);
+  clearGrid(TargetBoard);
+  gridKind = 0;
+  handleList = HandleList{};
+  gameState = GameState{};
+  drawSuppressed = false;
+}
+
+namespace {
+// Both grids are void from the first moment of the run.
+const bool startUpValuesSet = (resetBoardState(), true);
+}  // namespace

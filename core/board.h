@@ -1,0 +1,99 @@
+// The puzzle's data: the Board the player changes, the TargetBoard it must
+// become again, the grid kind, the handle list and the counters of a game.
+// All of it is program-wide and lives for the whole run.
+#pragma once
+
+#include <cstdint>
+
+constexpr int BoardRows = 11;     // rows 0..10; 0 and 10 are void borders
+constexpr int BoardColumns = 18;  // columns 0..17
+constexpr int FirstCellRow = 1;
+constexpr int LastCellRow = 9;
+constexpr int LastCellColumn = 13;  // hexagonal boards reach column 13, square ones 9
+constexpr int InfoColumn = 15;      // grid kind, piece count, saved counters
+constexpr int ExtentFirstColumn = 16;  // where each row keeps its RowExtent
+constexpr int ExtentLastColumn = 17;
+
+constexpr std::int16_t VoidCode = 8;
+constexpr std::int16_t EmptyRowFirst = 20;  // how a row with no cells is stored
+constexpr std::int16_t EmptyRowLast = 0;
+
+// [row][column], as stored in the board and game files.
+using BoardGrid = std::int16_t[BoardRows][BoardColumns];
+
+extern BoardGrid Board;
+extern BoardGrid TargetBoard;
+
+// GridKind: 0 square, anything else hexagonal (boards store 1).
+extern std::int16_t gridKind;
+
+inline bool hexagonalGrid() { return gridKind != 0; }
+
+// CellCode classes: below 8 a piece, 8 void, above 8 a handle; a handle
+// whose code is a multiple of 3 turns either way.
+constexpr bool isPiece(int code) { return code < VoidCode; }
+constexpr bool isVoid(int code) { return code == VoidCode; }
+constexpr bool isHandle(int code) { return code > VoidCode; }
+constexpr bool isTwoWayHandle(int code) { return isHandle(code) && code % 3 == 0; }
+
+// The playable columns of one row, first..last inclusive; empty when
+// first > last.
+struct RowExtent {
+  int first;
+  int last;
+};
+
+// The stored extent of a row, narrowed to the cell columns 1..13 so that a
+// board read from a file can never lead a loop into the info or extent
+// columns, or out of the grid.
+RowExtent rowExtent(const BoardGrid& grid, int row);
+
+// The extents of an empty grid of the given kind (the editor's outline).
+RowExtent fullRowExtent(int kind, int row);
+
+// Writes fullRowExtent of every row 1..9 into columns 16 and 17.
+void setFullRowExtents(BoardGrid& grid, int kind);
+
+// Fills all 198 elements with void.
+void clearGrid(BoardGrid& grid);
+
+// Room for every cell of either grid, 1-based; entry 0 is never used.
+// The number in use is GameState::handleCount.
+constexpr int HandleListSize = 82;
+
+struct HandleList {
+  std::int16_t column[HandleListSize];
+  std::int16_t row[HandleListSize];
+};
+
+extern HandleList handleList;
+
+struct GameState {
+  int moveCount = 0;
+  int correctCount = 0;  // piece cells whose Board code equals the target's
+  int pieceCount = 0;
+  int handleCount = 0;
+  int bestMoveCount = 0;
+  bool solvedOnce = false;
+  bool solvedNow = false;  // the clock is stopped
+  float startTime = 0.0f;  // seconds since midnight
+  float clockNow = 0.0f;
+  float clockShown = 0.0f;
+  int boardNumber = -1;  // -1 none yet, 0 file or editor, 1..30 built in
+  int lastBoardChoice = 0;
+  bool modified = false;
+};
+
+extern GameState gameState;
+
+// Lists the TargetBoard's handles in reading order and counts its pieces,
+// inside the extents only; sets handleCount and pieceCount.
+void buildHandleList();
+
+// The start of a game: the Board becomes void everywhere, then takes the
+// target's extents and the target's cells inside them. The Board's
+// InfoColumn stays void.
+void copyTargetIntoBoard();
+
+// Start-up values of everything above (and of drawSuppressed), for tests.
+void resetBoardState();

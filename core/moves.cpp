@@ -1,0 +1,145 @@
+// Moves on the Board: rotations around a handle and slides along its row,
+// column or diagonal, each shifting the pieces it meets by one place.
+#include "core/moves.h"
+
+#include <utility>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+
+bool drawSuppressed = false;
+void (*cellRedrawObserver)(int column, int row) = nullptr;
+
+namespace {
+
+// The piece cells a move shifts, in the order the pieces travel: each piece
+// goes to the next cell, the last one wraps round to the first.
+struct PieceWalk {
+  int column[LastCellColumn + 1];
+  int row[LastCellColumn + 1];
+  int count = 0;
+
+  void addIfPiece(int c, int r) {
+    if (!isPiece(Board[r][c])) return;
+    column[count] = c;
+    row[count] = r;
+    ++count;
+  }
+};
+
+// Writing the carry into a cell takes that cell's piece as the new carry.
+// correctCount follows the cell out of and back into agreement with the
+// target, so a cell written with its own value leaves it unchanged.
+void exchangeWithCarry(int c, int r, std::int16_t& carry) {
+  std::int16_t& cell = Board[r][c];
+  const std::int16_t target = TargetBoard[r][c];
+  if (cell == target) --gameState.correctCount;
+  std::swap(cell, carry);
+  if (!drawSuppressed) {
+    drawCell(c, r);
+    if (cellRedrawObserver) cellRedrawObserver(c, r);
+  }
+  if (cell == target) ++gameState.correctCount;
+}
+
+void shiftAlong(const PieceWalk& walk) {
+  if (walk.count == 0) return;
+  std::int16_t carry = Board[walk.row[walk.count - 1]][walk.column[walk.count - 1]];
+  for (int k = 0; k < walk.count; ++k) exchangeWithCarry(walk.column[k], walk.row[k], carry);
+}
+
+struct Step {
+  int dc;
+  int dr;
+};
+
+// Neighbours clockwise from the upper left. In the hexagonal layout each row
+// sits half a cell left of the one above, so (c, r-1) is up-right and
+// (c, r+1) down-left, and (c+1, r-1), (c-1, r+1) are no neighbours at all.
+constexpr Step SquareRing[] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
+                               {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
+constexpr Step HexagonalRing[] = {{-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}};
+
+template <int N>
+PieceWalk ringPieces(int c, int r, const Step (&ring)[N], bool clockwise) {
+  PieceWalk walk;
+  for (int i = 0; i < N; ++i) {
+    const Step step = ring[clockwise ? i : N - 1 - i];
+    walk.addIfPiece(c + step.dc, r + step.dr);
+  }
+  return walk;
+}
+
+void rotate(int c, int r, MoveCode moveCode) {
+  const bool clockwise = moveCode == 10;
+  shiftAlong(hexagonalGrid() ? ringPieces(c, r, HexagonalRing, clockwise)
+                             : ringPieces(c, r, SquareRing, clockwise));
+}
+
+// The line of a slide: cell k is at column a*k + b, row p*k + q, for k
+// from kFirst to kLast.
+struct SlideLine {
+  int a, b, p, q;
+  int kFirst, kLast;
+};
+
+int atLeast(int floor, int value) { return value < floor ? floor : value; }
+int atMost(int ceiling, int value) { return value > ceiling ? ceiling : value; }
+
+// Only the row slide needs the extents: the other lines run over all rows
+// and rely on the Board holding void outside them.
+SlideLine slideLine(int c, int r, int folded) {
+  if (folded <= 14) {
+    const RowExtent extent = rowExtent(Board, r);
+    return {1, 0, 0, r, extent.first, extent.last};
+  }
+  if (folded <= 17) return {0, c, 1, 0, 1, 9};
+  if (folded <= 20) return {1, c - r, 1, 0, atLeast(1, r - c + 1), atMost(9, r - c + 13)};
+  return {-1, r + c, 1, 0, atLeast(1, r + c - 9), atMost(9, r + c - 1)};
+}
+
+void slide(int c, int r, MoveCode moveCode) {
+  // The hexagonal axes have their own codes only for their pictures and
+  // click zones; they move like the column and diagonal slides.
+  int folded = moveCode;
+  if (folded > 26) folded -= 12;
+  if (folded > 23) folded -= 6;
+  const SlideLine line = slideLine(c, r, folded);
+  PieceWalk walk;
+  if (folded % 3 == 1) {
+    for (int k = line.kFirst; k <= line.kLast; ++k) walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
+  } else {
+    for (int k = line.kLast; k >= line.kFirst; --k) walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
+  }
+  shiftAlong(walk);
+}
+
+bool isMoveCode(int code) { return code >= 10 && code <= 29 && code % 3 != 0; }
+
+}  // namespace
+
+void applyMove(int column, int row, MoveCode moveCode) {
+  if (!isMoveCode(moveCode)) return;
+  if (moveCode <= 11) {
+    rotate(column, row, moveCode);
+  } else {
+    slide(column, row, moveCode);
+  }
+}
+
+MoveCode resolveDirection(int code, int dx, int dy) {
+  bool first;  // code + 1 rather than code + 2
+  switch (code) {
+    case 9:
+    case 12: first = dx > 15; break;
+    case 15: first = dy > 15; break;
+    case 18: first = dx + dy > 31; break;
+    case 21: first = dx < dy; break;
+    case 24: first = 2 * dy + dx > 48; break;
+    case 27: first = 2 * dy - dx > 16; break;
+    default: return code;
+  }
+  return first ? code + 1 : code + 2;
+}
+
+MoveCode inverseMove(MoveCode moveCode) { return moveCode % 3 == 1 ? moveCode + 1 : moveCode - 1; }

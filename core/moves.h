@@ -1,0 +1,24 @@
+// Moves: a handle rotates the pieces around it or slides the pieces of its
+// line by one place, cyclically; voids and handles keep their places.
+#pragma once
+
+// A handle code whose direction is settled: 10, 11, 13, 14, ... 28, 29.
+using MoveCode = int;
+
+// While set, moves change the Board without drawing (an unshown shuffle).
+extern bool drawSuppressed;
+
+// Moves the pieces for the handle at (column, row), keeps correctCount
+// exact and redraws every cell it writes unless drawSuppressed. Codes that
+// are not a MoveCode (two-way or non-handle codes) change nothing.
+void applyMove(int column, int row, MoveCode moveCode);
+
+// The MoveCode for a click at (dx, dy) inside the handle's 32x32 tile,
+// measured from its top-left pixel. One-way codes come back unchanged.
+MoveCode resolveDirection(int code, int dx, int dy);
+
+// The same handle turned the other way.
+MoveCode inverseMove(MoveCode moveCode);
+
+// Tests watch which cells a move redraws through this; null in the game.
+extern void (*cellRedrawObserver)(int column, int row);
