@@ -1,0 +1,23 @@
+// The built-in boards: 30 puzzles (1..30) and the blank square (-2) and
+// hexagonal (-1) boards, kept as BoardTexts.
+#pragma once
+
+#include <string_view>
+
+#include "core/board.h"
+
+constexpr int BuiltInBoardCount = 30;
+constexpr int BuiltInBoardTextCount = BuiltInBoardCount + 2;
+constexpr int BoardTextLength = 165;
+
+// The BoardText of board n (-2, -1 or 1..30); any other number raises
+// "Subscript out of range".
+std::string_view boardText(int n);
+
+// Turns a BoardText into a whole grid: the text covers row 0 from column 15
+// on and rows 1..9; the rest is void.
+void decodeBoardText(std::string_view text, BoardGrid& grid);
+
+// Writes all 198 elements of the TargetBoard from board n's text and
+// nothing else: grid kind, handle list and counters are the caller's.
+void loadBuiltInBoard(int n);
