@@ -1,0 +1,46 @@
+// Shared set-up for the board and move tests: a clean program state and a
+// built-in board ready to play, as the game flow would leave it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+
+inline void startBuiltInBoard(int n) {
+  loadBuiltInBoard(n);
+  gridKind = TargetBoard[1][InfoColumn];
+  buildHandleList();
+  copyTargetIntoBoard();
+  gameState.correctCount = gameState.pieceCount;
+}
+
+// Piece cells whose Board code equals the target's, counted afresh.
+inline int recountCorrect() {
+  int correct = 0;
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    const RowExtent extent = rowExtent(TargetBoard, r);
+    for (int c = extent.first; c <= extent.last; ++c) {
+      if (isPiece(Board[r][c]) && Board[r][c] == TargetBoard[r][c]) ++correct;
+    }
+  }
+  return correct;
+}
+
+constexpr int GridElements = BoardRows * BoardColumns;
+
+inline bool sameGrid(const BoardGrid& a, const BoardGrid& b) {
+  return std::equal(&a[0][0], &a[0][0] + GridElements, &b[0][0]);
+}
+
+inline void copyGrid(const BoardGrid& from, BoardGrid& to) {
+  std::copy(&from[0][0], &from[0][0] + GridElements, &to[0][0]);
+}
+
+class CoreBoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetBoardState(); }
+  void TearDown() override { resetBoardState(); }
+};
