@@ -1,0 +1,90 @@
+// How long one move takes, per family of handles, and an 80-move shuffle of
+// a large board without drawing (the "A Lot" shuffle).
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+#include "core/moves.h"
+
+namespace {
+
+void startBoard(int n) {
+  resetBoardState();
+  loadBuiltInBoard(n);
+  gridKind = TargetBoard[1][InfoColumn];
+  buildHandleList();
+  copyTargetIntoBoard();
+  gameState.correctCount = gameState.pieceCount;
+}
+
+struct Handle {
+  int column = 0;
+  int row = 0;
+};
+
+// The first handle of a built-in board whose code lies in [low, low + 2].
+Handle findHandle(int low) {
+  for (int n = 1; n <= BuiltInBoardCount; ++n) {
+    startBoard(n);
+    for (int h = 1; h <= gameState.handleCount; ++h) {
+      const int c = handleList.column[h], r = handleList.row[h];
+      if (Board[r][c] >= low && Board[r][c] <= low + 2) return {c, r};
+    }
+  }
+  return {};
+}
+
+// The handle keeps being turned the same way: every move is a full one.
+void benchFamily(benchmark::State& state, int familyCode) {
+  const Handle handle = findHandle(familyCode);
+  if (handle.column == 0) {
+    state.SkipWithError("no board has this handle family");
+    return;
+  }
+  drawSuppressed = false;
+  const MoveCode move = familyCode + 1;
+  for (auto _ : state) {
+    applyMove(handle.column, handle.row, move);
+    benchmark::DoNotOptimize(Board[handle.row][handle.column]);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+
+struct Move {
+  int column, row;
+  MoveCode code;
+};
+
+void BM_ShuffleOf80Moves(benchmark::State& state) {
+  startBoard(20);  // hexagonal, 49 pieces, 22 handles
+  std::mt19937 random(42);
+  std::vector<Move> moves;
+  for (int i = 0; i < 80; ++i) {
+    const int h = static_cast<int>(random() % gameState.handleCount) + 1;
+    const int c = handleList.column[h], r = handleList.row[h];
+    const int code = Board[r][c];
+    const MoveCode move = code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : inverseMove(code);
+    moves.push_back({c, r, move});
+  }
+  drawSuppressed = true;
+  for (auto _ : state) {
+    for (const Move& m : moves) applyMove(m.column, m.row, m.code);
+    benchmark::DoNotOptimize(gameState.correctCount);
+  }
+  drawSuppressed = false;
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(moves.size()));
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(benchFamily, Rotation, 9);
+BENCHMARK_CAPTURE(benchFamily, RowSlide, 12);
+BENCHMARK_CAPTURE(benchFamily, ColumnSlide, 15);
+BENCHMARK_CAPTURE(benchFamily, DiagonalSlide, 18);
+BENCHMARK_CAPTURE(benchFamily, AntiDiagonalSlide, 21);
+BENCHMARK_CAPTURE(benchFamily, HexDownRightSlide, 24);
+BENCHMARK_CAPTURE(benchFamily, HexDownLeftSlide, 27);
+BENCHMARK(BM_ShuffleOf80Moves);
