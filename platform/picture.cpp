@@ -1,0 +1,83 @@
+// Loading QUARNEX.PIC into the sprite table, and drawing from the table.
+// The file is read the way the classic runtime's INPUT # read numbers:
+// spaces and line ends before a value are skipped, and a value ends at a
+// space, a comma or a line end.
+#include "platform/picture.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/errors.h"
+
+SpriteWords SpriteSheet{};
+
+namespace {
+
+bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
+bool endsValue(int c) { return c == ' ' || c == ',' || isLineEnd(c); }
+
+// False when the input ends before another value starts.
+bool skipToValue(std::istream& in) {
+  for (;;) {
+    const int c = in.peek();
+    if (c == std::char_traits<char>::eof()) return false;
+    if (c != ' ' && !isLineEnd(c)) return true;
+    in.get();
+  }
+}
+
+// "12 , 13" is one separator, as INPUT # took it.
+void skipCommaAfterSpaces(std::istream& in) {
+  while (in.peek() == ' ') in.get();
+  if (in.peek() == ',') in.get();
+}
+
+std::int16_t readValue(std::istream& in) {
+  if (!skipToValue(in)) raiseError(InputPastEndOfFile);
+  bool negative = false;
+  if (in.peek() == '-' || in.peek() == '+') negative = in.get() == '-';
+  long magnitude = 0;  // stops growing once it is out of range anyway
+  int digits = 0;
+  int c = in.get();
+  for (; c != std::char_traits<char>::eof() && !endsValue(c); c = in.get()) {
+    if (c < '0' || c > '9') raiseError(DeviceIoError);
+    if (magnitude <= 32768) magnitude = magnitude * 10 + (c - '0');
+    ++digits;
+  }
+  if (digits == 0) raiseError(DeviceIoError);
+  if (magnitude > (negative ? 32768 : 32767)) raiseError(Overflow);
+  if (c == ' ') skipCommaAfterSpaces(in);
+  return static_cast<std::int16_t>(negative ? -magnitude : magnitude);
+}
+
+}  // namespace
+
+SpriteWords parsePicture(std::istream& in) {
+  SpriteWords words{};
+  for (auto& word : words) word = readValue(in);
+  return words;
+}
+
+SpriteWords parsePicture(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  return parsePicture(in);
+}
+
+void loadPicture() {
+  std::ifstream in("QUARNEX.PIC", std::ios::binary);
+  if (!in) raiseError(FileNotFound);
+  SpriteSheet = parsePicture(in);
+}
+
+void putSprite(int x, int y, int offset, RasterOp op) {
+  if (offset < 0 || offset + 2 > SpriteSheetWords) raiseError(IllegalFunctionCall);
+  const int width = SpriteSheet[offset];
+  const int height = SpriteSheet[offset + 1];
+  if (width < 0 || height < 0 ||
+      imageBlockWords(width, height) > SpriteSheetWords - offset)
+    raiseError(IllegalFunctionCall);
+  putImage(x, y, &SpriteSheet[offset], op);
+}
+
+void resetPicture() { SpriteSheet.fill(0); }
