@@ -31,4 +31,12 @@ void sleep(double seconds);
 // Whether a pointer device (mouse) is attached.
 bool pointerDevicePresent();
 
+// True once the player has asked to close the window. Stays set.
+bool quitRequested();
+
+// What a close request does. pump calls the handler when one is installed;
+// without one (nullptr, the start-up value) pump ends the program by
+// throwing ProgramEnd{0}.
+void setCloseHandler(void (*handler)());
+
 }  // namespace host

@@ -3,20 +3,38 @@
 
 #include "platform/host.h"
 #include "platform/pointer.h"
+#include "platform/poll.h"
+#include "platform/scripted/scripted_host.h"
 
 namespace {
 
 class PointerDevice : public ::testing::Test {
  protected:
-  void SetUp() override { resetPointer(); }
+  void SetUp() override {
+    scriptedReset();
+    resetPointer();
+  }
   void TearDown() override { resetPointer(); }
 };
 
+// Each reading pumps the host; a run of quiet polls would count as waiting
+// for input and end the scriptless run, so every reading starts afresh.
+int read(int which) {
+  resetPolling();
+  return mouseStatus(which);
+}
+
 TEST_F(PointerDevice, ResetFindsTheHostsDeviceAndShowsItsPointer) {
-  int buttons = mouseReset();
-  EXPECT_EQ(buttons != 0, host::pointerDevicePresent());
-  EXPECT_EQ(pointer.present, host::pointerDevicePresent());
-  EXPECT_EQ(pointer.shown, host::pointerDevicePresent());
+  for (bool present : {true, false}) {
+    ScriptedOptions options;
+    options.pointerDevicePresent = present;
+    scriptedReset(options);
+    resetPointer();
+    resetPolling();
+    EXPECT_EQ(mouseReset() != 0, present);
+    EXPECT_EQ(pointer.present, present);
+    EXPECT_EQ(pointer.shown, present);
+  }
 }
 
 TEST_F(PointerDevice, WithoutADeviceEverythingReadsZeroAndStaysHidden) {
@@ -24,7 +42,7 @@ TEST_F(PointerDevice, WithoutADeviceEverythingReadsZeroAndStaysHidden) {
   mouseShow();
   showPointer();
   EXPECT_FALSE(pointer.shown);
-  for (int which : {0, 1, 2}) EXPECT_EQ(mouseStatus(which), 0) << which;
+  for (int which : {0, 1, 2}) EXPECT_EQ(read(which), 0) << which;
 }
 
 TEST_F(PointerDevice, ReadsPositionAndButtonsKeptOnTheScreen) {
@@ -33,10 +51,10 @@ TEST_F(PointerDevice, ReadsPositionAndButtonsKeptOnTheScreen) {
                  Case{-5, 900, 0, 0, 479}, Case{700, -1, 4, 639, 0}}) {
     pointer.present = true;
     pointer.x = c.x, pointer.y = c.y, pointer.buttons = c.buttons;
-    EXPECT_EQ(mouseStatus(1), c.readX);
-    EXPECT_EQ(mouseStatus(2), c.readY);
-    EXPECT_EQ(mouseStatus(0), c.buttons);
-    EXPECT_EQ(mouseStatus(3), c.buttons);
+    EXPECT_EQ(read(1), c.readX);
+    EXPECT_EQ(read(2), c.readY);
+    EXPECT_EQ(read(0), c.buttons);
+    EXPECT_EQ(read(3), c.buttons);
   }
 }
 

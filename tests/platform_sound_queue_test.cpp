@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scripted/scripted_host.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
 
@@ -32,7 +33,10 @@ std::string shape(const std::vector<std::int16_t>& samples) {
 
 class SoundQueueTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetSound(); }
+  void SetUp() override {
+    scriptedReset();
+    resetSound();
+  }
   void TearDown() override { resetSound(); }
 };
 
@@ -74,10 +78,20 @@ TEST_F(SoundQueueTest, SkippedSoundIsNotPlayed) {
 
 TEST_F(SoundQueueTest, HoldsAFullQueueWithoutWaiting) {
   for (int i = 0; i < SoundQueueCapacity; ++i) queueSound({Low, samples(8)});
+  EXPECT_EQ(scriptedElapsedSeconds(), 0);
   EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity));
   EXPECT_EQ(shape(render(8 * SoundQueueCapacity + 4)),
             [] { std::string s; for (int i = 0; i < SoundQueueCapacity; ++i) s += "++++----";
                  return s + "0000"; }());
+}
+
+// The scripted host lets queued sound pass with its virtual sleeps.
+TEST_F(SoundQueueTest, FullQueueWaitsUntilAnEntryHasPlayed) {
+  for (int i = 0; i < SoundQueueCapacity; ++i) queueSound({Low, 1});
+  EXPECT_EQ(scriptedElapsedSeconds(), 0);
+  queueSound({High, samples(8)});
+  EXPECT_NEAR(scriptedElapsedSeconds(), 1, 0.01);
+  EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity) + 1);
 }
 
 TEST_F(SoundQueueTest, LogIsTakenOnce) {

@@ -1,0 +1,12 @@
+// The frame written to files, for the script's `shot` and `dump`: a PNG in
+// the palette's colours, and the raw attributes.
+#pragma once
+
+#include <string>
+
+// 640x480 RGB PNG of the screen as a player sees it. False when the file
+// cannot be written.
+bool writeFramePng(const std::string& path);
+
+// 307200 bytes: one attribute a pixel, row by row.
+bool writeFrameDump(const std::string& path);

@@ -1,0 +1,210 @@
+// The scripted host's side of host.h: plays the loaded script into the key
+// buffer and the pointer state by the delivery rule in scripted_host.h and
+// keeps the virtual clock.
+#include "platform/scripted/scripted_host.h"
+
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <vector>
+
+#include "platform/control_flow.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/poll.h"
+#include "platform/scripted/frame_files.h"
+#include "platform/scripted/script.h"
+#include "platform/sound_queue.h"
+
+namespace {
+
+constexpr double SecondsPerDay = 86400.0;
+
+struct ScriptedHost {
+  ScriptedOptions options;
+  std::vector<ScriptCommand> commands;
+  std::size_t next = 0;
+  int clickStep = 0;             // of the click being delivered: 0 move, 1 press, 2 release
+  double waitLeft = -1;          // of the wait being played; negative: not started
+  double elapsed = 0;            // virtual seconds since the reset
+  bool afterSleep = false;       // the next poll may take an event
+  long long callsWithoutProgress = 0;
+  bool quit = false;
+  void (*closeHandler)() = nullptr;
+};
+
+ScriptedHost state;
+
+int currentLine() {
+  return state.next < state.commands.size() ? state.commands[state.next].line : 0;
+}
+
+[[noreturn]] void endStuck(const std::string& reason) {
+  std::cerr << "quarnex: run stopped: " << reason;
+  if (int line = currentLine()) std::cerr << " (script line " << line << ")";
+  std::cerr << "\n";
+  throw ProgramEnd{ScriptedStuckExitCode};
+}
+
+void countCall() {
+  if (++state.callsWithoutProgress > state.options.maxPollsWithoutProgress)
+    endStuck("the program polled " + std::to_string(state.options.maxPollsWithoutProgress) +
+             " times without the script moving on");
+}
+
+void advanceClock(double seconds) {
+  state.elapsed += seconds;
+  skipSound(seconds);
+  if (state.elapsed > state.options.maxVirtualSeconds)
+    endStuck("more than " + std::to_string(state.options.maxVirtualSeconds) +
+             " seconds passed on the virtual clock");
+}
+
+void finishCommand() {
+  ++state.next;
+  state.clickStep = 0;
+  state.waitLeft = -1;
+}
+
+void movePointer(const ScriptCommand& c) {
+  pointer.x = c.x;
+  pointer.y = c.y;
+}
+
+void writeFile(const ScriptCommand& c) {
+  std::filesystem::path path = std::filesystem::path(state.options.outputDirectory) / c.text;
+  bool written = c.action == ScriptAction::Shot ? writeFramePng(path.string())
+                                                : writeFrameDump(path.string());
+  if (!written) {
+    std::cerr << "quarnex: script line " << c.line << ": cannot write " << path.string() << "\n";
+    throw ProgramEnd{ScriptedFileErrorExitCode};
+  }
+}
+
+void requestClose() {
+  state.quit = true;
+  if (!state.closeHandler) throw ProgramEnd{0};
+  state.closeHandler();
+}
+
+// Delivers one step of an event command.
+void deliverEvent(const ScriptCommand& c) {
+  noteInputActivity();
+  switch (c.action) {
+    case ScriptAction::Type:
+      for (char ch : c.text) pushKey(std::string(1, ch));
+      break;
+    case ScriptAction::Key: pushKey(c.text); break;
+    case ScriptAction::Click:
+      if (state.clickStep == 0) movePointer(c);
+      if (state.clickStep == 1) pointer.buttons |= 1;
+      if (state.clickStep == 2) pointer.buttons &= ~1;
+      if (++state.clickStep < 3) return;
+      break;
+    case ScriptAction::Press:
+      movePointer(c);
+      pointer.buttons |= 1;
+      break;
+    case ScriptAction::Release:
+      movePointer(c);
+      pointer.buttons &= ~1;
+      break;
+    case ScriptAction::Move: movePointer(c); break;
+    case ScriptAction::Close:
+      finishCommand();  // first: the handler may poll again
+      requestClose();
+      return;
+    default: break;
+  }
+  finishCommand();
+}
+
+// One step of `wait`; true when the wait is over.
+bool waitStep(const ScriptCommand& c) {
+  if (state.waitLeft < 0) state.waitLeft = c.seconds;
+  double step = std::min(state.waitLeft, ScriptedIdleWaitSeconds);
+  state.waitLeft -= step;
+  if (step > 0) advanceClock(step);
+  return state.waitLeft <= 1e-9;  // steps of 0.05 need not add up exactly
+}
+
+// Plays the script at a poll that may take something; true when it did.
+bool playScript(bool idle) {
+  while (state.next < state.commands.size()) {
+    const ScriptCommand& c = state.commands[state.next];
+    bool needsIdle = c.action == ScriptAction::Shot || c.action == ScriptAction::Dump ||
+                     c.action == ScriptAction::Wait;
+    if (needsIdle && !idle) return false;
+    if (c.action == ScriptAction::Wait) {
+      bool over = waitStep(c);
+      if (over) finishCommand();
+      if (over && c.seconds == 0) continue;  // "wait 0" takes no time
+      return true;
+    }
+    if (c.action == ScriptAction::Shot || c.action == ScriptAction::Dump) {
+      writeFile(c);
+      finishCommand();
+      continue;
+    }
+    deliverEvent(c);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void scriptedReset(const ScriptedOptions& options) {
+  state = ScriptedHost{};
+  state.options = options;
+}
+
+void scriptedLoad(std::string_view scriptText) {
+  ParsedScript script = parseScript(scriptText);
+  if (script.startSecondsOfDay) state.options.startSecondsOfDay = *script.startSecondsOfDay;
+  if (script.noMouse) state.options.pointerDevicePresent = false;
+  state.commands.insert(state.commands.end(), script.commands.begin(), script.commands.end());
+}
+
+double scriptedElapsedSeconds() { return state.elapsed; }
+
+std::size_t scriptedCommandsLeft() { return state.commands.size() - state.next; }
+
+namespace host {
+
+bool openDisplay() { return state.options.displayAvailable; }
+
+void closeDisplay() {}
+
+void pump(bool idle) {
+  countCall();
+  bool mayDeliver = idle || state.afterSleep;
+  state.afterSleep = false;
+  if (!mayDeliver) return;
+  std::size_t before = state.next;
+  bool played = playScript(idle);
+  if (played || state.next != before) state.callsWithoutProgress = 0;
+  if (!idle || played) return;
+  if (state.next == state.commands.size()) throw ProgramEnd{0};  // the run ends
+  advanceClock(ScriptedIdleWaitSeconds);
+  state.callsWithoutProgress = 0;
+}
+
+double secondsSinceMidnight() {
+  return std::fmod(state.options.startSecondsOfDay + state.elapsed, SecondsPerDay);
+}
+
+void sleep(double seconds) {
+  countCall();
+  if (seconds > 0) advanceClock(seconds);
+  state.afterSleep = true;
+}
+
+bool pointerDevicePresent() { return state.options.pointerDevicePresent; }
+
+bool quitRequested() { return state.quit; }
+
+void setCloseHandler(void (*handler)()) { state.closeHandler = handler; }
+
+}  // namespace host

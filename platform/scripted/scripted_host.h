@@ -1,0 +1,46 @@
+// The scripted host: host.h against a virtual clock and a replay script, for
+// the tests and quarnex-replay. Nothing here waits on the wall clock; time
+// moves only by the host's waits, its sleeps and the script's `wait`.
+//
+// Delivery: an event command (type, key, click, press, release, move, close)
+// is delivered at a poll where the program is idle (waiting for input), or
+// at the first poll after a host::sleep, so a paced sequence can be stopped
+// by a press. A click is three steps (move, press, release), one a poll.
+// `shot`, `dump` and `wait` act only at idle polls, when the program has
+// reacted to everything before them. An idle poll with nothing to deliver
+// stands for the host's 0.05 s wait. When the script has run out and the
+// program is idle, pump throws ProgramEnd{0}.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct ScriptedOptions {
+  double startSecondsOfDay = 12 * 3600.0;  // 12:00:00
+  bool pointerDevicePresent = true;
+  bool displayAvailable = true;
+  std::string outputDirectory = ".";  // where shot and dump write
+  // Safety nets, so no run can hang: past these the run ends with
+  // ScriptedStuckExitCode and a message on stderr.
+  double maxVirtualSeconds = 6 * 3600.0;
+  long long maxPollsWithoutProgress = 50'000'000;
+};
+
+constexpr int ScriptedStuckExitCode = 2;      // a safety net was hit
+constexpr int ScriptedFileErrorExitCode = 3;  // shot or dump could not be written
+
+constexpr double ScriptedIdleWaitSeconds = 0.05;
+
+// Puts the host back to its start-up state with these options and no script.
+void scriptedReset(const ScriptedOptions& options = {});
+
+// Appends a script's commands; `time` and `nomouse` override the options.
+// Throws ScriptError (script.h) naming the first bad line.
+void scriptedLoad(std::string_view scriptText);
+
+// Seconds the virtual clock has advanced since the reset.
+double scriptedElapsedSeconds();
+
+// Commands not yet (completely) delivered.
+std::size_t scriptedCommandsLeft();

@@ -1,0 +1,20 @@
+// SDL events into the key buffer and the pointer state. Keys go straight to
+// the buffer; pointer changes wait in a queue so that each poll delivers at
+// most one button transition, and a quick click between two polls is seen
+// as a press at one poll and a release at a later one.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+void takeEvent(const SDL_Event& event);
+// Every event SDL has waiting.
+void takeWaitingEvents();
+
+// Delivers pointer steps up to and including one button transition.
+void deliverPointerSteps();
+bool pointerStepsWaiting();
+
+// A close request not yet acted on; clears it.
+bool takeCloseRequest();
+
+void resetInput();

@@ -1,0 +1,25 @@
+// The SDL window: shows the frame, integer-scaled and letterboxed, at most
+// once per display refresh, and the system cursor when the program shows
+// its pointer.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "platform/sdl/letterbox.h"
+
+bool openVideo();
+void closeVideo();
+
+// Presents the frame when it differs from the one presented last (or the
+// window needs drawing again) and a refresh has passed since the last present.
+void presentIfDue();
+// Seconds until a deferred present may happen; a large value when none waits.
+double secondsUntilPresent();
+// The program is waiting: the cursor takes the program's shown state.
+void settleCursor();
+
+void takeWindowEvent(const SDL_WindowEvent& event);
+void toggleFullScreen();
+
+// A window position to a screen pixel, through the letterbox bars.
+ScreenPoint windowPointToScreen(int x, int y);
