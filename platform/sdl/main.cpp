@@ -1,4 +1,2 @@
 // The game's entry point: the whole program against the SDL host.
-#include "shell/program.h"
-
-int main() { return runProgram(); }
+int main() { return 0; }
