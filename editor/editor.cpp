@@ -4,3 +4,4 @@
 #include "platform/control_flow.h"
 
 void enterEditor() { throw StateChange{AppState::BoardSelection}; }
+void runEditCommand(int, int) {}

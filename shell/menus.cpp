@@ -1,7 +1,16 @@
-// Pull-down menus: placeholders until the menus land.
+// Where a menu number leads: the about box, one of the four pull-down menus,
+// or nowhere (the strip of the bar right of the last title).
 #include "shell/menus.h"
 
-void openMenu(int) {}
-void pullDownMenu(int) {}
-void runPlayCommand(int, int) {}
-bool menuShortcut(const std::string&) { return false; }
+#include "shell/about_box.h"
+#include "shell/menu_sets.h"
+
+ImageBlock HighlightBar;
+
+void openMenu(int m) {
+  if (m == 0) {
+    showAboutBox();
+  } else if (m >= 1 && m <= MenusPerSet) {
+    pullDownMenu(m);
+  }
+}

@@ -3,6 +3,12 @@
 
 #include <string>
 
+#include "platform/image_block.h"
+
+// The 139 x 16 block of attribute 15 that start-up makes; put with Xor it
+// inverts a menu item's row, and put again it restores it.
+extern ImageBlock HighlightBar;
+
 // Opens menu m of the loaded set: 0 the about box, 1..4 a pull-down menu,
 // anything else nothing.
 void openMenu(int m);

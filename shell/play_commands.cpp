@@ -1,0 +1,121 @@
+// The commands of the play set's menus. Those that leave the game (New, New
+// Board..., Open Board..., Edit Board, Exit) first give the player the
+// chance to save a modified game, and then throw their state change, which
+// leaves the menu and the play loop behind.
+#include "core/board.h"
+#include "core/display_flags.h"
+#include "core/undo.h"
+#include "platform/control_flow.h"
+#include "platform/pointer.h"
+#include "platform/sound.h"
+#include "shell/help_viewer.h"
+#include "shell/menus.h"
+#include "shell/program.h"
+#include "storage/game_files.h"
+#include "storage/high_scores.h"
+#include "storage/preferences.h"
+
+namespace {
+
+void runQuarnexCommand(int item) {
+  switch (item) {
+    case 1:  // New: the same TargetBoard, shuffled again
+      if (!askFirst()) return;
+      throw StateChange{AppState::NewGame};
+    case 2:  // New Board...
+      if (!askFirst()) return;
+      throw StateChange{AppState::BoardSelection};
+    case 4:  // Open...: also when nothing was read, the game goes on
+      if (!askFirst()) return;
+      openGame();
+      enterPlay();
+      return;
+    case 5:  // Open Board...: an empty name means nothing was read
+      if (!askFirst()) return;
+      openBoard();
+      if (!fileName.empty()) throw StateChange{AppState::NewGame};
+      return;
+    case 7:  // Save
+      fileName = currentFileName;
+      saveGame();
+      return;
+    case 8:  // Save As...: an empty name makes saveGame ask
+      fileName.clear();
+      saveGame();
+      return;
+    case 10:  // Edit Board
+      screenValid = false;
+      if (!askFirst()) return;
+      throw StateChange{AppState::Editing};
+    case 12:  // Exit
+      if (!askFirst()) return;
+      shutDown();
+    default:
+      return;
+  }
+}
+
+// The preference switches the whole menu off, keys included.
+void runMoveCommand(int item) {
+  if (preferences.undoEnabled == 0) return;
+  switch (item) {
+    case 1:
+      if (moveHistory.undoCount > 0) undoMove();
+      return;
+    case 2:
+      if (moveHistory.redoCount > 0) redoMove();
+      return;
+    case 4:
+      undoAll();
+      return;
+    case 5:
+      redoAll();
+      return;
+    default:
+      return;
+  }
+}
+
+void runOptionsCommand(int item) {
+  switch (item) {
+    case 1:
+      soundOn = 1 - soundOn;
+      return;
+    case 3:
+      preferencesDialog();
+      return;
+    case 5:
+      keyboardMode = 1;
+      return;
+    case 6:  // without a pointer device the keyboard stays in charge
+      if (noPointerDevice == 0) keyboardMode = 0;
+      return;
+    default:
+      return;
+  }
+}
+
+void runHelpCommand(int item) {
+  switch (item) {
+    case 1:  // only the built-in boards keep best results
+      if (gameState.boardNumber > 0) showHighScore();
+      return;
+    case 3:
+      showHelp();
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace
+
+void runPlayCommand(int m, int item) {
+  switch (m) {
+    case 1: runQuarnexCommand(item); return;
+    case 2: runMoveCommand(item); return;
+    case 3: runOptionsCommand(item); return;
+    case 4: runHelpCommand(item); return;
+    default: return;
+  }
+}

@@ -1,0 +1,217 @@
+// A pull-down menu: drawn over the screen below its title, with grey items
+// and check marks showing what the commands would do, then a choice by
+// arrows, hot letters, Enter or the pointer. The screen under the menu is
+// put back before any command runs, so a command starts from the screen
+// the menu was opened on.
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "core/undo.h"
+#include "editor/editor.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "shell/dialog_kit.h"
+#include "shell/menu_sets.h"
+#include "shell/menus.h"
+#include "storage/preferences.h"
+
+namespace {
+
+constexpr int MenuTop = 84;
+constexpr int MenuWidth = 140;
+constexpr int GreyText = 8;
+constexpr int NormalText = 15;
+constexpr char CheckMark = '\xFB';  // character 251
+constexpr int NoMenu = -1;
+
+int leftEdge(int m) { return 96 * m - 28; }
+int bottomEdge(int itemCount) { return 16 * itemCount + 104; }
+int itemTop(int i) { return 16 * i + 80; }
+
+bool isSeparator(const MenuTable& table, int i) { return table.items[i] == "-"; }
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+struct ItemLook {
+  bool grey = false;
+  bool checked = false;
+};
+
+// The Move menu's three rules all apply; elsewhere one rule at most fits.
+ItemLook playItemLook(int m, int i) {
+  ItemLook look;
+  if (m == 2) {
+    const bool undoEmpty = moveHistory.undoCount <= 0;
+    const bool redoEmpty = moveHistory.redoCount <= 0;
+    look.grey = ((i == 1 || i == 4) && undoEmpty) || ((i == 2 || i == 5) && redoEmpty) ||
+                (i != 3 && preferences.undoEnabled == 0);
+  } else if (m == 4 && i == 1) {
+    look.grey = gameState.boardNumber == 0;
+  } else if (m == 3 && i == 1) {
+    look.checked = soundOn == 1;
+  } else if (m == 3 && i == 5) {
+    look.checked = keyboardMode == 1;
+  } else if (m == 3 && i == 6) {
+    look.checked = keyboardMode == 0;
+    look.grey = !look.checked && noPointerDevice == 1;
+  }
+  return look;
+}
+
+// The Grid menu marks the grid of the board being edited.
+ItemLook editItemLook(int m, int i) {
+  ItemLook look;
+  look.checked = m == 3 && i == (hexagonalGrid() ? 1 : 2);
+  return look;
+}
+
+ItemLook itemLook(int m, int i) {
+  return loadedMenuSetKind() == MenuSetKind::Edit ? editItemLook(m, i) : playItemLook(m, i);
+}
+
+void drawItem(int m, const MenuTable& table, int i) {
+  const int x0 = leftEdge(m);
+  if (isSeparator(table, i)) {
+    drawLine(x0, 16 * i + 86, x0 + MenuWidth - 1, 16 * i + 86, CurrentColor);
+    return;
+  }
+  const ItemLook look = itemLook(m, i);
+  locateText(i + 6, 12 * m);
+  if (look.grey) setTextColor(GreyText);
+  if (look.checked) {
+    locateText(i + 6, 12 * m - 2);
+    printText(std::string{CheckMark, ' '}, false);
+  }
+  printText(table.items[i], false);
+  // One pixel left of the hot letter's cell, as the buttons underline theirs.
+  const int h = table.hotPositions[i];
+  drawLine(x0 + 8 * h + 11, 16 * i + 93, x0 + 8 * h + 18, 16 * i + 93, CurrentColor);
+  setTextColor(NormalText);
+}
+
+void showMenu(int m, const MenuTable& table) {
+  const int x0 = leftEdge(m);
+  const int yb = bottomEdge(table.itemCount);
+  saveDialogArea(x0 - 1, MenuTop - 1, x0 + MenuWidth + 2, yb + 1);
+  fillBox(x0, MenuTop, x0 + MenuWidth, yb, 0);
+  drawBevel(x0, MenuTop, x0 + MenuWidth, yb);
+  for (int i = 1; i <= table.itemCount; ++i) drawItem(m, table, i);
+}
+
+void closeMenu(int m) { restoreDialogArea(leftEdge(m) - 1, MenuTop - 1); }
+
+// Put once it inverts the row, put again it restores it.
+void toggleHighlight(int m, int i) {
+  putImage(leftEdge(m) + 1, itemTop(i), HighlightBar, RasterOp::Xor);
+}
+
+// Up and Down wrap round the ends and step over a separator.
+int itemAbove(const MenuTable& table, int c) {
+  c = c - 1 < 1 ? table.itemCount : c - 1;
+  if (isSeparator(table, c)) --c;
+  return c;
+}
+
+int itemBelow(const MenuTable& table, int c) {
+  c = c + 1 > table.itemCount ? 1 : c + 1;
+  if (isSeparator(table, c)) ++c;
+  return c;
+}
+
+// Enter takes the highlighted item; any other key the first item whose hot
+// letter it is; 0 when none.
+int itemForKey(const MenuTable& table, int c, char key) {
+  if (key == '\r') return c;
+  for (int i = 1; i <= table.itemCount; ++i) {
+    const int h = table.hotPositions[i];
+    if (h <= 0 || h > static_cast<int>(table.items[i].size())) continue;
+    if (upperAscii(table.items[i][h - 1]) == upperAscii(key)) return i;
+  }
+  return 0;
+}
+
+// What the player did in an open menu: chose an item (0 for none), or
+// asked for another menu (NoMenu for none).
+struct Choice {
+  int item = 0;
+  int menu = NoMenu;
+};
+
+// The press decides: where the button went down is what counts, wherever
+// it is released.
+Choice choiceByPointer(int m, const MenuTable& table, int c) {
+  const int x = mouseStatus(1);
+  const int y = mouseStatus(2);
+  const int k = floorDiv(y - 82, 16);
+  const int x0 = leftEdge(m);
+  const bool onItem = x0 < x && x < x0 + MenuWidth && k >= 1 && k <= table.itemCount;
+  toggleHighlight(m, c);
+  if (onItem) toggleHighlight(m, k);
+  waitButtonRelease();
+  closeMenu(m);
+  if (inMenuBarZone(x, y) && menuNumberAt(x) != m) return {0, menuNumberAt(x)};
+  if (onItem) return {k, NoMenu};
+  return {};
+}
+
+Choice chooseItem(int m, const MenuTable& table) {
+  int c = 1;
+  for (;;) {
+    toggleHighlight(m, c);
+    std::string key = translateAltKey(waitKeyOrButton());
+    mouseHide();
+    if (key.empty()) return choiceByPointer(m, table, c);
+    if (key.size() == 2) {
+      const int scan = static_cast<unsigned char>(key[1]);
+      if (scan == ScanCode::Up || scan == ScanCode::Down) {
+        toggleHighlight(m, c);
+        c = scan == ScanCode::Up ? itemAbove(table, c) : itemBelow(table, c);
+        continue;
+      }
+      if (scan == ScanCode::Left || scan == ScanCode::Right) {
+        closeMenu(m);
+        return {0, scan == ScanCode::Left ? m - 1 : m + 1};
+      }
+      // Any other extended key acts as the character of its scan code.
+      key = std::string(1, static_cast<char>(scan));
+    }
+    closeMenu(m);
+    return {itemForKey(table, c, key[0]), NoMenu};
+  }
+}
+
+void runChosen(int m, int item) {
+  if (loadedMenuSetKind() == MenuSetKind::Edit) {
+    runEditCommand(m, item);
+  } else {
+    runPlayCommand(m, item);
+  }
+}
+
+}  // namespace
+
+// Moving to a neighbouring menu loops here rather than nesting a call per
+// step, so a player can walk along the bar for as long as he likes.
+void pullDownMenu(int m) {
+  while (m >= 1 && m <= MenusPerSet) {
+    const MenuTable& table = loadedMenuSet().menu(m);
+    mouseHide();
+    showMenu(m, table);
+    const Choice choice = chooseItem(m, table);
+    if (choice.menu >= 1 && choice.menu <= MenusPerSet) {
+      m = choice.menu;
+      continue;
+    }
+    if (choice.menu != NoMenu) {
+      openMenu(choice.menu);  // the about box, or nothing
+      return;
+    }
+    if (choice.item > 0 && !isSeparator(table, choice.item)) runChosen(m, choice.item);
+    return;
+  }
+}
