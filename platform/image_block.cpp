@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/screen.h"
@@ -29,23 +31,24 @@ constexpr std::array<std::uint64_t, 256> SpreadBits = [] {
 
 constexpr std::uint64_t LowBits = 0x0101010101010101ull;
 
-// Pixel k of the group in byte k, whatever the machine's byte order.
+// Pixel k of the group in byte k, whatever the machine's byte order. A
+// whole group on a little-endian machine is one plain load.
 std::uint64_t loadPixels(const std::uint8_t* p, int count) {
   std::uint64_t v = 0;
-  if (count == 8) {
-    for (int k = 0; k < 8; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
-  } else {
-    for (int k = 0; k < count; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
+  if (count == 8 && std::endian::native == std::endian::little) {
+    std::memcpy(&v, p, 8);
+    return v;
   }
+  for (int k = 0; k < count; ++k) v |= static_cast<std::uint64_t>(p[k]) << (8 * k);
   return v;
 }
 
 void storePixels(std::uint8_t* p, int count, std::uint64_t v) {
-  if (count == 8) {
-    for (int k = 0; k < 8; ++k) p[k] = static_cast<std::uint8_t>(v >> (8 * k));
-  } else {
-    for (int k = 0; k < count; ++k) p[k] = static_cast<std::uint8_t>(v >> (8 * k));
+  if (count == 8 && std::endian::native == std::endian::little) {
+    std::memcpy(p, &v, 8);
+    return;
   }
+  for (int k = 0; k < count; ++k) p[k] = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
 // Bit `plane` of eight pixels as one strip byte, leftmost pixel in the top
