@@ -16,6 +16,7 @@
 #include "shell/dialog_kit.h"
 #include "shell/menu_sets.h"
 #include "shell/menus.h"
+#include "shell/pull_down_menu.h"
 #include "storage/preferences.h"
 
 namespace {
@@ -25,7 +26,6 @@ constexpr int MenuWidth = 140;
 constexpr int GreyText = 8;
 constexpr int NormalText = 15;
 constexpr char CheckMark = '\xFB';  // character 251
-constexpr int NoMenu = -1;
 
 int leftEdge(int m) { return 96 * m - 28; }
 int bottomEdge(int itemCount) { return 16 * itemCount + 104; }
@@ -135,16 +135,9 @@ int itemForKey(const MenuTable& table, int c, char key) {
   return 0;
 }
 
-// What the player did in an open menu: chose an item (0 for none), or
-// asked for another menu (NoMenu for none).
-struct Choice {
-  int item = 0;
-  int menu = NoMenu;
-};
-
 // The press decides: where the button went down is what counts, wherever
 // it is released.
-Choice choiceByPointer(int m, const MenuTable& table, int c) {
+MenuChoice choiceByPointer(int m, const MenuTable& table, int c) {
   const int x = mouseStatus(1);
   const int y = mouseStatus(2);
   const int k = floorDiv(y - 82, 16);
@@ -154,12 +147,12 @@ Choice choiceByPointer(int m, const MenuTable& table, int c) {
   if (onItem) toggleHighlight(m, k);
   waitButtonRelease();
   closeMenu(m);
-  if (inMenuBarZone(x, y) && menuNumberAt(x) != m) return {0, menuNumberAt(x)};
-  if (onItem) return {k, NoMenu};
-  return {};
+  if (inMenuBarZone(x, y) && menuNumberAt(x) != m) return {menuNumberAt(x), 0};
+  if (onItem) return {m, k};
+  return {m, 0};
 }
 
-Choice chooseItem(int m, const MenuTable& table) {
+MenuChoice chooseItem(int m, const MenuTable& table) {
   int c = 1;
   for (;;) {
     toggleHighlight(m, c);
@@ -175,13 +168,13 @@ Choice chooseItem(int m, const MenuTable& table) {
       }
       if (scan == ScanCode::Left || scan == ScanCode::Right) {
         closeMenu(m);
-        return {0, scan == ScanCode::Left ? m - 1 : m + 1};
+        return {scan == ScanCode::Left ? m - 1 : m + 1, 0};
       }
       // Any other extended key acts as the character of its scan code.
       key = std::string(1, static_cast<char>(scan));
     }
     closeMenu(m);
-    return {itemForKey(table, c, key[0]), NoMenu};
+    return {m, itemForKey(table, c, key[0])};
   }
 }
 
@@ -197,21 +190,25 @@ void runChosen(int m, int item) {
 
 // Moving to a neighbouring menu loops here rather than nesting a call per
 // step, so a player can walk along the bar for as long as he likes.
-void pullDownMenu(int m) {
-  while (m >= 1 && m <= MenusPerSet) {
+MenuChoice chooseFromMenu(int m) {
+  for (;;) {
     const MenuTable& table = loadedMenuSet().menu(m);
     mouseHide();
     showMenu(m, table);
-    const Choice choice = chooseItem(m, table);
-    if (choice.menu >= 1 && choice.menu <= MenusPerSet) {
-      m = choice.menu;
-      continue;
-    }
-    if (choice.menu != NoMenu) {
-      openMenu(choice.menu);  // the about box, or nothing
-      return;
-    }
-    if (choice.item > 0 && !isSeparator(table, choice.item)) runChosen(m, choice.item);
+    const MenuChoice choice = chooseItem(m, table);
+    if (choice.menu == m || choice.menu < 1 || choice.menu > MenusPerSet) return choice;
+    m = choice.menu;
+  }
+}
+
+void pullDownMenu(int m) {
+  if (m < 1 || m > MenusPerSet) return;
+  const MenuChoice choice = chooseFromMenu(m);
+  if (choice.item == 0) {
+    // Left of the first menu is the about box; right of the last, nothing.
+    if (choice.menu < 1 || choice.menu > MenusPerSet) openMenu(choice.menu);
     return;
   }
+  const MenuTable& table = loadedMenuSet().menu(choice.menu);
+  if (!isSeparator(table, choice.item)) runChosen(choice.menu, choice.item);
 }
