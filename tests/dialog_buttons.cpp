@@ -107,7 +107,10 @@ TEST_F(DialogButtons, RadioButtonRedrawnUnselectedLosesItsDot) {
   EXPECT_EQ(pixelAt(cx + 6, cy), 15);
   drawButton(7, RadioButton, row, column, "Normal", ButtonEnabled, 1);
   for (int dy = -4; dy <= 4; ++dy) {
-    for (int dx = -4; dx <= 4; ++dx) EXPECT_EQ(pixelAt(cx + dx, cy + dy), 0) << dx << "," << dy;
+    for (int dx = -4; dx <= 4; ++dx) {
+      if (dx * dx + dy * dy > 16) continue;  // the ring of radius 6 starts here
+      EXPECT_EQ(pixelAt(cx + dx, cy + dy), 0) << dx << "," << dy;
+    }
   }
   EXPECT_EQ(pixelAt(cx + 6, cy), 15);
   EXPECT_EQ(pixelAt(cx, cy - 6), 15);

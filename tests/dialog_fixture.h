@@ -1,0 +1,63 @@
+// A clean screen, keyboard, pointer and scripted host for each dialog test,
+// and a way to look at the screen while a dialog waits (the script's dump).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/display_flags.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/poll.h"
+#include "platform/screen.h"
+#include "platform/scripted/scripted_host.h"
+#include "shell/dialog_kit.h"
+
+class DialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = std::filesystem::path(::testing::TempDir()) /
+             ("dialog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(folder);
+    resetAll(folder.string());
+  }
+  void TearDown() override {
+    resetAll(".");
+    std::filesystem::remove_all(folder);
+  }
+
+  static void resetAll(const std::string& outputDirectory) {
+    ScriptedOptions options;
+    options.outputDirectory = outputDirectory;
+    scriptedReset(options);
+    resetScreen();
+    setScreenMode(ScreenMode::Graphics);
+    clearKeyBuffer();
+    resetPolling();
+    resetPointer();
+    mouseReset();
+    mouseHide();
+    resetDialogKit();
+  }
+
+  // The attributes a `dump` command wrote, one a pixel.
+  std::vector<std::uint8_t> readDump(const std::string& name) const {
+    std::ifstream in(folder / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::filesystem::path folder;
+};
+
+// Some lines and boxes, so a screen that is not put back shows.
+inline void drawBusyScreen() {
+  for (int i = 0; i < 40; ++i) {
+    drawLine(0, i * 12, 639, 479 - i * 12, 1 + i % 15);
+    drawBox(i * 16, i * 12, 639 - i * 8, 479 - i * 6, 2 + i % 13);
+  }
+}
