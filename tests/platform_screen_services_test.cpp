@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/clock_random.h"
+#include "platform/control_flow.h"
 #include "platform/frame_rgb.h"
 #include "platform/host.h"
 #include "platform/scripted/scripted_host.h"
@@ -126,6 +127,23 @@ TEST_F(Services, KeysComeOutInTheOrderTheyWentIn) {
   pushKey("q");
   clearKeyBuffer();
   EXPECT_EQ(readOneKey(), "");
+}
+
+TEST_F(Services, ArrowKeysFromTheHostReadAsTheirScanCodes) {
+  scriptedLoad("key Up\nkey Down\nkey Left\nkey Right\n");
+  std::vector<int> scanCodes;
+  try {
+    // The host hands over one key at each poll that finds the program idle.
+    for (int poll = 0; poll < 100 && scanCodes.size() < 4; ++poll) {
+      std::string key = readKey();
+      if (key.empty()) continue;
+      ASSERT_EQ(key.size(), 2u);
+      EXPECT_EQ(key[0], '\0');
+      scanCodes.push_back(key[1]);
+    }
+  } catch (const ProgramEnd&) {
+  }
+  EXPECT_EQ(scanCodes, (std::vector<int>{72, 80, 75, 77}));
 }
 
 TEST_F(Services, TheClockCountsWholeTicksAndWrapsAtMidnight) {
