@@ -21,8 +21,9 @@
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     folder = std::filesystem::path(::testing::TempDir()) /
-             ("dialog_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             (std::string(test->test_suite_name()) + "_" + test->name());
     std::filesystem::create_directories(folder);
     resetAll(folder.string());
   }
