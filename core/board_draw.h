@@ -1,5 +1,36 @@
-// Drawing the board's cells on the play screen.
+// Board geometry and drawing: where each cell's tile sits for both grid
+// kinds, which cell a pixel belongs to, and drawing cells, the board, the
+// small picture of the target and the fixed layout of the play screen.
 #pragma once
+
+struct CellPosition {
+  int column;
+  int row;
+};
+
+struct PixelPoint {
+  int x;
+  int y;
+};
+
+// The top-left pixel of the tile of cell (column, row) for the current grid.
+PixelPoint cellOrigin(int column, int row);
+
+// The cell whose tile or the gap right of (and below) it holds (x, y); may be
+// outside the board, callers check.
+CellPosition cellAtPoint(int x, int y);
+
+// Puts the tile of `code` with its top-left pixel at (x, y).
+void drawTileAt(int x, int y, int code);
 
 // Puts the tile of the Board code of (column, row) at that cell's place.
 void drawCell(int column, int row);
+
+// Every cell inside the extents; void cells only while voidVisible.
+void drawBoard();
+
+// The mini tiles of the TargetBoard in the target well.
+void drawTargetPreview();
+
+// The whole play screen: frames, preview, labels, counters, board, menu bar.
+void drawPlayScreen();

@@ -1,0 +1,161 @@
+// The course of a game: a new game starts from the solved target, scrambles
+// it with random handle moves and starts the clock; the play loop then runs
+// until a command leaves it, and announces each solution.
+#include "core/game_flow.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/display_flags.h"
+#include "core/keyboard_cursor.h"
+#include "core/moves.h"
+#include "core/play_input.h"
+#include "core/undo.h"
+#include "platform/clock_random.h"
+#include "platform/control_flow.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "shell/dialog_kit.h"
+#include "shell/program.h"
+#include "storage/game_files.h"
+#include "storage/high_scores.h"
+#include "storage/preferences.h"
+
+namespace {
+
+// No first solution can beat this.
+constexpr int NoBestYet = 1000;
+// A shown shuffle lasts about a second at Normal.
+constexpr double ShuffleMovePause = 0.02;
+enum MoveEffect : int { SolvedJingle = 0 };
+
+// The progress bar's inside; its right edge grows with the moves made.
+constexpr int BarLeft = 471, BarTop = 384, BarRight = 537, BarBottom = 398;
+constexpr int BarWidth = BarRight - BarLeft;
+
+void startNewGameState() {
+  currentFileName.clear();
+  gameState.moveCount = 0;
+  moveHistory.undoCount = 0;
+  moveHistory.redoCount = 0;
+  gameState.solvedOnce = false;
+  gameState.bestMoveCount = NoBestYet;
+  gameState.solvedNow = false;
+  gameState.correctCount = gameState.pieceCount;
+}
+
+void startClock() { gameState.startTime = gameState.clockNow = timerSeconds(); }
+
+// A two-way handle goes either way; a one-way handle always the way the
+// player cannot turn it, so that turning it the allowed way undoes the move.
+int randomBelow(int n) {
+  return static_cast<int>(std::floor(static_cast<double>(randomUnit()) * n));
+}
+
+int shuffleMoveFor(int code) {
+  if (isTwoWayHandle(code)) return code + randomBelow(2) + 1;
+  return inverseMove(code);
+}
+
+void drawProgress(int done, int total) {
+  const double right = BarLeft + static_cast<double>(BarWidth) * done / total;
+  fillBox(BarLeft, BarTop, static_cast<int>(std::nearbyint(right)), BarBottom, 7);
+}
+
+void announceSolution() {
+  GameState& g = gameState;
+  if (!g.solvedOnce) {
+    g.bestMoveCount = g.moveCount;
+    g.solvedOnce = true;
+    playEffect(SolvedJingle);
+    showMessage("You did it!");
+    g.modified = false;  // only the first solution counts as saved work done
+    checkBestResult(g.moveCount, g.clockShown - g.startTime);
+  } else if (g.moveCount < g.bestMoveCount) {
+    showMessage("Better Solution.");
+    g.bestMoveCount = g.moveCount;
+    checkBestResult(g.moveCount, g.clockShown - g.startTime);
+  }
+}
+
+// One pass of the play loop.
+void playPass() {
+  if (!screenValid) drawPlayScreen();
+  showKeyboardCursor();
+  const std::string key = readKey();
+  if (!key.empty()) {
+    removeKeyboardCursor();
+    handlePlayKey(key);
+    return;
+  }
+  showPointer();
+  if (mouseStatus(0) == 0 || keyboardMode != 0) {
+    checkSolved();
+    return;
+  }
+  mouseHide();
+  handlePlayPress();
+}
+
+}  // namespace
+
+void newGame() {
+  startNewGameState();
+  copyTargetIntoBoard();
+  clearScreen();
+  mouseHide();
+  startClock();
+  if (gameState.handleCount == 0 || gameState.pieceCount == 0)
+    throw StateChange{AppState::BoardSelection};
+  drawPlayScreen();
+  const bool shown = preferences.showShuffling != 0;
+  drawSuppressed = !shown;
+  shuffleBoard();
+  if (!shown) {
+    drawBoard();
+    drawSuppressed = false;
+  }
+  drawCounters();
+  startClock();  // the clock counts from the end of the shuffle
+  enterPlay();
+}
+
+void shuffleBoard() {
+  randomSeed(timerSeconds());
+  const int total = 30 * preferences.shuffleAmount - 10;
+  drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
+  fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
+  for (int i = 1; i <= total; ++i) {
+    const int h = randomBelow(gameState.handleCount) + 1;
+    const int column = handleList.column[h];
+    const int row = handleList.row[h];
+    const int moveCode = shuffleMoveFor(Board[row][column]);
+    drawProgress(i, total);
+    applyMove(column, row, moveCode);
+    if (!drawSuppressed) host::sleep(ShuffleMovePause);
+  }
+  fillBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 0);
+  drawClock();
+}
+
+void playLoop() {
+  for (;;) playPass();
+}
+
+void checkSolved() {
+  GameState& g = gameState;
+  if (g.correctCount == g.pieceCount && !g.solvedNow) {
+    g.solvedNow = true;  // the clock stops
+    removeKeyboardCursor();
+    drawCounters();
+    drawClock();
+    announceSolution();
+  }
+  if (!g.solvedNow) g.clockNow = timerSeconds();
+  if (g.clockNow != g.clockShown) drawClock();
+}

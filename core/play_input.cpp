@@ -1,0 +1,87 @@
+// Play-mode input. Keys go to the menu shortcuts first; what is left is
+// compared as one character, so an extended key and the capital letter of
+// its scan code act alike (Left arrow, scan code 75, and "K"). The pointer
+// acts where the button is released.
+#include "core/play_input.h"
+
+#include <string_view>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/game_flow.h"
+#include "core/keyboard_cursor.h"
+#include "core/moves.h"
+#include "core/undo.h"
+#include "platform/pointer.h"
+#include "platform/sound.h"
+#include "shell/dialog_kit.h"
+#include "shell/menu_sets.h"
+#include "shell/menus.h"
+
+namespace {
+
+// Home G, End O, PgUp I, PgDn Q and the arrows K M H P as characters, with
+// the keypad digits beside them.
+constexpr std::string_view LeftKeys = "GO714K";
+constexpr std::string_view RightKeys = "IQ936M";
+constexpr std::string_view UpKeys = "GI798H";
+constexpr std::string_view DownKeys = "OQ132P";
+
+// The cursor may not leave the board well; each limit is tested before the
+// step.
+constexpr float LeftLimit = 90, RightLimit = 385, TopLimit = 100, BottomLimit = 385;
+
+constexpr int FirstSlideMove = 13;
+enum MoveEffect : int { SlideTone = 1, RotationTone = 2 };
+
+bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
+
+void moveKeyboardCursor(char key) {
+  KeyboardCursor& k = keyboardCursor;
+  if (inGroup(LeftKeys, key) && k.x > LeftLimit) k.x -= k.stepX;
+  if (inGroup(RightKeys, key) && k.x < RightLimit) k.x += k.stepX;
+  if (inGroup(UpKeys, key) && k.y > TopLimit) k.y -= k.stepY;
+  if (inGroup(DownKeys, key) && k.y < BottomLimit) k.y += k.stepY;
+  if (key == ' ' || key == '\r') resolveClick(keyboardCursorX(), keyboardCursorY());
+}
+
+bool onHandle(CellPosition cell) {
+  if (cell.column < 1 || cell.column > LastCellColumn) return false;
+  if (cell.row < FirstCellRow || cell.row > LastCellRow) return false;
+  const RowExtent extent = rowExtent(Board, cell.row);
+  if (cell.column < extent.first || cell.column > extent.last) return false;
+  return isHandle(Board[cell.row][cell.column]);
+}
+
+}  // namespace
+
+void handlePlayKey(const std::string& key) {
+  mouseHide();
+  if (menuShortcut(key)) return;
+  if (key.empty()) return;
+  const char reduced = key.size() == 2 ? key[1] : key[0];
+  if (keyboardMode == 1) moveKeyboardCursor(reduced);
+}
+
+void handlePlayPress() {
+  waitButtonRelease();
+  const int x = mouseStatus(1);
+  const int y = mouseStatus(2);
+  if (inMenuBarZone(x, y)) {
+    openMenu(menuNumberAt(x));
+  } else {
+    resolveClick(x, y);
+  }
+}
+
+void resolveClick(int x, int y) {
+  const CellPosition cell = cellAtPoint(x, y);
+  if (!onHandle(cell)) return;
+  const int code = Board[cell.row][cell.column];
+  const PixelPoint origin = cellOrigin(cell.column, cell.row);
+  const MoveCode moveCode = resolveDirection(code, x - origin.x, y - origin.y);
+  recordMove(cell.column, cell.row, moveCode);
+  playEffect(moveCode < FirstSlideMove ? RotationTone : SlideTone);
+  drawCounters();
+  checkSolved();
+}

@@ -1,0 +1,46 @@
+// The values of the status panel: move count, correct cells of all pieces,
+// and the clock. The fixed-width fields overwrite what was printed before,
+// so no erasing is needed.
+#include <cmath>
+#include <string>
+
+#include "core/board.h"
+#include "core/game_flow.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr float SecondsPerDay = 86400.0f;
+
+// The classic number-to-text: a number that is not negative gets a leading
+// space where the sign would be.
+std::string signedDecimal(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
+
+std::string lastCharacters(const std::string& text, std::size_t n) {
+  return text.size() <= n ? text : text.substr(text.size() - n);
+}
+
+std::string twoDigits(int n) { return lastCharacters("0" + std::to_string(n), 2); }
+
+}  // namespace
+
+void drawCounters() {
+  // Three digits and more start one column further right.
+  locateText(18, gameState.moveCount > 99 ? 66 : 65);
+  printText(lastCharacters("   " + signedDecimal(gameState.moveCount), 4) + " ", true);
+  locateText(21, 63);
+  printText(lastCharacters("   " + signedDecimal(gameState.correctCount), 4) + " /" +
+                (signedDecimal(gameState.pieceCount) + "   ").substr(0, 4),
+            true);
+}
+
+void drawClock() {
+  locateText(24, 65);
+  // The timer wraps at midnight; the start moves back a day instead.
+  if (gameState.clockNow < gameState.startTime) gameState.startTime -= SecondsPerDay;
+  const float elapsed = gameState.clockNow - gameState.startTime;
+  const int minutes = static_cast<int>(std::floor(elapsed / 60.0f));
+  const int seconds = static_cast<int>(std::floor(elapsed)) % 60;
+  printText(twoDigits(minutes) + " : " + twoDigits(seconds), true);
+  gameState.clockShown = gameState.clockNow;
+}

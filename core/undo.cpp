@@ -1,0 +1,104 @@
+// Undo and redo. Player moves go through recordMove, which keeps the redo
+// list only while the player repeats what it offers next; undo takes the top
+// record back and offers it for redo. When the undo list overflows it keeps
+// the most recent hundred records and goes on.
+#include "core/undo.h"
+
+#include <algorithm>
+
+#include "core/board.h"
+#include "core/game_flow.h"
+#include "core/moves.h"
+#include "platform/clock_random.h"
+#include "platform/host.h"
+#include "platform/pointer.h"
+#include "platform/sound.h"
+#include "shell/dialog_kit.h"
+
+UndoRedoLists moveHistory;
+
+namespace {
+
+constexpr int KeptAfterCompaction = 100;
+// Undo All and Redo All show each step for about this long, so the player
+// sees them and a press between two steps can stop them.
+constexpr double StepPause = 0.02;
+
+enum MoveEffect : int { RedoSweep = 3, UndoSweep = 4 };
+
+void compactUndoList() {
+  auto& list = moveHistory.undoList;
+  std::copy(list.begin() + UndoCapacity - KeptAfterCompaction + 1, list.begin() + UndoCapacity + 1,
+            list.begin() + 1);
+  moveHistory.undoCount = KeptAfterCompaction + 1;
+}
+
+// The redo list stays only when the move is the one it offers next.
+void followRedoList(const MoveRecord& move) {
+  if (moveHistory.redoCount <= 0) return;
+  if (moveHistory.redoList[moveHistory.redoCount] == move) {
+    --moveHistory.redoCount;
+  } else {
+    moveHistory.redoCount = 0;
+  }
+}
+
+// Steps until a button goes down or `count` runs out, drawn and paced, in
+// silence; returns once the button is up again.
+void repeatSteps(const int& count, void (*step)()) {
+  const int savedSound = soundOn;
+  soundOn = 0;
+  while (mouseStatus(0) == 0 && count > 0) {
+    step();
+    if (count > 0) host::sleep(StepPause);
+  }
+  waitButtonRelease();
+  soundOn = savedSound;
+}
+
+}  // namespace
+
+void recordMove(int column, int row, int moveCode) {
+  const MoveRecord move{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
+                        static_cast<std::int16_t>(moveCode)};
+  gameState.modified = true;
+  followRedoList(move);
+  ++moveHistory.undoCount;
+  ++gameState.moveCount;
+  if (moveHistory.undoCount > UndoCapacity) {
+    showMessage("Undo list is full.");
+    compactUndoList();
+  }
+  moveHistory.undoList[moveHistory.undoCount] = move;
+  applyMove(column, row, moveCode);
+}
+
+void undoMove() {
+  gameState.modified = true;
+  if (gameState.solvedNow) {
+    // The clock resumes from what it showed when it stopped.
+    gameState.solvedNow = false;
+    gameState.startTime += timerSeconds() - gameState.clockNow;
+  }
+  const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
+  moveHistory.redoList[++moveHistory.redoCount] = move;
+  applyMove(move.column, move.row, inverseMove(move.moveCode));
+  playEffect(UndoSweep);
+  --moveHistory.undoCount;
+  --gameState.moveCount;
+  drawCounters();
+}
+
+void redoMove() {
+  gameState.modified = true;
+  const MoveRecord move = moveHistory.redoList[moveHistory.redoCount];
+  recordMove(move.column, move.row, move.moveCode);
+  playEffect(RedoSweep);
+  drawCounters();
+}
+
+void undoAll() { repeatSteps(moveHistory.undoCount, undoMove); }
+
+void redoAll() { repeatSteps(moveHistory.redoCount, redoMove); }
+
+void resetMoveHistory() { moveHistory = UndoRedoLists{}; }
