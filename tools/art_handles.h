@@ -113,10 +113,10 @@ inline void drawRotationTile(const Canvas& canvas, int code) {
   drawButtonBase(canvas, 1, 30, HandleLook);
   const Point centre{16, 16};
   TurnArrow arrow{};
-  if (code == 9) arrow = {145, 35, true, true};
+  if (code == 9) arrow = {150, 30, true, true};
   if (code == 10) arrow = {305, 215, true, false};
   if (code == 11) arrow = {325, 235, false, true};
-  drawTurnArrow(canvas, centre, 8.5, 3.0, 6.5, 4.5, arrow, HandleLook);
+  drawTurnArrow(canvas, centre, 9.0, 3.0, 7.5, 5.0, arrow, HandleLook);
 }
 
 // Screen angle of a slide's forward direction and how far its arrow may
@@ -167,9 +167,19 @@ inline void drawMiniRotation(const Canvas& canvas) {
   drawTurnArrow(canvas, {8, 8}, 3.6, 1.6, 3.0, 2.4, {305, 200, true, false}, HandleLook);
 }
 
+// The slide mark points along both square axes, so it fits every slide.
 inline void drawMiniSlide(const Canvas& canvas) {
   drawButtonBase(canvas, 1, 14, HandleLook);
-  fillRaised(canvas, straightArrow({8, 8}, 0, 5.5, true, 0.8, 3.0, 2.6), HandleLook);
+  std::vector<std::vector<Point>> arrows;
+  for (double degrees : {0.0, 90.0})
+    arrows.push_back(straightArrow({8, 8}, degrees, 5.5, true, 0.6, 2.6, 2.2));
+  const auto inside = [&](double x, double y) {
+    for (const auto& arrow : arrows)
+      if (insidePolygon(arrow, x, y)) return true;
+    return false;
+  };
+  fill(canvas, HandleLook.symbolShadow, [&](double x, double y) { return inside(x - 1, y - 1); });
+  fill(canvas, HandleLook.symbol, inside);
 }
 
 }  // namespace art
