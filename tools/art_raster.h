@@ -84,17 +84,6 @@ inline bool onSweep(double degrees, double from, double to) {
   return wrap(degrees - from) <= wrap(to - from);
 }
 
-inline void fillDisc(const Canvas& canvas, Point centre, double radius, int colour) {
-  fill(canvas, colour, [=](double x, double y) { return distance({x, y}, centre) <= radius; });
-}
-
-inline void fillRing(const Canvas& canvas, Point centre, double inner, double outer, int colour) {
-  fill(canvas, colour, [=](double x, double y) {
-    const double d = distance({x, y}, centre);
-    return d >= inner && d <= outer;
-  });
-}
-
 inline void fillPolygon(const Canvas& canvas, const std::vector<Point>& corners, int colour) {
   fill(canvas, colour, [&](double x, double y) { return insidePolygon(corners, x, y); });
 }
@@ -103,15 +92,6 @@ inline void fillPolygon(const Canvas& canvas, const std::vector<Point>& corners,
 inline std::vector<Point> shifted(std::vector<Point> corners, double dx, double dy) {
   for (Point& p : corners) p = {p.x + dx, p.y + dy};
   return corners;
-}
-
-// A band of the ring between two radii over a clockwise sweep of angles.
-inline void fillArc(const Canvas& canvas, Point centre, double inner, double outer, double from,
-                    double to, int colour) {
-  fill(canvas, colour, [=](double x, double y) {
-    const double d = distance({x, y}, centre);
-    return d >= inner && d <= outer && onSweep(angleOf(centre, {x, y}), from, to);
-  });
 }
 
 // A 4x4 ordered-dither threshold in 0..1 for the pixel, so that a blend of
