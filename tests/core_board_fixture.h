@@ -8,6 +8,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "tests/shipped_picture.h"
 
 inline void startBuiltInBoard(int n) {
   loadBuiltInBoard(n);
@@ -41,6 +42,10 @@ inline void copyGrid(const BoardGrid& from, BoardGrid& to) {
 
 class CoreBoardTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetBoardState(); }
+  // Moves draw the cells they change, so the tiles must be there.
+  void SetUp() override {
+    resetBoardState();
+    loadShippedPicture();
+  }
   void TearDown() override { resetBoardState(); }
 };
