@@ -16,6 +16,9 @@ std::string readKey() {
   if (keyBuffer.empty()) return {};
   std::string key = std::move(keyBuffer.front());
   keyBuffer.pop_front();
+  // A program taking keys out of the buffer is busy with them, even while
+  // it only drops them, so this does not count as waiting.
+  noteInputActivity();
   return key;
 }
 

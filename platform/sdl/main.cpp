@@ -1,2 +1,4 @@
 // The game's entry point: the whole program against the SDL host.
-int main() { return 0; }
+#include "shell/program.h"
+
+int main() { return runProgram(); }

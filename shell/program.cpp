@@ -1,0 +1,316 @@
+// The program's life. Start-up prepares the screen, the pointer and the
+// tables and shows the title while the pictures load; then the top-level
+// loop runs one state at a time. A state ends by throwing a StateChange
+// (caught here, after every nested menu and dialog has unwound) or a
+// ProgramEnd. Errors reach one of three handlers: the display handler and
+// the picture handler during start-up, the default handler at all other
+// times.
+#include "shell/program.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+#include "core/display_flags.h"
+#include "core/game_flow.h"
+#include "core/undo.h"
+#include "editor/editor.h"
+#include "platform/clock_random.h"
+#include "platform/control_flow.h"
+#include "platform/errors.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "platform/pointer.h"
+#include "platform/poll.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "shell/board_selection.h"
+#include "shell/dialog_kit.h"
+#include "shell/help_viewer.h"
+#include "shell/menu_sets.h"
+#include "shell/menus.h"
+#include "storage/game_files.h"
+#include "storage/preferences.h"
+
+namespace {
+
+// Where a closed window is acted upon: thrown from the host's event pump
+// and caught by the top-level loop, which asks the save question where
+// Exit would ask it.
+struct CloseRequest {};
+
+// The display and picture handlers: back to the terminal (the character
+// screen of today's machine), one line, the end.
+[[noreturn]] void endOnTerminal(const char* message) {
+  setScreenMode(ScreenMode::Text);
+  std::fputs(message, stdout);
+  std::fputs("\n", stdout);
+  std::fflush(stdout);
+  throw ProgramEnd{1};
+}
+
+// The default handler: "Error" and the number, then the end at once.
+[[noreturn]] void defaultHandler(int number) {
+  showMessage("Error " + std::to_string(number));
+  throw ProgramEnd{1};
+}
+
+void waitKeyOrPress() {
+  // The device pointer stays hidden during this wait.
+  for (;;) {
+    if (!readKey().empty()) return;
+    if (mouseStatus(0) != 0) return;
+  }
+}
+
+void startUpScreenAndPointer() {
+  setScreenMode(ScreenMode::Graphics);
+  setPalette(15, 0);  // white shows black, so the next step stays unseen
+  fillBox(0, 0, 138, 15, CurrentColor);
+  HighlightBar = getImage(0, 0, 138, 15);
+  clearScreen();
+  if (mouseReset() == 0) noPointerDevice = 1;
+  keyboardMode = noPointerDevice;
+  buildCursorImages();
+  mouseHide();
+  randomSeed(timerSeconds());
+}
+
+void loadPictureOrEnd() {
+  locateText(30, 33);
+  printText("   Loading.....", false);
+  try {
+    loadPicture();
+  } catch (const GameError&) {
+    endOnTerminal("Can't find QUARNEX.PIC file.");
+  }
+}
+
+void closeWindow() { throw CloseRequest{}; }
+
+}  // namespace
+
+void showTitle() {
+  clearScreen();
+  locateText(2, 32);
+  printText("Welcome to ", false);
+  constexpr struct { char letter; int color; } name[] = {
+      {'Q', 9}, {'U', 10}, {'A', 11}, {'R', 12}, {'N', 4}, {'E', 13}, {'X', 14}};
+  for (auto [letter, color] : name) {
+    setTextColor(color);
+    printText(std::string(1, letter), false);
+  }
+  setTextColor(15);
+  printText(".  ", false);
+  tabToColumn(33);
+  setTextColor(7);
+  printText("DOS version 1.081", true);
+  setTextColor(15);
+  locateText(27, 24);
+  printText("Distributed by TAVERLIN Publishing", true);
+
+  // The emblem: seven shaded balls, drawn in three passes so the lighter
+  // discs and highlights always lie on top.
+  constexpr struct { int x, y, dark, bright; } balls[] = {
+      {285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11}, {355, 300, 4, 12},
+      {285, 300, 5, 13}, {250, 240, 6, 14}, {320, 240, 8, 7}};
+  for (auto b : balls) {
+    drawCircle(b.x, b.y, 27, b.dark);
+    floodFill(b.x, b.y, b.dark, b.dark);
+  }
+  for (auto b : balls) {
+    drawCircle(b.x - 3, b.y - 3, 20, b.bright);
+    floodFill(b.x, b.y, b.bright, b.bright);
+  }
+  for (auto b : balls) {
+    drawCircle(b.x - 8, b.y - 8, 7, CurrentColor);
+    floodFill(b.x - 8, b.y - 8, CurrentColor, SameColor);
+  }
+}
+
+void startUp() {
+  try {
+    startUpScreenAndPointer();
+  } catch (const GameError&) {
+    endOnTerminal("Quarnex requires VGA.");
+  }
+  setPalette(GamePalette);
+  showTitle();
+  randomSeed(timerSeconds());
+  loadPreferences();
+  playMusic("MB");
+  clearGrid(Board);
+  clearGrid(TargetBoard);
+  loadPictureOrEnd();
+  loadMenuSet(MenuSetKind::Play);
+  putSprite(150, 20, OrnamentTile, RasterOp::Pset);
+  putSprite(458, 20, OrnamentTile, RasterOp::Pset);
+  locateText(30, 20);
+  printText("Click a mouse or press any key to continue.", false);
+  waitKeyOrPress();
+  clearScreen();
+  waitNoInput();
+  gameState.boardNumber = -1;
+}
+
+void selectionLoop() {
+  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &TargetBoard[0][0]);
+  for (;;) {
+    int choice = selectBoard();
+    std::copy(&TargetBoard[0][0], &TargetBoard[0][0] + BoardRows * BoardColumns, &Board[0][0]);
+    clearGrid(TargetBoard);
+    switch (choice) {
+      case ChooseOpenGame:
+        fileName.clear();
+        currentFileName.clear();
+        openGame();
+        if (!currentFileName.empty()) throw StateChange{AppState::Playing};
+        break;
+      case ChooseOpenBoard:
+        fileName.clear();
+        openBoard();
+        if (!fileName.empty()) throw StateChange{AppState::NewGame};
+        break;
+      case ChooseEditBoard:
+        screenValid = false;
+        throw StateChange{AppState::Editing};
+      case ChoosePreference:
+        preferencesDialog();
+        break;
+      case ChooseHelp:
+        showHelp();
+        break;
+      case ChooseExit:
+        shutDown();
+      default:
+        gameState.boardNumber = choice - 6;
+        loadBuiltInBoard(gameState.boardNumber);
+        gridKind = TargetBoard[1][InfoColumn];
+        buildHandleList();
+        throw StateChange{AppState::NewGame};
+    }
+  }
+}
+
+void enterPlay() {
+  gameState.modified = false;
+  if (gameState.boardNumber > 0) gameState.lastBoardChoice = gameState.boardNumber;
+  playLoop();
+}
+
+void shutDown() {
+  clearScreen();
+  setPalette();
+  setScreenMode(ScreenMode::Text);
+  throw ProgramEnd{0};
+}
+
+namespace {
+
+// Set when the player cancelled the close question: the game goes on where
+// it was, without the fresh start enterPlay gives a game.
+bool resumeInterruptedGame = false;
+
+void runState(AppState state) {
+  switch (state) {
+    case AppState::BoardSelection: selectionLoop(); break;
+    case AppState::NewGame: newGame(); break;
+    case AppState::Playing:
+      if (resumeInterruptedGame) {
+        resumeInterruptedGame = false;
+        screenValid = false;
+        playLoop();
+      } else {
+        enterPlay();
+      }
+      break;
+    case AppState::Editing: enterEditor(); break;
+    case AppState::Starting:
+    case AppState::Ending: shutDown();
+  }
+}
+
+// A closed window: the save question where Exit would ask it. Cancel
+// returns to the game the player was in.
+AppState answerClose(AppState state) {
+  if (state == AppState::Playing) {
+    mouseHide();
+    if (!askFirst()) {
+      resumeInterruptedGame = true;
+      return AppState::Playing;
+    }
+  }
+  shutDown();
+}
+
+int errorNumberOf(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return OutOfMemory;
+  return IllegalFunctionCall;
+}
+
+// Runs one state under the default handler. States end only by throwing:
+// the next state, a closed window, an error or the end of the program.
+AppState nextState(AppState state) {
+  try {
+    runState(state);
+  } catch (const StateChange& change) {
+    return change.next;
+  } catch (const CloseRequest&) {
+    return answerClose(state);
+  } catch (const GameError& error) {
+    defaultHandler(error.number);
+  } catch (const std::exception& e) {
+    defaultHandler(errorNumberOf(e));
+  }
+  return state;
+}
+
+void startUpUnderDefaultHandler() {
+  // The display and picture handlers of start-up catch their own errors;
+  // anything else goes to the default handler, as in every state.
+  try {
+    startUp();
+  } catch (const GameError& error) {
+    defaultHandler(error.number);
+  } catch (const std::exception& e) {
+    defaultHandler(errorNumberOf(e));
+  }
+}
+
+}  // namespace
+
+int runProgram() {
+  host::setCloseHandler(closeWindow);
+  resumeInterruptedGame = false;
+  try {
+    startUpUnderDefaultHandler();
+    AppState state = AppState::BoardSelection;
+    for (;;) state = nextState(state);
+  } catch (const ProgramEnd& end) {
+    return end.exitCode;
+  } catch (const CloseRequest&) {
+    return 0;  // closed during start-up, or again while the question showed
+  } catch (const GameError&) {
+    return 1;  // an error inside the default handler's own message box
+  }
+}
+
+void resetProgramState() {
+  resetScreen();
+  resetPointer();
+  resetSound();
+  resetPolling();
+  clearKeyBuffer();
+  resetBoardState();
+  resetMoveHistory();
+  resetPreferences();
+  resetGameFiles();
+  resetDialogKit();
+  resetMenuSets();
+  screenValid = false;
+  voidVisible = 0;
+}

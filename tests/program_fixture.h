@@ -1,0 +1,32 @@
+// Running the whole program in a test: a fresh folder holding the shipped
+// data files, every subsystem back at its start-up values, and a replay
+// script as the player. The run ends when the script has run out.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/scripted/scripted_host.h"
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Runs the program from start-up with `script` as its input; returns its
+  // exit code. `options` may say there is no pointer device, and so on.
+  int run(std::string_view script, ScriptedOptions options = {});
+
+  // The folder the program runs in (its current directory during run).
+  std::filesystem::path folder;
+
+ private:
+  std::filesystem::path previousDirectory;
+};
+
+// The keys and clicks that take a program from the title to the
+// board-selection screen.
+inline constexpr std::string_view PastTheTitle = "key Space\n";

@@ -1,0 +1,157 @@
+// The program as a whole, driven through the scripted host as a player
+// would: start-up, the title's waits, the board-selection screen's choices,
+// the error handlers.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/board.h"
+#include "platform/screen.h"
+#include "tests/program_fixture.h"
+#include "tests/screen_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The highlight frame of board b on the selection screen is drawn in white.
+bool highlighted(int board) {
+  int x0 = 100 * ((board - 1) / 5) + 25, y0 = 80 * ((board - 1) % 5) + 20;
+  return pixelAt(x0 + 30, y0) == 15 && pixelAt(x0, y0 + 30) == 15;
+}
+
+// The toolbar's labels (read where no hot-letter line crosses them).
+bool onSelectionScreen() { return screenTextAt(28, 54, 8) == "Open Boa"; }
+
+bool onPlayScreen() { return screenTextAt(18, 56, 5) == "Moves"; }
+
+}  // namespace
+
+using StartUp = ProgramTest;
+
+TEST_F(StartUp, WithoutAPointerDeviceAKeyLeavesTheTitle) {
+  ScriptedOptions noMouse;
+  noMouse.pointerDevicePresent = false;
+  EXPECT_EQ(run("wait 1\nkey a\n", noMouse), 0);
+  EXPECT_TRUE(onSelectionScreen());
+  EXPECT_TRUE(highlighted(1));
+}
+
+TEST_F(StartUp, TheTitleWaitsForAKeyOrClick) {
+  EXPECT_EQ(run("wait 2\n"), 0);
+  EXPECT_EQ(screenTextAt(2, 32, 20), "Welcome to QUARNEX. ");
+  EXPECT_EQ(screenTextAt(3, 33, 17), "DOS version 1.081");
+  EXPECT_EQ(screenTextAt(30, 20, 43), "Click a mouse or press any key to continue.");
+  EXPECT_FALSE(onSelectionScreen());
+}
+
+TEST_F(StartUp, AClickLeavesTheTitle) {
+  run("click 300 300\n");
+  EXPECT_TRUE(onSelectionScreen());
+}
+
+TEST_F(StartUp, KeysHeldDuringTheTitleAreNotSeenAfterIt) {
+  // A held Down key repeats into the buffer; only the first ends the wait.
+  run("type 2222\n");
+  EXPECT_TRUE(onSelectionScreen());
+  EXPECT_TRUE(highlighted(1));
+  EXPECT_FALSE(highlighted(2));
+}
+
+TEST_F(StartUp, AMissingPictureFileEndsWithItsMessage) {
+  fs::remove(folder / "QUARNEX.PIC");
+  testing::internal::CaptureStdout();
+  int code = run("key a\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
+  EXPECT_NE(code, 0);
+}
+
+TEST_F(StartUp, AShortPictureFileEndsTheSameWay) {
+  std::ofstream(folder / "QUARNEX.PIC") << "32\n32\n0\n";
+  testing::internal::CaptureStdout();
+  run("key a\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
+}
+
+TEST_F(StartUp, NoDisplayEndsWithTheDisplayMessage) {
+  ScriptedOptions noDisplay;
+  noDisplay.displayAvailable = false;
+  testing::internal::CaptureStdout();
+  int code = run("key a\n", noDisplay);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Quarnex requires VGA.\n");
+  EXPECT_NE(code, 0);
+}
+
+TEST_F(StartUp, AnErrorLaterShowsItsNumberAndEndsTheProgram) {
+  // An ornament whose header claims a picture wider than the screen: the
+  // title's ornaments cannot be put, which is error 5.
+  std::ifstream in(folder / "QUARNEX.PIC");
+  std::string words, value;
+  for (int i = 0; in >> value; ++i) words += (i == 7998 ? "700" : value) + "\n";
+  in.close();
+  std::ofstream(folder / "QUARNEX.PIC") << words;
+  EXPECT_EQ(run("wait 1\n"), 0);
+  EXPECT_TRUE(screenShows("Error 5"));
+  EXPECT_EQ(run("key a\n"), 1);
+}
+
+using BoardSelection = ProgramTest;
+
+TEST_F(BoardSelection, MovingKeysStopAtTheEdges) {
+  struct Case {
+    const char* keys;
+    int board;
+  } cases[] = {
+      {"key Up\n", 1},                       // first of its column
+      {"key Left\n", 1},                     // nothing left of the first column
+      {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\n", 5},  // last of its column
+      {"key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\n", 26},
+      {"key 6\nkey 2\n", 7},                 // keypad digits with Num Lock on
+      {"key Down\nkey Right\nkey Up\n", 6},  // Up moves; it is not "h" for Help
+      {"key 5\nkey 7\n", 1},                 // other moving keys only redraw
+  };
+  for (const Case& c : cases) {
+    run(std::string(PastTheTitle) + c.keys);
+    EXPECT_TRUE(highlighted(c.board)) << c.keys;
+    EXPECT_EQ(gameState.lastBoardChoice, c.board) << c.keys;
+  }
+}
+
+TEST_F(BoardSelection, HelpAndPreferenceComeBackWithTheSameBoard) {
+  for (const char* key : {"key h\n", "key Alt+P\n", "key /\n", "click 250 440\n"}) {
+    run(std::string(PastTheTitle) + "key Right\nkey Down\n" + key);
+    EXPECT_TRUE(onSelectionScreen()) << key;
+    EXPECT_TRUE(highlighted(7)) << key;
+  }
+}
+
+TEST_F(BoardSelection, EnterStartsTheHighlightedBoard) {
+  run(std::string(PastTheTitle) + "key Right\nkey Enter\n");
+  EXPECT_TRUE(onPlayScreen());
+  EXPECT_EQ(gameState.boardNumber, 6);
+  EXPECT_EQ(gameState.lastBoardChoice, 6);
+}
+
+TEST_F(BoardSelection, AClickOnAPreviewStartsThatBoard) {
+  run(std::string(PastTheTitle) + "click 150 130\n");  // column 1, row 1: board 7
+  EXPECT_TRUE(onPlayScreen());
+  EXPECT_EQ(gameState.boardNumber, 7);
+  EXPECT_EQ(gridKind, 0);
+  run(std::string(PastTheTitle) + "click 150 210\n");  // board 8, hexagonal
+  EXPECT_EQ(gameState.boardNumber, 8);
+  EXPECT_NE(gridKind, 0);
+}
+
+TEST_F(BoardSelection, ExitWritesNoFile) {
+  for (const char* key : {"key Esc\n", "key x\n", "key Alt+X\n", "click 60 440\n"}) {
+    EXPECT_EQ(run(std::string(PastTheTitle) + key + "wait 5\n"), 0) << key;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      (void)entry;
+      ++files;
+    }
+    EXPECT_EQ(files, 2) << key;  // the picture and help files only
+  }
+}
