@@ -28,8 +28,9 @@ void runQuarnexCommand(int item) {
     case 4:  // Open...: also when nothing was read, the game goes on
       if (!askFirst()) return;
       openGame();
-      enterPlay();
-      return;
+      // The top-level loop enters play afresh; calling enterPlay here would
+      // nest a new play loop inside this menu and the old play loop.
+      throw StateChange{AppState::Playing};
     case 5:  // Open Board...: an empty name means nothing was read
       if (!askFirst()) return;
       openBoard();
