@@ -155,3 +155,18 @@ TEST_F(BoardSelection, ExitWritesNoFile) {
     EXPECT_EQ(files, 2) << key;  // the picture and help files only
   }
 }
+
+using ClosingTheWindow = ProgramTest;
+
+TEST_F(ClosingTheWindow, EndsTheProgramInEveryState) {
+  const char* scripts[] = {
+      "close\n",                                        // the title
+      "key Space\nclose\n",                             // board selection
+      "key Space\nkey Enter\nwait 2\nclose\n",          // play
+      "key Space\nkey Enter\nwait 2\nkey Alt+M\nclose\n",  // a menu open in play
+  };
+  for (const char* script : scripts) {
+    EXPECT_EQ(run(script), 0) << script;
+    EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+  }
+}
