@@ -52,7 +52,12 @@ void openAudio() {
     SDL_CloseAudioDevice(audio.device);
     audio.device = openDevice(PreferredRate, 0, obtained);
   }
-  if (!audio.device) return;
+  if (!audio.device) {
+    // Without this SDL keeps a device-watching thread waking ten times a second.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio.subsystemStarted = false;
+    return;
+  }
   audio.sampleRate = obtained.freq;
   SDL_PauseAudioDevice(audio.device, 0);
 }

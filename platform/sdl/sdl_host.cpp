@@ -77,17 +77,18 @@ void closeDisplay() {
 
 void pump(bool idle) {
   if (!hostState.displayOpen) return;
-  takeWaitingEvents();
+  // A waiting program goes straight to the wait, which takes in whatever
+  // SDL already has; the others take it in without waiting.
+  if (idle && !pointerStepsWaiting()) {
+    presentIfDue();
+    settleCursor();
+    waitForEvents(std::min(IdleWaitSeconds, secondsUntilPresent()));
+  } else {
+    takeWaitingEvents();
+  }
   deliverPointerSteps();
   passSilentSound();
   presentIfDue();
-  if (idle && !pointerStepsWaiting()) {
-    settleCursor();
-    waitForEvents(std::min(IdleWaitSeconds, secondsUntilPresent()));
-    deliverPointerSteps();
-    passSilentSound();
-    presentIfDue();
-  }
   actOnCloseRequest();  // last: the handler may poll again
 }
 

@@ -13,6 +13,13 @@
 
 namespace {
 
+// Every read pumps first, so a transition delivered by readKey's pump would
+// be gone by the time mouseStatus reads the buttons if the next one followed
+// at once. A transition, with its position, therefore stays for the next
+// three pumps: a waiting pass reads the keys and the buttons, and a press
+// may be followed by reading x and y.
+constexpr int PumpsHoldingATransition = 3;
+
 struct PointerStep {
   int x, y;
   int buttons;
@@ -22,6 +29,7 @@ struct PointerStep {
 struct Input {
   std::deque<PointerStep> steps;
   int deliveredButtons = 0;
+  int holdPumps = 0;  // pumps left before the next step may be delivered
   // The last key-down, so its text input can be told apart (see key_mapping.h).
   HostKeyEvent lastKeyDown;
   bool closeRequested = false;
@@ -104,6 +112,10 @@ void takeWaitingEvents() {
 }
 
 void deliverPointerSteps() {
+  if (input.holdPumps > 0) {
+    --input.holdPumps;
+    return;
+  }
   while (!input.steps.empty()) {
     PointerStep step = input.steps.front();
     input.steps.pop_front();
@@ -112,7 +124,10 @@ void deliverPointerSteps() {
     pointer.buttons = step.buttons;
     input.deliveredButtons = step.buttons;
     noteInputActivity();
-    if (step.transition) return;  // the rest waits for later polls
+    if (step.transition) {
+      input.holdPumps = PumpsHoldingATransition;  // the rest waits for later polls
+      return;
+    }
   }
 }
 

@@ -10,7 +10,8 @@ void takeEvent(const SDL_Event& event);
 // Every event SDL has waiting.
 void takeWaitingEvents();
 
-// Delivers pointer steps up to and including one button transition.
+// Delivers pointer steps up to and including one button transition; after
+// a transition the next few pumps deliver nothing, so the program sees it.
 void deliverPointerSteps();
 bool pointerStepsWaiting();
 

@@ -1,7 +1,7 @@
-// The window, its renderer and the streaming texture that holds the frame.
-// The frame is uploaded only when its pixels or palette really differ from
-// the frame shown last, and shown at most once a display refresh; a present
-// asked for too early waits for the next pump or sleep that is in time.
+// The window and the pacing of what it shows. The frame is presented only
+// when its pixels or palette really differ from the frame shown last, and
+// at most once a display refresh; a present asked for too early waits for
+// the next pump or sleep that is in time. sdl_present_*.cpp do the drawing.
 #include "platform/sdl/sdl_video.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "platform/frame_rgb.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "platform/sdl/sdl_present.h"
 
 namespace {
 
@@ -22,12 +23,11 @@ constexpr int DecorationAllowance = 64;
 
 struct Video {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  bool onRenderer = false;  // else on the window surface
   double refreshSeconds = DefaultRefreshSeconds;
   Uint64 lastPresent = 0;  // performance counter
   bool everPresented = false;
-  bool redrawWanted = false;  // exposed or resized: show the last frame again
+  bool redrawWanted = false;  // exposed or resized: draw the whole window again
   bool framePending = false;  // the frame differs from the presented one
   std::uint32_t checkedChangeCount = 0;
   bool cursorShown = true;
@@ -60,16 +60,6 @@ void readRefreshRate() {
     video.refreshSeconds = DefaultRefreshSeconds;
 }
 
-// Vsync where the display offers it; the software renderer when no
-// accelerated one can be had.
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return renderer;
-}
-
 bool minimised() {
   return (SDL_GetWindowFlags(video.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
@@ -82,13 +72,26 @@ void noteFrameChanges() {
       std::memcmp(screen.pixels.data(), video.presentedPixels.data(), screen.pixels.size()) != 0;
 }
 
-void uploadFrame() {
+bool rowDiffers(int y) {
+  const std::uint8_t* now = screen.pixels.data() + y * ScreenWidth;
+  return std::memcmp(now, video.presentedPixels.data() + y * ScreenWidth, ScreenWidth) != 0;
+}
+
+// The rows that differ from the presented frame, which then takes the
+// current one's place.
+RowSpan takeChangedRows() {
+  RowSpan rows{0, ScreenHeight - 1};
+  bool everything = !video.everPresented || screen.palette != video.presentedPalette;
+  if (!everything) {
+    while (rows.top < ScreenHeight && !rowDiffers(rows.top)) ++rows.top;
+    while (rows.bottom > rows.top && !rowDiffers(rows.bottom)) --rows.bottom;
+  }
   video.presentedPixels = screen.pixels;
   video.presentedPalette = screen.palette;
   frameToRgb(screen, video.rgb.data());
-  SDL_UpdateTexture(video.texture, nullptr, video.rgb.data(), ScreenWidth * 4);
   video.framePending = false;
   video.everPresented = true;
+  return rows;
 }
 
 void applyCursor() {
@@ -98,22 +101,28 @@ void applyCursor() {
 }
 
 void draw() {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(video.renderer, &width, &height);
-  Letterbox box = letterboxFor(width, height);
-  SDL_Rect target{box.x, box.y, ScreenWidth * box.scale, ScreenHeight * box.scale};
-  SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(video.renderer);
-  SDL_RenderCopy(video.renderer, video.texture, nullptr, &target);
+  RowSpan changed = video.framePending ? takeChangedRows() : RowSpan{};
   applyCursor();
-  SDL_RenderPresent(video.renderer);
+  if (video.onRenderer)
+    presentWithRenderer(video.rgb.data(), changed, video.redrawWanted);
+  else
+    presentWithSurface(changed, video.redrawWanted);
   video.lastPresent = SDL_GetPerformanceCounter();
   video.redrawWanted = false;
 }
 
+void outputSize(int& width, int& height) {
+  width = height = 0;
+  if (!video.window) return;
+  if (video.onRenderer)
+    rendererOutputSize(width, height);
+  else
+    surfaceOutputSize(width, height);
+}
+
 bool presentWaiting() {
   noteFrameChanges();
-  return video.renderer && (video.framePending || video.redrawWanted) && !minimised();
+  return video.window && (video.framePending || video.redrawWanted) && !minimised();
 }
 
 }  // namespace
@@ -125,23 +134,25 @@ bool openVideo() {
   video.window = SDL_CreateWindow("Quarnex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   ScreenWidth * scale, ScreenHeight * scale,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (video.window) video.renderer = createRenderer(video.window);
-  if (video.renderer)
-    video.texture = SDL_CreateTexture(video.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                      SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);
-  if (!video.texture) {
+  if (!video.window) {
+    closeVideo();
+    return false;
+  }
+  video.onRenderer = openRendererPresenter(video.window);
+  if (!video.onRenderer && !openSurfacePresenter(video.window, video.rgb.data())) {
     closeVideo();
     return false;
   }
   SDL_SetWindowMinimumSize(video.window, ScreenWidth, ScreenHeight);
   readRefreshRate();
   SDL_StartTextInput();
+  video.redrawWanted = true;
   return true;
 }
 
 void closeVideo() {
-  if (video.texture) SDL_DestroyTexture(video.texture);
-  if (video.renderer) SDL_DestroyRenderer(video.renderer);
+  closeRendererPresenter();
+  closeSurfacePresenter();
   if (video.window) SDL_DestroyWindow(video.window);
   video = Video{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -150,7 +161,6 @@ void closeVideo() {
 void presentIfDue() {
   if (!presentWaiting()) return;
   if (video.everPresented && secondsSince(video.lastPresent) < video.refreshSeconds) return;
-  if (video.framePending) uploadFrame();
   draw();
 }
 
@@ -185,7 +195,7 @@ void toggleFullScreen() {
 ScreenPoint windowPointToScreen(int x, int y) {
   int windowWidth = 0, windowHeight = 0, outputWidth = 0, outputHeight = 0;
   if (video.window) SDL_GetWindowSize(video.window, &windowWidth, &windowHeight);
-  if (video.renderer) SDL_GetRendererOutputSize(video.renderer, &outputWidth, &outputHeight);
+  outputSize(outputWidth, outputHeight);
   if (outputWidth == 0) {
     outputWidth = windowWidth;
     outputHeight = windowHeight;
