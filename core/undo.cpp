@@ -76,9 +76,13 @@ void recordMove(int column, int row, int moveCode) {
 void undoMove() {
   gameState.modified = true;
   if (gameState.solvedNow) {
-    // The clock resumes from what it showed when it stopped.
+    // The clock resumes from what it showed when it stopped. clockNow moves
+    // on with it: an undo that leaves the board solved again stops the clock
+    // at once, and that stop must show the same time, not the stale reading.
     gameState.solvedNow = false;
-    gameState.startTime += timerSeconds() - gameState.clockNow;
+    const float now = timerSeconds();
+    gameState.startTime += now - gameState.clockNow;
+    gameState.clockNow = now;
   }
   const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
   moveHistory.redoList[++moveHistory.redoCount] = move;
