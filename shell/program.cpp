@@ -16,6 +16,7 @@
 #include "core/builtin_boards.h"
 #include "core/display_flags.h"
 #include "core/game_flow.h"
+#include "core/keyboard_cursor.h"
 #include "core/undo.h"
 #include "editor/editor.h"
 #include "platform/clock_random.h"
@@ -304,9 +305,11 @@ void resetProgramState() {
   resetPointer();
   resetSound();
   resetPolling();
+  resetRandom();
   clearKeyBuffer();
   resetBoardState();
   resetMoveHistory();
+  resetKeyboardCursor();
   resetPreferences();
   resetGameFiles();
   resetDialogKit();

@@ -50,7 +50,7 @@ TEST(CursorImages, DecodeToTheirPictures) {
   EXPECT_EQ(decode(CursorMask), MaskPicture);
 }
 
-class KeyboardCursor : public ::testing::Test {
+class KeyboardCursorDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     resetScreen();
@@ -70,7 +70,7 @@ int expectedPixel(int x, int y, int px, int py, int original) {
   return original;
 }
 
-TEST_F(KeyboardCursor, DrawsAWhiteArrowWithABlackRim) {
+TEST_F(KeyboardCursorDrawing, DrawsAWhiteArrowWithABlackRim) {
   for (auto [x, y] : {std::pair{243, 249}, std::pair{1, 1}, std::pair{630, 465}}) {
     showCursor(x, y);
     for (int py = 0; py < ScreenHeight; ++py)
@@ -83,7 +83,7 @@ TEST_F(KeyboardCursor, DrawsAWhiteArrowWithABlackRim) {
   }
 }
 
-TEST_F(KeyboardCursor, HidingRestoresTheScreen) {
+TEST_F(KeyboardCursorDrawing, HidingRestoresTheScreen) {
   for (auto [x, y] : {std::pair{243, 249}, std::pair{1, 1}, std::pair{630, 465}}) {
     showCursor(x, y);
     EXPECT_NE(screen.pixels, before);
@@ -92,7 +92,7 @@ TEST_F(KeyboardCursor, HidingRestoresTheScreen) {
   }
 }
 
-TEST_F(KeyboardCursor, HidingWithoutShowingChangesNothing) {
+TEST_F(KeyboardCursorDrawing, HidingWithoutShowingChangesNothing) {
   hideCursor();
   EXPECT_EQ(screen.pixels, before);
 }
