@@ -20,9 +20,13 @@
 namespace {
 
 constexpr double IdleWaitSeconds = 0.05;
+// A busy program may poll thousands of times a second; asking the display
+// server for events more than once a millisecond buys nothing.
+constexpr double EventPumpInterval = 0.001;
 
 struct Host {
   bool displayOpen = false;
+  Uint64 lastEventPump = 0;  // performance counter
   bool quit = false;
   void (*closeHandler)() = nullptr;
 };
@@ -38,13 +42,16 @@ double secondsBetween(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+void takeEvents() {
+  takeWaitingEvents();
+  hostState.lastEventPump = SDL_GetPerformanceCounter();
+}
+
 // Blocks up to `seconds` for one event and takes it with any behind it.
 void waitForEvents(double seconds) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, waitMilliseconds(seconds))) {
-    takeEvent(event);
-    takeWaitingEvents();
-  }
+  if (SDL_WaitEventTimeout(&event, waitMilliseconds(seconds))) takeEvent(event);
+  takeEvents();
 }
 
 void actOnCloseRequest() {
@@ -83,8 +90,9 @@ void pump(bool idle) {
     presentIfDue();
     settleCursor();
     waitForEvents(std::min(IdleWaitSeconds, secondsUntilPresent()));
-  } else {
-    takeWaitingEvents();
+  } else if (secondsBetween(hostState.lastEventPump, SDL_GetPerformanceCounter()) >=
+             EventPumpInterval) {
+    takeEvents();
   }
   deliverPointerSteps();
   passSilentSound();
@@ -113,7 +121,7 @@ void sleep(double seconds) {
   }
   Uint64 start = SDL_GetPerformanceCounter();
   while (true) {
-    takeWaitingEvents();
+    takeEvents();
     passSilentSound();
     presentIfDue();
     double left = seconds - secondsBetween(start, SDL_GetPerformanceCounter());

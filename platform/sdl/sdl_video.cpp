@@ -77,6 +77,14 @@ bool rowDiffers(int y) {
   return std::memcmp(now, video.presentedPixels.data() + y * ScreenWidth, ScreenWidth) != 0;
 }
 
+// Only the changed rows: a ticking clock changes 16 of 480.
+void convertRows(RowSpan rows) {
+  std::array<std::uint32_t, 16> colors;
+  for (int i = 0; i < 16; ++i) colors[i] = paletteToRgb(screen.palette[i]);
+  for (int i = rows.top * ScreenWidth; i < (rows.bottom + 1) * ScreenWidth; ++i)
+    video.rgb[i] = colors[screen.pixels[i] & 15];
+}
+
 // The rows that differ from the presented frame, which then takes the
 // current one's place.
 RowSpan takeChangedRows() {
@@ -88,7 +96,7 @@ RowSpan takeChangedRows() {
   }
   video.presentedPixels = screen.pixels;
   video.presentedPalette = screen.palette;
-  frameToRgb(screen, video.rgb.data());
+  convertRows(rows);
   video.framePending = false;
   video.everPresented = true;
   return rows;
