@@ -10,8 +10,8 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/scripted/script.h"
-#include "platform/sdl/cp437.h"
-#include "platform/sdl/pc_keys.h"
+#include "platform/cp437.h"
+#include "platform/pc_keys.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "platform/keyboard.h"
-#include "platform/sdl/cp437.h"
-#include "platform/sdl/pc_keys.h"
+#include "platform/cp437.h"
+#include "platform/pc_keys.h"
 
 struct HostKeyEvent {
   bool isText = false;  // a text input rather than a key-down
