@@ -43,7 +43,8 @@ void fillBox(int x1, int y1, int x2, int y2, int color) {
   int attribute = drawingAttribute(color);
   int left = std::max(std::min(x1, x2), 0), right = std::min(std::max(x1, x2), ScreenWidth - 1);
   int top = std::max(std::min(y1, y2), 0), bottom = std::min(std::max(y1, y2), ScreenHeight - 1);
-  for (int y = top; y <= bottom; ++y) {
+  // A box wholly left or right of the screen clips to nothing.
+  for (int y = top; y <= bottom && left <= right; ++y) {
     auto row = screen.pixels.begin() + y * ScreenWidth;
     std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(attribute));
   }

@@ -69,6 +69,17 @@ TEST_F(Drawing, ShapesClipAtTheScreenEdge) {
   EXPECT_EQ(pixelAt(27, 0), 2);
 }
 
+TEST_F(Drawing, ShapesWhollyOffTheScreenDrawNothing) {
+  struct Case { int x1, y1, x2, y2; };
+  for (Case c : {Case{-20, 5, -5, 50}, Case{640, 5, 700, 50}, Case{5, -30, 50, -1},
+                 Case{5, 480, 50, 500}, Case{-9, -9, -1, -1}}) {
+    fillBox(c.x1, c.y1, c.x2, c.y2, 6);
+    drawBox(c.x1, c.y1, c.x2, c.y2, 6);
+    drawLine(c.x1, c.y1, c.x2, c.y2, 6);
+    EXPECT_EQ(litPixels(), 0) << c.x1 << "," << c.y1 << "-" << c.x2 << "," << c.y2;
+  }
+}
+
 TEST_F(Drawing, CirclesAreRoundOnePixelWideAndClosed) {
   for (double radius : {2.0, 6.0, 7.0, 20.0, 27.0, 6.6}) {
     resetScreen();
