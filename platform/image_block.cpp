@@ -144,3 +144,11 @@ void putImage(int x, int y, const ImageWord* block, RasterOp op) {
   }
   ++screen.changeCount;
 }
+
+void putImage(int x, int y, const ImageBlock& block, RasterOp op) {
+  if (block.size() < 2) raiseError(IllegalFunctionCall);
+  int width = std::max<int>(block[0], 0), height = std::max<int>(block[1], 0);
+  if (block.size() < static_cast<std::size_t>(imageBlockWords(width, height)))
+    raiseError(IllegalFunctionCall);
+  putImage(x, y, block.data(), op);
+}

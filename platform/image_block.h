@@ -23,6 +23,6 @@ void getImage(int x1, int y1, int x2, int y2, ImageWord* block);
 // Draws the block with its top-left pixel at (x, y). A block that does not
 // lie entirely on the screen raises IllegalFunctionCall.
 void putImage(int x, int y, const ImageWord* block, RasterOp op);
-inline void putImage(int x, int y, const ImageBlock& block, RasterOp op) {
-  putImage(x, y, block.data(), op);
-}
+// The same for a block held whole; one shorter than its header says (or an
+// empty one) raises IllegalFunctionCall instead of being read past its end.
+void putImage(int x, int y, const ImageBlock& block, RasterOp op);

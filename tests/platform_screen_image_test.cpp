@@ -121,6 +121,7 @@ TEST_F(ImageBlocks, CornersMayComeInEitherOrder) {
 TEST_F(ImageBlocks, BlocksOffTheScreenAreIllegal) {
   ImageBlock tile = getImage(0, 0, 31, 31);
   ImageBlock empty = {0, 5};
+  ImageBlock cutShort(tile.begin(), tile.end() - 1);
   struct Case { const char* name; std::function<void()> operation; };
   for (const Case& c : std::vector<Case>{
            {"right edge", [&] { putImage(609, 0, tile, RasterOp::Pset); }},
@@ -128,6 +129,8 @@ TEST_F(ImageBlocks, BlocksOffTheScreenAreIllegal) {
            {"left of the screen", [&] { putImage(-1, 0, tile, RasterOp::Pset); }},
            {"above the screen", [&] { putImage(0, -1, tile, RasterOp::Xor); }},
            {"no width", [&] { putImage(0, 0, empty, RasterOp::Pset); }},
+           {"no header", [&] { putImage(0, 0, ImageBlock{}, RasterOp::Pset); }},
+           {"fewer words than its rows", [&] { putImage(0, 0, cutShort, RasterOp::Pset); }},
            {"unknown op", [&] { putImage(0, 0, tile, static_cast<RasterOp>(5)); }},
            {"get past the edge", [&] { getImage(600, 0, 640, 10); }},
            {"get above the screen", [&] { getImage(0, -1, 10, 10); }}}) {
