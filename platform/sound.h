@@ -11,5 +11,5 @@ void playTone(double frequency, double durationTicks);
 void playEffect(int effect);
 void errorTone();
 
-// Resets the music state and empties the queue (tests).
+// Turns sound off, resets the music state and empties the queue (tests).
 void resetSound();

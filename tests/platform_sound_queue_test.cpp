@@ -94,6 +94,25 @@ TEST_F(SoundQueueTest, FullQueueWaitsUntilAnEntryHasPlayed) {
   EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity) + 1);
 }
 
+// A sweep queued while a move's tone is half played waits for the tone's
+// end: the wave is the same as with both queued before anything played.
+TEST_F(SoundQueueTest, ANewEffectDoesNotCutThePlayingOneShort) {
+  constexpr int Total = 2600;  // a 2-tick tone and a sweep, about 0.3 s
+  soundOn = 1;
+  playEffect(2);
+  playEffect(3);
+  std::string together = shape(render(Total));
+  resetSound();
+  soundOn = 1;
+  playEffect(2);
+  std::string split = shape(render(450));
+  playEffect(3);
+  split += shape(render(Total - 450));
+  EXPECT_EQ(split, together);
+  EXPECT_EQ(scriptedElapsedSeconds(), 0);
+  EXPECT_EQ(together.substr(Total - 50), std::string(50, '0'));  // all of it played
+}
+
 TEST_F(SoundQueueTest, LogIsTakenOnce) {
   queueSound({500, 0.1});
   EXPECT_EQ(takeSoundLog().size(), 1u);
