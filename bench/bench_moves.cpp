@@ -1,6 +1,9 @@
-// How long one move takes, per family of handles, and an 80-move shuffle of
-// a large board without drawing (the "A Lot" shuffle).
+// How long one move takes, per family of handles, on its own and with the
+// redraw of the cells it changes, and an 80-move shuffle of a large board
+// without drawing (the "A Lot" shuffle).
 #include <benchmark/benchmark.h>
+
+#include <fstream>
 
 #include <random>
 #include <vector>
@@ -8,6 +11,7 @@
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/moves.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -37,19 +41,27 @@ Handle findHandle(int low) {
   return {};
 }
 
+// Drawing a cell puts its tile from the shipped pictures.
+void loadShippedPicture() {
+  std::ifstream in(QUARNEX_SOURCE_DIR "/data/QUARNEX.PIC");
+  SpriteSheet = parsePicture(in);
+}
+
 // The handle keeps being turned the same way: every move is a full one.
-void benchFamily(benchmark::State& state, int familyCode) {
+void benchFamily(benchmark::State& state, int familyCode, bool drawn) {
   const Handle handle = findHandle(familyCode);
   if (handle.column == 0) {
     state.SkipWithError("no board has this handle family");
     return;
   }
-  drawSuppressed = false;
+  if (drawn) loadShippedPicture();
+  drawSuppressed = !drawn;
   const MoveCode move = familyCode + 1;
   for (auto _ : state) {
     applyMove(handle.column, handle.row, move);
     benchmark::DoNotOptimize(Board[handle.row][handle.column]);
   }
+  drawSuppressed = false;
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -80,11 +92,13 @@ void BM_ShuffleOf80Moves(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(benchFamily, Rotation, 9);
-BENCHMARK_CAPTURE(benchFamily, RowSlide, 12);
-BENCHMARK_CAPTURE(benchFamily, ColumnSlide, 15);
-BENCHMARK_CAPTURE(benchFamily, DiagonalSlide, 18);
-BENCHMARK_CAPTURE(benchFamily, AntiDiagonalSlide, 21);
-BENCHMARK_CAPTURE(benchFamily, HexDownRightSlide, 24);
-BENCHMARK_CAPTURE(benchFamily, HexDownLeftSlide, 27);
+BENCHMARK_CAPTURE(benchFamily, Rotation, 9, false);
+BENCHMARK_CAPTURE(benchFamily, RowSlide, 12, false);
+BENCHMARK_CAPTURE(benchFamily, ColumnSlide, 15, false);
+BENCHMARK_CAPTURE(benchFamily, DiagonalSlide, 18, false);
+BENCHMARK_CAPTURE(benchFamily, AntiDiagonalSlide, 21, false);
+BENCHMARK_CAPTURE(benchFamily, HexDownRightSlide, 24, false);
+BENCHMARK_CAPTURE(benchFamily, HexDownLeftSlide, 27, false);
+BENCHMARK_CAPTURE(benchFamily, RotationDrawn, 9, true);
+BENCHMARK_CAPTURE(benchFamily, RowSlideDrawn, 12, true);
 BENCHMARK(BM_ShuffleOf80Moves);
