@@ -36,6 +36,11 @@ constexpr bool isVoid(int code) { return code == VoidCode; }
 constexpr bool isHandle(int code) { return code > VoidCode; }
 constexpr bool isTwoWayHandle(int code) { return isHandle(code) && code % 3 == 0; }
 
+// Where a cell can be at all: rows 1..9, columns 1..13.
+constexpr bool isCellPosition(int column, int row) {
+  return column >= 1 && column <= LastCellColumn && row >= FirstCellRow && row <= LastCellRow;
+}
+
 // The playable columns of one row, first..last inclusive; empty when
 // first > last.
 struct RowExtent {
@@ -57,9 +62,11 @@ void setFullRowExtents(BoardGrid& grid, int kind);
 // Fills all 198 elements with void.
 void clearGrid(BoardGrid& grid);
 
-// Room for every cell of either grid, 1-based; entry 0 is never used.
-// The number in use is GameState::handleCount.
-constexpr int HandleListSize = 82;
+// Room for every cell the extents can reach, rows 1..9 by columns 1..13:
+// a board file may claim more cells than either grid's outline holds.
+// 1-based; entry 0 is never used. The number in use is
+// GameState::handleCount.
+constexpr int HandleListSize = LastCellRow * LastCellColumn + 1;
 
 struct HandleList {
   std::int16_t column[HandleListSize];

@@ -119,7 +119,7 @@ bool isMoveCode(int code) { return code >= 10 && code <= 29 && code % 3 != 0; }
 }  // namespace
 
 void applyMove(int column, int row, MoveCode moveCode) {
-  if (!isMoveCode(moveCode)) return;
+  if (!isMoveCode(moveCode) || !isCellPosition(column, row)) return;
   if (moveCode <= 11) {
     rotate(column, row, moveCode);
   } else {

@@ -10,7 +10,8 @@ extern bool drawSuppressed;
 
 // Moves the pieces for the handle at (column, row), keeps correctCount
 // exact and redraws every cell it writes unless drawSuppressed. Codes that
-// are not a MoveCode (two-way or non-handle codes) change nothing.
+// are not a MoveCode (two-way or non-handle codes), and positions where no
+// cell can be (a saved game's lists may hold any), change nothing.
 void applyMove(int column, int row, MoveCode moveCode);
 
 // The MoveCode for a click at (dx, dy) inside the handle's 32x32 tile,

@@ -46,8 +46,7 @@ void moveKeyboardCursor(char key) {
 }
 
 bool onHandle(CellPosition cell) {
-  if (cell.column < 1 || cell.column > LastCellColumn) return false;
-  if (cell.row < FirstCellRow || cell.row > LastCellRow) return false;
+  if (!isCellPosition(cell.column, cell.row)) return false;
   const RowExtent extent = rowExtent(Board, cell.row);
   if (cell.column < extent.first || cell.column > extent.last) return false;
   return isHandle(Board[cell.row][cell.column]);

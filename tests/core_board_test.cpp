@@ -120,6 +120,23 @@ TEST_F(CoreBoardTest, HandleListInReadingOrderInsideTheExtents) {
   EXPECT_EQ(handleList.row[2], 3);
 }
 
+// A board file may claim columns 1..13 in every row, more cells than either
+// grid's outline holds; every one of them may be a handle.
+TEST_F(CoreBoardTest, HandleListHoldsAHandleInEveryReachableCell) {
+  for (int r = 1; r <= 9; ++r) {
+    setExtent(TargetBoard, r, 1, LastCellColumn);
+    for (int c = 1; c <= LastCellColumn; ++c) TargetBoard[r][c] = 12;
+  }
+  buildHandleList();
+  ASSERT_EQ(gameState.handleCount, 9 * LastCellColumn);
+  EXPECT_EQ(gameState.pieceCount, 0);
+  for (int k = 1; k <= gameState.handleCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(handleList.column[k], (k - 1) % LastCellColumn + 1);
+    EXPECT_EQ(handleList.row[k], (k - 1) / LastCellColumn + 1);
+  }
+}
+
 TEST_F(CoreBoardTest, BuildHandleListStartsAfresh) {
   makeSmallTarget();
   buildHandleList();

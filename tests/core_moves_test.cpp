@@ -441,4 +441,23 @@ TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
   EXPECT_TRUE(redrawn.empty());
 }
 
+// A saved game's move lists may name any position: where there is no cell
+// nothing moves and nothing is read or drawn outside the grid.
+TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
+  startBuiltInBoard(9);
+  BoardGrid before;
+  copyGrid(Board, before);
+  const Cell nowhere[] = {{0, 5}, {14, 5}, {5, 0}, {5, 10}, {-3, 4}, {200, 200}, {5, -7}, {-32768, 32767}};
+  for (const Cell& at : nowhere) {
+    for (MoveCode move : {10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29}) {
+      for (int kind : {0, 1}) {
+        gridKind = static_cast<std::int16_t>(kind);
+        applyMove(at.first, at.second, move);
+      }
+    }
+  }
+  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(redrawn.empty());
+}
+
 }  // namespace
