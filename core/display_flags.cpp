@@ -1,3 +1,4 @@
+// The screen flags' start-up values: nothing drawn yet, void cells hidden.
 #include "core/display_flags.h"
 
 bool screenValid = false;

@@ -51,12 +51,13 @@ void startNewGameState() {
 
 void startClock() { gameState.startTime = gameState.clockNow = timerSeconds(); }
 
-// A two-way handle goes either way; a one-way handle always the way the
-// player cannot turn it, so that turning it the allowed way undoes the move.
+// 0..n-1, each as likely.
 int randomBelow(int n) {
   return static_cast<int>(std::floor(static_cast<double>(randomUnit()) * n));
 }
 
+// A two-way handle goes either way; a one-way handle always the way the
+// player cannot turn it, so that turning it the allowed way undoes the move.
 int shuffleMoveFor(int code) {
   if (isTwoWayHandle(code)) return code + randomBelow(2) + 1;
   return inverseMove(code);

@@ -312,25 +312,33 @@ TEST_F(CoreMovesTest, HexagonalRingHasSixNeighbours) {
   EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), Cell{c - 1, r + 1}), 0);
 }
 
-// A lone piece is written with its own value: redrawn, count unchanged,
-// whether or not it is in its target place.
-TEST_F(CoreMovesTest, OnePieceRingRedrawsThatCellOnly) {
-  for (bool correct : {true, false}) {
-    SCOPED_TRACE(correct);
-    resetBoardState();
-    redrawn.clear();
-    openBoard(0);
-    place(4, 4, 9);
-    place(5, 5, 2);
-    if (!correct) TargetBoard[5][5] = 3;
-    startCounting();
-    const int count = gameState.correctCount;
-    for (MoveCode move : {10, 11}) {
-      applyMove(4, 4, move);
-      EXPECT_EQ(Board[5][5], 2);
-      EXPECT_EQ(gameState.correctCount, count);
+// A lone piece on a ring or a line is written with its own value: redrawn,
+// count unchanged, whether or not it is in its target place.
+TEST_F(CoreMovesTest, OnePieceRingOrLineRedrawsThatCellOnly) {
+  const struct {
+    int handle;
+    Cell piece;  // the only piece around or along the handle at (4, 4)
+  } cases[] = {{9, {5, 5}}, {12, {6, 4}}, {15, {4, 7}}, {18, {6, 6}}, {21, {2, 6}}};
+  for (const auto& c : cases) {
+    for (bool correct : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "handle " << c.handle << (correct ? " correct" : " wrong"));
+      resetBoardState();
+      redrawn.clear();
+      openBoard(0);
+      const auto [column, row] = c.piece;
+      place(4, 4, c.handle);
+      place(column, row, 2);
+      if (!correct) TargetBoard[row][column] = 3;
+      startCounting();
+      const int count = gameState.correctCount;
+      const auto [forward, backward] = familyMoves(c.handle);
+      for (MoveCode move : {forward, backward}) {
+        applyMove(4, 4, move);
+        EXPECT_EQ(Board[row][column], 2);
+        EXPECT_EQ(gameState.correctCount, count);
+      }
+      EXPECT_EQ(redrawn, (std::vector<Cell>{c.piece, c.piece}));
     }
-    EXPECT_EQ(redrawn, (std::vector<Cell>{{5, 5}, {5, 5}}));
   }
 }
 
