@@ -44,6 +44,11 @@ namespace {
 // Exit would ask it.
 struct CloseRequest {};
 
+// The state the player is in. A new game runs its play loop from inside
+// the NewGame state, so this turns Playing in enterPlay, not only when the
+// top-level loop starts a Playing state.
+AppState activeState = AppState::Starting;
+
 // The display and picture handlers: back to the terminal (the character
 // screen of today's machine), one line, the end.
 [[noreturn]] void endOnTerminal(const char* message) {
@@ -198,6 +203,7 @@ void selectionLoop() {
 }
 
 void enterPlay() {
+  activeState = AppState::Playing;
   gameState.modified = false;
   if (gameState.boardNumber > 0) gameState.lastBoardChoice = gameState.boardNumber;
   playLoop();
@@ -217,6 +223,7 @@ namespace {
 bool resumeInterruptedGame = false;
 
 void runState(AppState state) {
+  activeState = state;
   switch (state) {
     case AppState::BoardSelection: selectionLoop(); break;
     case AppState::NewGame: newGame(); break;
@@ -261,7 +268,7 @@ AppState nextState(AppState state) {
   } catch (const StateChange& change) {
     return change.next;
   } catch (const CloseRequest&) {
-    return answerClose(state);
+    return answerClose(activeState);
   } catch (const GameError& error) {
     defaultHandler(error.number);
   } catch (const std::exception& e) {
@@ -284,8 +291,11 @@ void startUpUnderDefaultHandler() {
 
 }  // namespace
 
+AppState activeAppState() { return activeState; }
+
 int runProgram() {
   host::setCloseHandler(closeWindow);
+  activeState = AppState::Starting;
   resumeInterruptedGame = false;
   try {
     startUpUnderDefaultHandler();

@@ -2,6 +2,8 @@
 // way into play, and the end.
 #pragma once
 
+#include "platform/control_flow.h"
+
 // Runs the whole program from start-up to its end; returns the exit code.
 int runProgram();
 
@@ -10,6 +12,10 @@ void showTitle();
 
 // The BoardSelection state.
 void selectionLoop();
+
+// The top-level state the player is in; Playing from the moment a game
+// enters play.
+AppState activeAppState();
 
 // Every game enters the Playing state through here.
 void enterPlay();

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/builtin_boards.h"
 #include "platform/screen.h"
+#include "shell/program.h"
 #include "tests/program_fixture.h"
 #include "tests/screen_text.h"
 
@@ -45,6 +47,20 @@ TEST_F(StartUp, TheTitleWaitsForAKeyOrClick) {
   EXPECT_EQ(screenTextAt(3, 33, 17), "DOS version 1.081");
   EXPECT_EQ(screenTextAt(30, 20, 43), "Click a mouse or press any key to continue.");
   EXPECT_FALSE(onSelectionScreen());
+}
+
+TEST_F(StartUp, TheTitleShowsTheDistributorAndTheEmblem) {
+  run("wait 1\n");
+  EXPECT_EQ(screenTextAt(27, 24, 34), "Distributed by TAVERLIN Publishing");
+  struct Ball {
+    int x, y, dark, bright;
+  } balls[] = {{285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11}, {355, 300, 4, 12},
+               {285, 300, 5, 13}, {250, 240, 6, 14}, {320, 240, 8, 7}};
+  for (const Ball& b : balls) {
+    EXPECT_EQ(pixelAt(b.x + 22, b.y), b.dark) << b.x << "," << b.y;        // the rim
+    EXPECT_EQ(pixelAt(b.x + 10, b.y + 10), b.bright) << b.x << "," << b.y;  // the inner disc
+    EXPECT_EQ(pixelAt(b.x - 8, b.y - 8), 15) << b.x << "," << b.y;          // the highlight
+  }
 }
 
 TEST_F(StartUp, AClickLeavesTheTitle) {
@@ -95,6 +111,7 @@ TEST_F(StartUp, AnErrorLaterShowsItsNumberAndEndsTheProgram) {
   EXPECT_EQ(run("wait 1\n"), 0);
   EXPECT_TRUE(screenShows("Error 5"));
   EXPECT_EQ(run("key a\n"), 1);
+  EXPECT_EQ(screen.mode, ScreenMode::Graphics);  // at once, without the shutdown steps
 }
 
 using BoardSelection = ProgramTest;
@@ -147,12 +164,103 @@ TEST_F(BoardSelection, AClickOnAPreviewStartsThatBoard) {
 TEST_F(BoardSelection, ExitWritesNoFile) {
   for (const char* key : {"key Esc\n", "key x\n", "key Alt+X\n", "click 60 440\n"}) {
     EXPECT_EQ(run(std::string(PastTheTitle) + key + "wait 5\n"), 0) << key;
+    EXPECT_EQ(screen.mode, ScreenMode::Text) << key;
     int files = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
       (void)entry;
       ++files;
     }
     EXPECT_EQ(files, 2) << key;  // the picture and help files only
+  }
+}
+
+TEST_F(BoardSelection, PreviewsAreRingsInThePieceColours) {
+  run(std::string(PastTheTitle) + "wait 1\n");
+  BoardGrid grid;
+  for (int b = 1; b <= 30; ++b) {
+    decodeBoardText(boardText(b), grid);
+    const bool hexagonal = grid[1][InfoColumn] != 0;
+    const int x0 = 100 * ((b - 1) / 5) + 25, y0 = 80 * ((b - 1) % 5) + 20;
+    for (int row = FirstCellRow; row <= LastCellRow; ++row) {
+      const RowExtent extent = rowExtent(grid, row);
+      for (int column = extent.first; column <= extent.last; ++column) {
+        const int code = grid[row][column];
+        if (isVoid(code)) continue;
+        const int x = hexagonal ? 6 * column + x0 - 3 * row + 3 : 6 * column + x0;
+        const int y = hexagonal ? 5 * row + y0 + 5 : 6 * row + y0;
+        const int color = code == 0 ? 15 : code <= 6 ? code + 8 : 7;
+        // The ring's rightmost point; its centre stays black.
+        ASSERT_EQ(pixelAt(x + 2, y), color) << "board " << b << " row " << row << " column " << column;
+        ASSERT_EQ(pixelAt(x, y), 0) << "board " << b << " row " << row << " column " << column;
+      }
+    }
+  }
+}
+
+TEST_F(BoardSelection, TheToolbarBandsAndTheirEdges) {
+  // A press chooses by band, not by frame. The Exit band ends the run
+  // before the script does; a board band starts a game.
+  struct Case {
+    const char* click;
+    bool ended;
+    int boardNumber;
+  } cases[] = {
+      {"click 15 415\n", true, -1},    // Exit, above and left of its frame
+      {"click 14 440\n", false, -1},   // left of every band
+      {"click 15 409\n", false, 5},    // just above the toolbar band
+      {"click 614 100\n", false, 27},  // the last column
+      {"click 615 100\n", false, -1},  // right of every band
+      {"click 620 440\n", false, -1},
+  };
+  for (const Case& c : cases) {
+    run(std::string(PastTheTitle) + c.click + "wait 2\n");
+    EXPECT_EQ(scriptedCommandsLeft() > 0, c.ended) << c.click;
+    EXPECT_EQ(gameState.boardNumber, c.boardNumber) << c.click;
+  }
+}
+
+TEST_F(BoardSelection, OpenGameAndOpenBoardCancelledComeBack) {
+  for (const char* key : {"key o\n", "key O\n", "key Alt+O\n", "key d\n", "click 580 440\n",
+                          "click 480 440\n"}) {
+    run(std::string(PastTheTitle) + "key Down\n" + key + "wait 1\n");
+    EXPECT_TRUE(onSelectionScreen()) << key;
+    EXPECT_TRUE(highlighted(2)) << key;
+    EXPECT_EQ(gameState.boardNumber, -1) << key;
+  }
+}
+
+TEST_F(BoardSelection, TheBoardHoldsThePreviewScratchAfterTheScreen) {
+  // The screen leaves board 30 in the TargetBoard; the main loop moves it
+  // into the Board and empties the TargetBoard before acting.
+  run(std::string(PastTheTitle) + "key Esc\n");
+  BoardGrid board30;
+  decodeBoardText(boardText(30), board30);
+  for (int r = 0; r < BoardRows; ++r) {
+    for (int c = 0; c < BoardColumns; ++c) {
+      EXPECT_EQ(Board[r][c], board30[r][c]) << r << "," << c;
+      EXPECT_EQ(TargetBoard[r][c], VoidCode) << r << "," << c;
+    }
+  }
+}
+
+using TopLevelStates = ProgramTest;
+
+TEST_F(TopLevelStates, AGameOnANewBoardIsPlayingOnceItEntersPlay) {
+  // The play loop of a new game runs inside the NewGame state; the close
+  // question must still see a game in play.
+  struct Case {
+    const char* script;
+    AppState state;
+  } cases[] = {
+      {"wait 1\n", AppState::Starting},
+      {"key Space\n", AppState::BoardSelection},
+      {"key Space\nkey Enter\nwait 2\n", AppState::Playing},
+      {"key Space\nkey Enter\nwait 2\nkey Alt+Q\nkey Enter\nwait 2\n", AppState::Playing},  // New
+      {"key Space\nkey Enter\nwait 2\nkey Alt+Q\nkey Down\nkey Enter\n", AppState::BoardSelection},
+  };
+  for (const Case& c : cases) {
+    run(c.script);
+    EXPECT_EQ(activeAppState(), c.state) << c.script;
   }
 }
 
