@@ -9,7 +9,7 @@
 // raises IllegalFunctionCall.
 int drawingAttribute(int color);
 
-// Raises IllegalFunctionCall unless 0 <= value <= highest.
+// Raises IllegalFunctionCall unless lowest <= value <= highest.
 void requireInRange(int value, int lowest, int highest);
 
 inline bool onScreen(int x, int y) {
