@@ -74,11 +74,6 @@ void drawSelectionScreen() {
   drawHighlight(gameState.lastBoardChoice, CurrentColor);
 }
 
-void waitButtonsReleased() {
-  while (mouseStatus(0) != 0) {
-  }
-}
-
 // A press: the position at the press counts. Returns 0 outside the bands.
 int choiceAtPress() {
   int y = mouseStatus(2);
@@ -148,7 +143,7 @@ int selectBoard() {
     if (mouseStatus(0) != 0) {
       // Any key read in the same pass as a button is dropped.
       if (int choice = choiceAtPress()) {
-        waitButtonsReleased();
+        waitButtonRelease();
         mouseHide();
         return choice;
       }

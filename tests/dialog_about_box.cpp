@@ -2,6 +2,7 @@
 // opened it does not.
 #include "platform/picture.h"
 #include "shell/about_box.h"
+#include "tests/screen_text.h"
 #include "tests/dialog_fixture.h"
 
 namespace {
@@ -49,6 +50,16 @@ TEST_F(DialogAboutBox, LinesStandAtTheirPlacesWithTheirLengths) {
   EXPECT_EQ(shown[141 * ScreenWidth + 300], 15);  // the raised frame
   EXPECT_EQ(shown[339 * ScreenWidth + 300], 8);
   EXPECT_EQ(ButtonTable[0].top, 16 * 20 - 22);
+}
+
+TEST_F(DialogAboutBox, TheFixedLinesReadExactly) {
+  scriptedLoad("key x\n");
+  showAboutBox();  // the box stays on the screen for the caller's redraw
+  EXPECT_EQ(screenTextAt(11, 33, 18), "Quarnex DOS v1.081");
+  EXPECT_EQ(screenTextAt(15, 35, 11), "Distributed");
+  EXPECT_EQ(screenTextAt(16, 35, 6), "    by");
+  EXPECT_EQ(screenTextAt(17, 35, 9), " TAVERLIN");
+  EXPECT_EQ(screenTextAt(18, 35, 10), "Publishing");
 }
 
 TEST_F(DialogAboutBox, AnyKeyOrClickClosesItAndClearsScreenValid) {
