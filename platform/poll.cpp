@@ -5,6 +5,7 @@
 // waits properly; none of those short checks should cost a host wait.
 #include "platform/poll.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/host.h"
@@ -23,7 +24,7 @@ bool programIsIdle() { return quietPolls >= QuietPollsBeforeIdle; }
 
 void pollHost() {
   bool quiet = !activitySinceLastPoll && screen.changeCount == changeCountAtLastPoll;
-  quietPolls = quiet ? quietPolls + 1 : 0;
+  quietPolls = quiet ? std::min(quietPolls + 1, QuietPollsBeforeIdle) : 0;
   activitySinceLastPoll = false;
   changeCountAtLastPoll = screen.changeCount;
   host::pump(programIsIdle());
