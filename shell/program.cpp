@@ -313,6 +313,7 @@ int runProgram() {
 void resetProgramState() {
   resetScreen();
   resetPointer();
+  resetPicture();
   resetSound();
   resetPolling();
   resetRandom();

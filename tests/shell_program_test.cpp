@@ -3,13 +3,16 @@
 // the error handlers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "platform/picture.h"
 #include "platform/screen.h"
+#include "shell/menu_sets.h"
 #include "shell/program.h"
 #include "tests/program_fixture.h"
 #include "tests/screen_text.h"
@@ -39,6 +42,8 @@ TEST_F(StartUp, WithoutAPointerDeviceAKeyLeavesTheTitle) {
   EXPECT_EQ(run("wait 1\nkey a\n", noMouse), 0);
   EXPECT_TRUE(onSelectionScreen());
   EXPECT_TRUE(highlighted(1));
+  run("click 300 300\nwait 1\n", noMouse);  // no device, so no click is seen
+  EXPECT_FALSE(onSelectionScreen());
 }
 
 TEST_F(StartUp, TheTitleWaitsForAKeyOrClick) {
@@ -262,6 +267,15 @@ TEST_F(TopLevelStates, AGameOnANewBoardIsPlayingOnceItEntersPlay) {
     run(c.script);
     EXPECT_EQ(activeAppState(), c.state) << c.script;
   }
+}
+
+TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
+  run(std::string(PastTheTitle) + "key Enter\nwait 2\n");
+  ASSERT_EQ(SpriteSheet[OrnamentTile], 32);  // the pictures were loaded
+  resetProgramState();
+  EXPECT_EQ(std::count(SpriteSheet.begin(), SpriteSheet.end(), 0), SpriteSheetWords);
+  EXPECT_EQ(gameState.boardNumber, -1);
+  EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play);
 }
 
 using ClosingTheWindow = ProgramTest;
