@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/board.h"
@@ -276,6 +277,26 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
   EXPECT_EQ(std::count(SpriteSheet.begin(), SpriteSheet.end(), 0), SpriteSheetWords);
   EXPECT_EQ(gameState.boardNumber, -1);
   EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play);
+}
+
+using AboutBoxInPlay = ProgramTest;
+
+TEST_F(AboutBoxInPlay, ThePlayScreenIsWholeAgainAfterIt) {
+  for (const char* open : {"key Alt+A\n", "click 50 70\n"}) {
+    run(std::string(PastTheTitle) + "wait 1\nkey Enter\nwait 2\ndump before.att\n" + open +
+        "key Esc\ndump after.att\n");
+    std::ifstream before(folder / "before.att", std::ios::binary);
+    std::ifstream after(folder / "after.att", std::ios::binary);
+    const std::string a{std::istreambuf_iterator<char>(before), {}};
+    const std::string b{std::istreambuf_iterator<char>(after), {}};
+    ASSERT_EQ(a.size(), 307200u) << open;
+    ASSERT_EQ(b.size(), 307200u) << open;
+    int differing = 0;
+    for (int y = 139; y <= 341; ++y) {  // where the box stood
+      for (int x = 169; x <= 471; ++x) differing += a[y * 640 + x] != b[y * 640 + x];
+    }
+    EXPECT_EQ(differing, 0) << open;
+  }
 }
 
 using ClosingTheWindow = ProgramTest;
