@@ -1,8 +1,29 @@
-// The board editor.
+// The board editor: the Editing state, in which the player paints the cells
+// of a board outline, transforms, saves and opens boards, and finally plays
+// or abandons his board.
 #pragma once
 
-// The Editing state: runs the editor loop until a command leaves it.
+#include <cstdint>
+
+// The code a paint action writes; one of the palette's codes.
+extern std::int16_t brush;
+
+// The Editing state: the edit menu set, the TargetBoard's cells inside the
+// full outline of the current grid kind, a fresh start (nothing modified,
+// no file name, brush 0), then the editor loop. Leaves only by throwing.
 void enterEditor();
+
+// An empty board of the current grid kind in the editor (New and a grid
+// change). Leaves only by throwing.
+[[noreturn]] void newEditorBoard();
 
 // Item `item` of menu m of the edit set, chosen in a pull-down menu.
 void runEditCommand(int m, int item);
+
+// The window was closed while editing: the save question that Exit asks.
+// False when the player cancelled it; the next enterEditor then goes on
+// with the board as it stands instead of starting afresh.
+bool answerCloseWhileEditing();
+
+// Start-up values of the editor's own state (tests).
+void resetEditor();

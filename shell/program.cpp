@@ -243,7 +243,7 @@ void runState(AppState state) {
 }
 
 // A closed window: the save question where Exit would ask it. Cancel
-// returns to the game the player was in.
+// returns to the game or the board the player was in.
 AppState answerClose(AppState state) {
   if (state == AppState::Playing) {
     mouseHide();
@@ -252,6 +252,7 @@ AppState answerClose(AppState state) {
       return AppState::Playing;
     }
   }
+  if (state == AppState::Editing && !answerCloseWhileEditing()) return AppState::Editing;
   shutDown();
 }
 

@@ -1,0 +1,107 @@
+// The commands of the edit set's menus. Those that throw the board away
+// (New, Open..., Play, Exit, a change of grid) first offer to save a
+// modified board; Cancel leaves without asking. Play and Cancel go to a
+// new game with the play set loaded again; Exit ends the program.
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/display_flags.h"
+#include "editor/board_transforms.h"
+#include "editor/editor.h"
+#include "editor/editor_parts.h"
+#include "platform/control_flow.h"
+#include "shell/help_viewer.h"
+#include "shell/menu_sets.h"
+#include "shell/program.h"
+#include "editor/board_file_calls.h"
+#include "storage/game_files.h"
+
+namespace {
+
+enum EditMenuNumber : int { EditMenu = 1, BoardMenu = 2, GridMenu = 3, HelpMenu = 4 };
+enum GridItem : int { HexItem = 1, SquareItem = 2 };
+
+[[noreturn]] void leaveForNewGame() {
+  loadMenuSet(MenuSetKind::Play);
+  gameState.boardNumber = 0;
+  throw StateChange{AppState::NewGame};
+}
+
+void openIntoEditor() {
+  if (!askToSaveBoard()) return;
+  openBoard();
+  brush = 0;  // also when nothing was opened
+  // An empty name means nothing was read; the board stays as it was.
+  if (!fileName.empty()) copyTargetIntoEditor();
+}
+
+void runEditMenuCommand(int item) {
+  switch (item) {
+    case 1:  // New: the screen is redrawn even when the question is cancelled
+      screenValid = false;
+      if (askToSaveBoard()) newEditorBoard();
+      return;
+    case 3:
+      openIntoEditor();
+      return;
+    case 5:  // Save
+      fileName = currentFileName;
+      saveEditedBoard();
+      return;
+    case 6:  // Save As...: an empty name makes saveBoard ask
+      fileName.clear();
+      saveEditedBoard();
+      return;
+    case 8:  // Play
+      if (!askToSaveBoard()) return;
+      buildTargetFromBoard();
+      leaveForNewGame();
+    case 10:  // Cancel: no handle, so the new game goes back to the selection
+      gameState.handleCount = 0;
+      leaveForNewGame();
+    case 12:  // Exit
+      if (askToSaveBoard()) shutDown();
+      return;
+    default:
+      return;
+  }
+}
+
+// Every Board command counts as a change, also one that leaves the board
+// as it was, and redraws the board whatever the item.
+void runBoardCommand(int item) {
+  gameState.modified = true;
+  switch (item) {
+    case 1: flipHorizontal(); break;
+    case 2: flipVertical(); break;
+    case 4: moveBoardLeft(); break;
+    case 5: moveBoardRight(); break;
+    case 6: moveBoardUp(); break;
+    case 7: moveBoardDown(); break;
+    default: break;
+  }
+  drawBoard();
+}
+
+// A change of grid always starts an empty board.
+void runGridCommand(int item) {
+  if (item != HexItem && item != SquareItem) return;
+  screenValid = false;
+  const int currentItem = hexagonalGrid() ? HexItem : SquareItem;
+  if (item == currentItem || !askToSaveBoard()) return;
+  gridKind = item == HexItem ? 1 : 0;
+  newEditorBoard();
+}
+
+}  // namespace
+
+void runEditCommand(int m, int item) {
+  switch (m) {
+    case EditMenu: runEditMenuCommand(item); return;
+    case BoardMenu: runBoardCommand(item); return;
+    case GridMenu: runGridCommand(item); return;
+    case HelpMenu:
+      if (item == 1) showHelp();
+      return;
+    default: return;
+  }
+}

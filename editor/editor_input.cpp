@@ -1,0 +1,111 @@
+// The editor's keys and pointer presses. Both end in the same click: on
+// the palette it picks the brush, on a cell of the outline it paints. The
+// pointer acts where the button is released, so pressing, dragging and
+// releasing paints one cell at most.
+#include <string_view>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/keyboard_cursor.h"
+#include "editor/editor.h"
+#include "editor/editor_palette.h"
+#include "editor/editor_parts.h"
+#include "platform/pointer.h"
+#include "shell/dialog_kit.h"
+#include "shell/menu_sets.h"
+#include "shell/menus.h"
+
+namespace {
+
+constexpr int PaletteLeft = 405;  // a click right of this is on the palette
+
+// Alt+A, Alt+E, Alt+B, Alt+G, Alt+H by scan code; Alt+A is menu 0, the
+// about box.
+struct MenuKey {
+  int scanCode;
+  int menu;
+};
+constexpr MenuKey MenuKeys[] = {{30, 0}, {18, 1}, {48, 2}, {34, 3}, {35, 4}};
+constexpr int AltX = 45;
+constexpr int EditMenu = 1, ExitItem = 12;
+
+// The arrows' scan codes K M H P as characters, with the keypad digits.
+// Compared case-sensitively: a typed "K" moves like the Left arrow.
+constexpr std::string_view LeftKeys = "714K";
+constexpr std::string_view RightKeys = "936M";
+constexpr std::string_view UpKeys = "798H";
+constexpr std::string_view DownKeys = "132P";
+
+// The editor steps whole cells, twice the cursor's steps, inside the board
+// well and over the palette.
+constexpr float LeftLimit = 126, RightLimit = 564, TopLimit = 130, BottomLimit = 355;
+
+bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
+
+// True when the key opened a menu (the key is then finished).
+bool editorShortcut(const std::string& key) {
+  if (key.size() != 2) return false;
+  const int scan = static_cast<unsigned char>(key[1]);
+  for (const MenuKey& k : MenuKeys) {
+    if (k.scanCode == scan) {
+      openMenu(k.menu);
+      return true;
+    }
+  }
+  if (scan == AltX) runEditCommand(EditMenu, ExitItem);
+  return false;
+}
+
+void chooseFromPalette(int x, int y) {
+  drawPaletteMarker(0);
+  if (const auto code = paletteCodeAt(x, y)) brush = *code;
+  drawPaletteMarker(15);
+}
+
+void paintCell(int x, int y) {
+  const CellPosition cell = cellAtPoint(x, y);
+  if (!isCellPosition(cell.column, cell.row)) return;
+  const RowExtent extent = rowExtent(Board, cell.row);
+  if (cell.column < extent.first || cell.column > extent.last) return;
+  Board[cell.row][cell.column] = brush;
+  drawCell(cell.column, cell.row);
+  gameState.modified = true;  // also when the cell held the brush already
+}
+
+// A click below the menu bar, from the pointer or the keyboard cursor.
+void clickInEditor(int x, int y) {
+  if (x > PaletteLeft) {
+    chooseFromPalette(x, y);
+  } else {
+    paintCell(x, y);
+  }
+}
+
+void moveKeyboardCursor(char key) {
+  KeyboardCursor& k = keyboardCursor;
+  if (inGroup(LeftKeys, key) && k.x > LeftLimit) k.x -= 2 * k.stepX;
+  if (inGroup(RightKeys, key) && k.x < RightLimit) k.x += 2 * k.stepX;
+  if (inGroup(UpKeys, key) && k.y > TopLimit) k.y -= 2 * k.stepY;
+  if (inGroup(DownKeys, key) && k.y < BottomLimit) k.y += 2 * k.stepY;
+  if (key == ' ' || key == '\r') clickInEditor(keyboardCursorX(), keyboardCursorY());
+}
+
+}  // namespace
+
+void handleEditorKey(const std::string& key) {
+  mouseHide();
+  if (key.empty() || editorShortcut(key)) return;
+  const char reduced = key.size() == 2 ? key[1] : key[0];
+  if (keyboardMode == 1) moveKeyboardCursor(reduced);
+}
+
+void handleEditorPress() {
+  waitButtonRelease();
+  const int x = mouseStatus(1);
+  const int y = mouseStatus(2);
+  if (inMenuBarZone(x, y)) {
+    openMenu(menuNumberAt(x));  // nothing right of the last title
+  } else {
+    clickInEditor(x, y);
+  }
+}

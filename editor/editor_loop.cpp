@@ -1,0 +1,105 @@
+// The Editing state: how a board comes into the editor, and the editor's
+// polling loop. A fresh board restarts the state through the top-level
+// loop instead of nesting another editor loop inside the menu that asked
+// for it.
+#include <string>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+#include "core/display_flags.h"
+#include "core/keyboard_cursor.h"
+#include "core/undo.h"
+#include "editor/editor.h"
+#include "editor/editor_parts.h"
+#include "platform/control_flow.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "shell/menu_sets.h"
+#include "editor/board_file_calls.h"
+#include "storage/game_files.h"
+
+std::int16_t brush = 0;
+
+namespace {
+
+constexpr int BlankHexagonalBoard = -1, BlankSquareBoard = -2;
+
+// Set when the player cancelled the question of a closed window: the
+// editor goes on with what he was doing.
+bool resumeEditing = false;
+
+void startFresh() {
+  gameState.moveCount = 0;
+  gameState.modified = false;
+  currentFileName.clear();
+  brush = 0;
+  moveHistory.undoCount = 0;
+  moveHistory.redoCount = 0;
+  gameState.boardNumber = 0;  // never a built-in board
+  gameState.startTime = 0;
+  gameState.clockNow = 0;
+}
+
+void editorPass() {
+  if (!screenValid) drawEditorScreen();
+  showKeyboardCursor();
+  const std::string key = readKey();
+  if (!key.empty()) {
+    removeKeyboardCursor();
+    handleEditorKey(key);
+    return;
+  }
+  showPointer();
+  // In keyboard mode the buttons do nothing here.
+  if (mouseStatus(0) == 0 || keyboardMode != 0) return;
+  mouseHide();
+  handleEditorPress();
+}
+
+}  // namespace
+
+void copyTargetIntoEditor() {
+  // Void outside the outline, so a board file saved from here holds only
+  // the edited cells, whatever board the Board held before.
+  clearGrid(Board);
+  setFullRowExtents(Board, gridKind);
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    const RowExtent extent = rowExtent(Board, r);
+    for (int c = extent.first; c <= extent.last; ++c) Board[r][c] = TargetBoard[r][c];
+  }
+}
+
+void enterEditor() {
+  loadMenuSet(MenuSetKind::Edit);
+  if (resumeEditing) {
+    resumeEditing = false;
+    screenValid = false;
+  } else {
+    copyTargetIntoEditor();
+    startFresh();
+  }
+  editorLoop();
+}
+
+void newEditorBoard() {
+  // The blank boards' own grid-kind entry is not used: the grid stays.
+  loadBuiltInBoard(hexagonalGrid() ? BlankHexagonalBoard : BlankSquareBoard);
+  screenValid = false;
+  throw StateChange{AppState::Editing};
+}
+
+void editorLoop() {
+  for (;;) editorPass();
+}
+
+bool answerCloseWhileEditing() {
+  mouseHide();
+  if (askToSaveBoard()) return true;
+  resumeEditing = true;
+  return false;
+}
+
+void resetEditor() {
+  brush = 0;
+  resumeEditing = false;
+}

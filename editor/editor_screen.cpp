@@ -1,0 +1,23 @@
+// The editor screen: the raised panel, the sunken board well, the palette
+// with its marker, every cell of the outline (void ones too) and the edit
+// set's menu bar. No counters, no clock, no title.
+#include "core/board_draw.h"
+#include "core/display_flags.h"
+#include "core/keyboard_cursor.h"
+#include "editor/editor_palette.h"
+#include "editor/editor_parts.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+#include "shell/menu_sets.h"
+
+void drawEditorScreen() {
+  screenValid = true;
+  resetKeyboardCursor();
+  clearScreen();
+  drawBevel(40, 60, 600, 420);
+  drawBevel(403, 400, 64, 80);  // corners exchanged: the sunken well
+  drawPalette();
+  drawPaletteMarker(15);
+  drawBoard();
+  drawMenuBar();
+}
