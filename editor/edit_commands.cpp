@@ -5,6 +5,7 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "core/display_flags.h"
+#include "editor/board_file_calls.h"
 #include "editor/board_transforms.h"
 #include "editor/editor.h"
 #include "editor/editor_parts.h"
@@ -12,7 +13,6 @@
 #include "shell/help_viewer.h"
 #include "shell/menu_sets.h"
 #include "shell/program.h"
-#include "editor/board_file_calls.h"
 #include "storage/game_files.h"
 
 namespace {

@@ -1,0 +1,60 @@
+// The editor tests' set-up: the play tests' clean program state, pictures
+// and scripted host, plus the editor's own state and the menus' highlight
+// bar, and a run of the editor on a void board of either grid kind.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/board.h"
+#include "editor/editor.h"
+#include "platform/screen.h"
+#include "shell/menus.h"
+#include "tests/play_fixture.h"
+
+constexpr int Square = 0, Hexagonal = 1;
+
+class EditorTest : public PlayTest {
+ protected:
+  void SetUp() override {
+    PlayTest::SetUp();
+    prepare();
+  }
+  void TearDown() override {
+    resetEditor();
+    PlayTest::TearDown();
+  }
+
+  // PlayTest::reset and the editor's state.
+  void restart(ScriptedOptions options = {}) {
+    reset(options);
+    prepare();
+  }
+
+  // The grid kind of the next edit; set before a script is built from
+  // cell positions.
+  static void onGrid(int kind) { gridKind = static_cast<std::int16_t>(kind); }
+
+  // Enters the editor on an empty board of the current grid kind and plays
+  // `script` into it until the script has run out.
+  void edit(std::string_view script) {
+    clearGrid(TargetBoard);
+    play(script, enterEditor);
+  }
+
+ private:
+  static void prepare() {
+    resetEditor();
+    // As start-up makes it, for the pull-down menus.
+    fillBox(0, 0, 138, 15, 15);
+    HighlightBar = getImage(0, 0, 138, 15);
+    clearScreen();
+  }
+};
+
+// Where a click on the cell lands: well inside its tile.
+inline std::string clickOnCell(int column, int row) { return clickLine(pointInCell(column, row)); }
+
+inline std::string clickAt(int x, int y) {
+  return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
