@@ -326,6 +326,7 @@ void resetProgramState() {
   resetGameFiles();
   resetDialogKit();
   resetMenuSets();
+  resetEditor();
   screenValid = false;
   voidVisible = 0;
 }

@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "editor/editor.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "shell/menu_sets.h"
@@ -260,6 +261,7 @@ TEST_F(TopLevelStates, AGameOnANewBoardIsPlayingOnceItEntersPlay) {
   } cases[] = {
       {"wait 1\n", AppState::Starting},
       {"key Space\n", AppState::BoardSelection},
+      {"key Space\nwait 1\nkey e\nwait 1\n", AppState::Editing},
       {"key Space\nkey Enter\nwait 2\n", AppState::Playing},
       {"key Space\nkey Enter\nwait 2\nkey Alt+Q\nkey Enter\nwait 2\n", AppState::Playing},  // New
       {"key Space\nkey Enter\nwait 2\nkey Alt+Q\nkey Down\nkey Enter\n", AppState::BoardSelection},
@@ -277,6 +279,9 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
   EXPECT_EQ(std::count(SpriteSheet.begin(), SpriteSheet.end(), 0), SpriteSheetWords);
   EXPECT_EQ(gameState.boardNumber, -1);
   EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play);
+  brush = 5;
+  resetProgramState();
+  EXPECT_EQ(brush, 0);
 }
 
 using AboutBoxInPlay = ProgramTest;
@@ -307,6 +312,7 @@ TEST_F(ClosingTheWindow, EndsTheProgramInEveryState) {
       "key Space\nclose\n",                             // board selection
       "key Space\nkey Enter\nwait 2\nclose\n",          // play
       "key Space\nkey Enter\nwait 2\nkey Alt+M\nclose\n",  // a menu open in play
+      "key Space\nwait 1\nkey e\nwait 1\nclose\n",      // the editor
   };
   for (const char* script : scripts) {
     EXPECT_EQ(run(script), 0) << script;
