@@ -9,6 +9,10 @@ void openGame() {}
 void openBoard() {}
 void saveGame() {}
 bool askFirst() { return true; }
+std::string normalizeFileName(std::string_view name, std::string_view extension) {
+  return std::string(name) + std::string(extension);
+}
+int askSaveGame() { return 3; }
 
 void resetGameFiles() {
   currentFileName.clear();

@@ -3,15 +3,29 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The name the current game was opened from or saved under; empty for none.
 extern std::string currentFileName;
 // The name passed between the menus and the file operations.
 extern std::string fileName;
 
+// Lists the game files, asks for a name and reads the game; on success
+// currentFileName names the file, otherwise it is unchanged.
 void openGame();
+// Lists the board files, asks for a name and reads the board into the
+// TargetBoard; fileName is empty afterwards unless a board was read.
 void openBoard();
+// Writes the game under fileName, asking for a name when it is empty.
 void saveGame();
+
+// The typed name as it goes to disk: at most 8 characters, cut at the
+// first dot, with the extension (".XGM" or ".XBD") appended.
+std::string normalizeFileName(std::string_view name, std::string_view extension);
+
+// "Save before proceding?": 1 Yes (the game was offered for saving), 2 Cancel,
+// 3 No.
+int askSaveGame();
 
 // The "Ask first" rule of the commands that leave a game: when the save
 // question is on and the game is modified, ask and save on Yes. Returns

@@ -1,0 +1,17 @@
+// The one-line text entry with OK and Cancel used for every typed name,
+// and the flag that lifts it above a file listing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Set by showDirectory; the next enterText draws its box above the listing
+// and clears it again.
+extern int listingShown;
+
+// Empties `text`, lets the player type up to 30 characters and returns with
+// the typed text (never empty) on OK/Enter, or empty on Cancel/Esc. The box
+// stays on screen: the caller restores what it covered.
+void enterText(std::string_view prompt, std::string& text);
+
+void resetNameEntry();  // tests
