@@ -10,7 +10,6 @@ enum BoardChoice : int {
   ChoosePreference = 4,
   ChooseHelp = 5,
   ChooseExit = 6,
-  FirstBoardChoice = 7,
 };
 
 // Draws the screen and waits for a choice. Uses the TargetBoard as scratch

@@ -79,7 +79,10 @@ int main(int argc, char** argv) {
     options.outputDirectory = dir.string();
     scriptedReset(options);
     scriptedLoad(script);
-    return runProgram();
+    // The game's own ends (Exit, or its error handlers after their message)
+    // are the program ending; only a run the host had to stop is a failure.
+    const int code = runProgram();
+    return code == ScriptedStuckExitCode || code == ScriptedFileErrorExitCode ? code : 0;
   } catch (const ScriptError& e) {
     std::cerr << "quarnex-replay: " << argv[1] << ": " << e.what() << "\n";
     return UsageExitCode;
