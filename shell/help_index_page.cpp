@@ -1,0 +1,62 @@
+// The help index: eight topics and the exit entry in raised frames, chosen
+// by a digit or by a click on an entry's band.
+#include <cmath>
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+#include "shell/help_file.h"
+#include "shell/help_pages.h"
+
+namespace {
+
+// Entry c (1..9) stands on text row 2c + 5; its band is y 32c + 56 .. 32c + 87.
+constexpr int EntryCount = HelpTopicCount + 1;
+constexpr int ExitEntry = 9;
+
+void printAt(int row, int column, std::string_view text) {
+  locateText(row, column);
+  printText(text, false);
+}
+
+void drawIndexPage() {
+  clearScreen();
+  setTextColor(15);
+  printAt(3, 34, "Quarnex Help");
+  printAt(5, 30, "Index");
+  for (int c = 1; c <= EntryCount; ++c)
+    printAt(2 * c + 5, 32, HelpIndexEntries[c == ExitEntry ? 0 : c]);
+  printAt(27, 18, "Click on a topic or type a topic number for help.");
+  putSprite(150, 20, OrnamentTile, RasterOp::Pset);
+  putSprite(458, 20, OrnamentTile, RasterOp::Pset);
+  for (int c = 1; c <= EntryCount; ++c) drawBevel(232, 32 * c + 57, 408, 32 * c + 84);
+  drawBevel(1, 1, 638, 478);
+}
+
+// A one-character key counts by its digit ("1".."9"; anything else is 0);
+// a longer key (an arrow, an Alt+letter) opens topic 1.
+int topicOfKey(const std::string& key) {
+  if (key.size() != 1) return 1;
+  return key[0] >= '1' && key[0] <= '9' ? key[0] - '0' : 0;
+}
+
+// Only the height counts: the bands run across the whole screen.
+int topicOfPointer() {
+  const int y = mouseStatus(2);
+  return static_cast<int>(std::floor((y - 56) / 32.0));
+}
+
+}  // namespace
+
+int chooseFromIndex() {
+  drawIndexPage();
+  const std::string key = waitKeyOrButton();
+  waitButtonRelease();
+  mouseHide();
+  const int t = key.empty() ? topicOfPointer() : topicOfKey(key);
+  if (key == "\x1b" || key == "0" || t == ExitEntry) return HelpLeave;
+  return t < 1 || t > HelpTopicCount ? 1 : t;
+}
