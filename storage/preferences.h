@@ -2,6 +2,8 @@
 // only by the Preferences dialog.
 #pragma once
 
+#include <string>
+
 struct Preferences {
   int showShuffling = 1;  // the shuffle is drawn move by move
   int askSaveChange = 1;  // "Save before proceding?" guards a modified game
@@ -11,6 +13,21 @@ struct Preferences {
 
 extern Preferences preferences;
 
+inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
+
+// Reads QUARNEX.PRF into the preferences in use; a missing, short or
+// unreadable file, or one holding a value the dialog cannot show (a flag
+// other than 0 and 1, an amount outside 1..3), gives the defaults.
 void loadPreferences();
+
+// The Preferences dialog; OK makes its working copy the preferences in use.
 void preferencesDialog();
+
+// The file's one line: four values in print zones of 14 columns, CR LF.
+std::string preferencesText(const Preferences& values);
+
+// Replaces QUARNEX.PRF with `values`; false when it could not be written,
+// and then the old file is still there as it was.
+bool savePreferences(const Preferences& values);
+
 void resetPreferences();  // tests: back to the defaults
