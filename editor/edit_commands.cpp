@@ -5,7 +5,6 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "core/display_flags.h"
-#include "editor/board_file_calls.h"
 #include "editor/board_transforms.h"
 #include "editor/editor.h"
 #include "editor/editor_parts.h"
@@ -13,6 +12,7 @@
 #include "shell/help_viewer.h"
 #include "shell/menu_sets.h"
 #include "shell/program.h"
+#include "storage/board_files.h"
 #include "storage/game_files.h"
 
 namespace {
@@ -27,7 +27,7 @@ enum GridItem : int { HexItem = 1, SquareItem = 2 };
 }
 
 void openIntoEditor() {
-  if (!askToSaveBoard()) return;
+  if (!confirmDiscardBoard()) return;
   openBoard();
   brush = 0;  // also when nothing was opened
   // An empty name means nothing was read; the board stays as it was.
@@ -38,28 +38,28 @@ void runEditMenuCommand(int item) {
   switch (item) {
     case 1:  // New: the screen is redrawn even when the question is cancelled
       screenValid = false;
-      if (askToSaveBoard()) newEditorBoard();
+      if (confirmDiscardBoard()) newEditorBoard();
       return;
     case 3:
       openIntoEditor();
       return;
     case 5:  // Save
       fileName = currentFileName;
-      saveEditedBoard();
+      saveBoard();
       return;
     case 6:  // Save As...: an empty name makes saveBoard ask
       fileName.clear();
-      saveEditedBoard();
+      saveBoard();
       return;
     case 8:  // Play
-      if (!askToSaveBoard()) return;
+      if (!confirmDiscardBoard()) return;
       buildTargetFromBoard();
       leaveForNewGame();
     case 10:  // Cancel: no handle, so the new game goes back to the selection
       gameState.handleCount = 0;
       leaveForNewGame();
     case 12:  // Exit
-      if (askToSaveBoard()) shutDown();
+      if (confirmDiscardBoard()) shutDown();
       return;
     default:
       return;
@@ -87,7 +87,7 @@ void runGridCommand(int item) {
   if (item != HexItem && item != SquareItem) return;
   screenValid = false;
   const int currentItem = hexagonalGrid() ? HexItem : SquareItem;
-  if (item == currentItem || !askToSaveBoard()) return;
+  if (item == currentItem || !confirmDiscardBoard()) return;
   gridKind = item == HexItem ? 1 : 0;
   newEditorBoard();
 }

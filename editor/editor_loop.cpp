@@ -9,13 +9,13 @@
 #include "core/display_flags.h"
 #include "core/keyboard_cursor.h"
 #include "core/undo.h"
-#include "editor/board_file_calls.h"
 #include "editor/editor.h"
 #include "editor/editor_parts.h"
 #include "platform/control_flow.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "shell/menu_sets.h"
+#include "storage/board_files.h"
 #include "storage/game_files.h"
 
 std::int16_t brush = 0;
@@ -94,7 +94,7 @@ void editorLoop() {
 
 bool answerCloseWhileEditing() {
   mouseHide();
-  if (askToSaveBoard()) return true;
+  if (confirmDiscardBoard()) return true;
   resumeEditing = true;
   return false;
 }
