@@ -1,5 +1,57 @@
-// Board files (.XBD): saving the edited board, and the editor's question.
+// Board files (.XBD) as the editor saves them, and the editor's question
+// before a changed board is thrown away. The file carries the board's rows
+// trimmed to their cells; the editor goes on over the whole outline.
 #include "storage/board_files.h"
 
-void saveBoard() {}
-bool confirmDiscardBoard() { return true; }
+#include "core/board.h"
+#include "shell/dialog_kit.h"
+#include "storage/file_prompts.h"
+#include "storage/game_file_format.h"
+#include "storage/preferences.h"
+
+namespace {
+
+constexpr int EmptyFirst = EmptyRowFirst;
+
+// Each row's extent narrowed to its first and last cell that is not void;
+// returns the number of pieces.
+int trimRowExtents() {
+  int pieces = 0;
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    const RowExtent extent = rowExtent(Board, r);
+    int first = EmptyFirst;
+    int last = EmptyRowLast;
+    for (int c = extent.first; c <= extent.last; ++c) {
+      const int code = Board[r][c];
+      if (!isVoid(code)) {
+        last = c;
+        if (first == EmptyFirst) first = c;
+      }
+      if (isPiece(code)) ++pieces;
+    }
+    Board[r][ExtentFirstColumn] = static_cast<std::int16_t>(first);
+    Board[r][ExtentLastColumn] = static_cast<std::int16_t>(last);
+  }
+  return pieces;
+}
+
+void writeBoardInfo() {
+  for (int r = 0; r <= LastCellRow; ++r) Board[r][InfoColumn] = 0;
+  Board[GridKindRow][InfoColumn] = gridKind;
+  gameState.pieceCount = trimRowExtents();
+  Board[PieceCountRow][InfoColumn] = static_cast<std::int16_t>(gameState.pieceCount);
+}
+
+}  // namespace
+
+void saveBoard() {
+  if (!takeSaveName("Save board as:", ".XBD")) return;
+  writeBoardInfo();
+  writeSavedFile(boardFileText(Board));
+  setFullRowExtents(Board, gridKind);  // also after a failed write
+}
+
+bool confirmDiscardBoard() {
+  if (preferences.askSaveChange == 0 || !gameState.modified) return true;
+  return askSaveBefore(saveBoard) != AnswerCancel;
+}

@@ -1,18 +1,140 @@
-// Saved games and board files: placeholders until the file formats land.
-// Until then no game is ever saved, so the question answers No.
+// Saving a game, opening a game or a board file, and the save question
+// before a changed game is thrown away. A file is read whole into a scratch
+// copy and only then taken over, so a file that fails halfway leaves the
+// game and board in play as they were.
 #include "storage/game_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+#include "core/undo.h"
+#include "platform/clock_random.h"
+#include "shell/dialog_kit.h"
+#include "storage/file_prompts.h"
+#include "storage/game_file_format.h"
+#include "storage/preferences.h"
 
 std::string currentFileName;
 std::string fileName;
 
-void openGame() {}
-void openBoard() {}
-void saveGame() {}
-bool askFirst() { return true; }
-std::string normalizeFileName(std::string_view name, std::string_view extension) {
-  return std::string(name) + std::string(extension);
+namespace {
+
+constexpr int NoBestYet = 1000;
+constexpr float SecondsPerDay = 86400.0f;
+
+void setInfo(InfoRow row, int value) { Board[row][InfoColumn] = static_cast<std::int16_t>(value); }
+
+// The elapsed time as the game clock shows it, a clock past midnight
+// included.
+void writeGameHeader() {
+  const GameState& g = gameState;
+  float elapsed = g.clockNow - g.startTime;
+  if (elapsed < 0) elapsed += SecondsPerDay;
+  setInfo(GridKindRow, gridKind);
+  setInfo(PieceCountRow, g.pieceCount);
+  setInfo(MoveCountRow, g.moveCount);
+  setInfo(UndoCountRow, moveHistory.undoCount);
+  setInfo(RedoCountRow, moveHistory.redoCount);
+  setInfo(BoardNumberRow, g.boardNumber);
+  setInfo(CorrectCountRow, g.correctCount);
+  setInfo(MinutesRow, static_cast<int>(std::floor(elapsed / 60.0f)));
+  setInfo(SecondsRow, static_cast<int>(std::floor(elapsed)) % 60);
 }
-int askSaveGame() { return 3; }
+
+void copyGrid(const BoardGrid& from, BoardGrid& to) {
+  std::copy(&from[0][0], &from[0][0] + BoardRows * BoardColumns, &to[0][0]);
+}
+
+SavedGame gameInPlay() {
+  SavedGame game;
+  copyGrid(Board, game.board);
+  copyGrid(TargetBoard, game.target);
+  game.lists = moveHistory;
+  return game;
+}
+
+// The counters come from the header; a game saved solved is solved again,
+// with the clock stopped at the saved time.
+void takeOverGame(const SavedGame& game) {
+  const BoardGrid& board = game.board;
+  GameState& g = gameState;
+  copyGrid(board, Board);
+  gridKind = board[GridKindRow][InfoColumn];
+  g.pieceCount = infoValue(board, PieceCountRow);
+  g.moveCount = infoValue(board, MoveCountRow);
+  g.boardNumber = infoValue(board, BoardNumberRow);
+  g.correctCount = infoValue(board, CorrectCountRow);
+  if (g.boardNumber != 0) {
+    loadBuiltInBoard(g.boardNumber);
+  } else {
+    copyGrid(game.target, TargetBoard);
+  }
+  moveHistory = game.lists;
+  const bool solved = g.pieceCount == g.correctCount;
+  g.solvedOnce = g.solvedNow = solved;
+  g.bestMoveCount = solved ? g.moveCount : NoBestYet;
+  currentFileName = fileName;
+  const float now = timerSeconds();
+  g.clockNow = now;
+  g.startTime = now - infoValue(board, MinutesRow) * 60.0f - infoValue(board, SecondsRow);
+  buildHandleList();
+}
+
+void takeOverBoard(const BoardGrid& grid) {
+  copyGrid(grid, TargetBoard);
+  gridKind = grid[GridKindRow][InfoColumn];
+  gameState.pieceCount = infoValue(grid, PieceCountRow);
+  currentFileName = fileName;
+  gameState.boardNumber = 0;
+  gameState.modified = false;
+  buildHandleList();
+}
+
+}  // namespace
+
+void saveGame() {
+  if (!takeSaveName("Save game as:", ".XGM")) return;
+  writeGameHeader();
+  writeSavedFile(gameFileText(gameInPlay()));
+}
+
+void openGame() {
+  fileName = askOpenName("XGM", "Open game:");
+  if (fileName.empty()) return;
+  fileName = normalizeFileName(fileName, ".XGM");
+  SavedGame game;
+  game.lists = moveHistory;
+  std::ifstream in;
+  if (!openNamedFile(fileName, in) || !readGameFile(in, game)) {
+    showMessage("Can't load file.");
+    return;
+  }
+  takeOverGame(game);
+}
+
+void openBoard() {
+  fileName = askOpenName("XBD", "Open board:");
+  if (fileName.empty()) return;
+  fileName = normalizeFileName(fileName, ".XBD");
+  BoardGrid grid;
+  std::ifstream in;
+  if (!openNamedFile(fileName, in) || !readBoardFile(in, grid)) {
+    showMessage("Can't load file.");
+    fileName.clear();  // tells every caller that nothing was opened
+    return;
+  }
+  takeOverBoard(grid);
+}
+
+int askSaveGame() { return askSaveBefore(saveGame); }
+
+bool askFirst() {
+  if (preferences.askSaveChange != 1 || !gameState.modified) return true;
+  return askSaveGame() != AnswerCancel;
+}
 
 void resetGameFiles() {
   currentFileName.clear();

@@ -3,7 +3,8 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+
+#include "storage/file_names.h"
 
 // The name the current game was opened from or saved under; empty for none.
 extern std::string currentFileName;
@@ -18,10 +19,6 @@ void openGame();
 void openBoard();
 // Writes the game under fileName, asking for a name when it is empty.
 void saveGame();
-
-// The typed name as it goes to disk: at most 8 characters, cut at the
-// first dot, with the extension (".XGM" or ".XBD") appended.
-std::string normalizeFileName(std::string_view name, std::string_view extension);
 
 // "Save before proceding?": 1 Yes (the game was offered for saving), 2 Cancel,
 // 3 No.

@@ -1,11 +1,105 @@
 // The one-line name entry box: prompt, sunken text field, OK and Cancel.
+// Every typed name goes through here: file names to save and open, and the
+// player's name for a best result. Above a file listing the box moves to
+// the top of the screen so the names stay readable.
 #include "storage/name_entry.h"
+
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
 
 int listingShown = 0;
 
-void enterText(std::string_view, std::string& text) {
+namespace {
+
+constexpr std::size_t MaxTextLength = 30;
+constexpr int FieldColumn = 25;
+enum EntryButton : int { OkButton = 1, CancelButton = 2 };
+
+constexpr char CtrlC = 3;
+constexpr char Backspace = 8;
+constexpr char Enter = 13;
+constexpr char Escape = 27;
+// Here Alt+O and Alt+C are the buttons, so the plain letters can be typed.
+constexpr int AltOScan = 24;
+constexpr int AltCScan = 46;
+
+// Pixel and text-row offsets of the whole box.
+struct BoxPlace {
+  int dy;
+  int rows;
+};
+
+void drawEntryBox(std::string_view prompt, BoxPlace at) {
+  fillBox(170, 174 - at.dy, 470, 290 - at.dy, 0);
+  drawBevel(171, 175 - at.dy, 469, 289 - at.dy);
+  locateText(13 - at.rows, FieldColumn);
+  printText(prompt, true);
+  drawBevel(456, 242 - at.dy, 180, 217 - at.dy);  // corners exchanged: sunken
+  locateText(15 - at.rows, FieldColumn);
+  printText("_", false);
+  drawButton(OkButton, PushButton, 17 - at.rows, 49, "   OK   ", ButtonEnabled, 4);
+  drawButton(CancelButton, PushButton, 17 - at.rows, 25, " Cancel ", ButtonEnabled, 2);
+}
+
+// What one key does to the text; true when the entry is finished.
+bool takeKey(std::string key, std::string& text, BoxPlace at) {
+  if (key.size() == 2) {
+    if (key[1] == AltCScan) key = std::string(1, Escape);
+    else if (key[1] == AltOScan) key = std::string(1, Enter);
+    else return false;
+  }
+  const char c = key[0];
+  if (c == Escape) {
+    text.clear();
+    return true;
+  }
+  if (c == Enter || c == CtrlC) return !text.empty();
+  const int row = 15 - at.rows;
+  const int length = static_cast<int>(text.size());
+  if (c == Backspace) {
+    if (length == 0) return false;
+    mouseHide();
+    locateText(row, FieldColumn + length - 1);
+    printText("_ ", false);
+    text.pop_back();
+    return false;
+  }
+  if (text.size() >= MaxTextLength) return false;
+  mouseHide();
+  locateText(row, FieldColumn + length);
+  printText(key, false);
+  printText("_", false);
+  text += c;
+  return false;
+}
+
+// The position at the release counts.
+bool takeClick(std::string& text) {
+  waitButtonRelease();
+  const int x = mouseStatus(1);
+  const int y = mouseStatus(2);
+  if (buttonHit(OkButton, x, y)) return !text.empty();
+  if (buttonHit(CancelButton, x, y)) {
+    text.clear();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void enterText(std::string_view prompt, std::string& text) {
+  const BoxPlace at{160 * listingShown, 10 * listingShown};
+  drawEntryBox(prompt, at);
   text.clear();
+  waitNoInput();
+  for (;;) {
+    const std::string key = waitKeyOrButton();
+    if (key.empty() ? takeClick(text) : takeKey(key, text, at)) break;
+  }
   listingShown = 0;
+  locateText(1, 1);
 }
 
 void resetNameEntry() { listingShown = 0; }

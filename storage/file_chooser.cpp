@@ -1,0 +1,77 @@
+// The file listing under the name entry. The folder is read directly, not
+// through a command interpreter; the screen shows what a sorted directory
+// listing would, eight names of ten columns to a row.
+#include "storage/file_chooser.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/display_flags.h"
+#include "platform/screen.h"
+#include "shell/dialog_kit.h"
+#include "storage/file_names.h"
+#include "storage/name_entry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t ListedNameWidth = 8;
+
+// The base name when the entry is a file of this extension under a name
+// that normalizeFileName can give back; empty otherwise.
+std::string listedBase(const fs::directory_entry& entry, std::string_view extension) {
+  std::error_code error;
+  if (!entry.is_regular_file(error)) return {};
+  const std::string name = entry.path().filename().string();
+  if (!isShortFileName(name)) return {};
+  const std::size_t dot = name.find('.');
+  if (std::string_view(name).substr(dot + 1) != extension) return {};
+  return name.substr(0, dot);
+}
+
+std::string upperCase(std::string name) {
+  for (char& c : name) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return name;
+}
+
+// A sorted directory listing ignores letter case, as the old one did.
+bool listedBefore(const std::string& a, const std::string& b) {
+  return std::pair(upperCase(a), a) < std::pair(upperCase(b), b);
+}
+
+}  // namespace
+
+std::vector<std::string> listedFiles(std::string_view extension) {
+  std::vector<std::string> names;
+  std::error_code error;
+  fs::directory_iterator entries(".", error);
+  // An unreadable folder lists nothing, as a failed listing did.
+  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+    std::string base = listedBase(*entries, extension);
+    if (!base.empty()) names.push_back(std::move(base));
+  }
+  std::sort(names.begin(), names.end(), listedBefore);
+  if (names.size() > MaxListedFiles) names.resize(MaxListedFiles);
+  return names;
+}
+
+void showDirectory(std::string_view extension) {
+  const std::vector<std::string> names = listedFiles(extension);
+  screenValid = false;
+  clearScreen();
+  listingShown = 1;
+  locateText(11, 5);
+  printText("Directory:", true);
+  locateText(13, 1);
+  for (const std::string& name : names) {
+    std::string cell = name;
+    cell.resize(ListedNameWidth, ' ');
+    printText(" " + cell + " ", false);
+  }
+  drawBevel(1, 140, 638, 478);
+}

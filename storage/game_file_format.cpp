@@ -1,0 +1,135 @@
+// Game and board file text. The reader checks what the game relies on
+// later: cell codes that have a picture, row extents inside the grid, list
+// counts that fit the lists, a board number that names a board, so that a
+// damaged or hand-made file is refused instead of misleading the game.
+#include "storage/game_file_format.h"
+
+#include <cstdint>
+
+#include "core/builtin_boards.h"
+#include "storage/text_values.h"
+
+namespace {
+
+constexpr int HighestCellCode = 29;
+constexpr int LastGridColumn = 14;  // columns 0..14 hold cells or their void border
+
+void appendValue(std::string& text, int value) {
+  text += textValue(value);
+  text += "\r\n";
+}
+
+void appendGrid(std::string& text, const BoardGrid& grid) {
+  for (const auto& row : grid) {
+    for (std::int16_t value : row) appendValue(text, value);
+  }
+}
+
+void appendRecords(std::string& text, const std::array<MoveRecord, UndoCapacity + 1>& list,
+                   int count) {
+  if (count <= 0) return;
+  for (int k = 0; k <= count; ++k) {
+    appendValue(text, list[k].column);
+    appendValue(text, list[k].row);
+    appendValue(text, list[k].moveCode);
+  }
+}
+
+bool readGrid(std::istream& in, BoardGrid& grid) {
+  for (auto& row : grid) {
+    for (std::int16_t& value : row) {
+      if (!readTextValue(in, value)) return false;
+    }
+  }
+  return true;
+}
+
+bool readRecords(std::istream& in, std::array<MoveRecord, UndoCapacity + 1>& list, int count) {
+  if (count <= 0) return true;
+  for (int k = 0; k <= count; ++k) {
+    MoveRecord& record = list[k];
+    if (!readTextValue(in, record.column) || !readTextValue(in, record.row) ||
+        !readTextValue(in, record.moveCode)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isKnownGridKind(int kind) { return kind == 0 || kind == 1; }
+
+// Every moving piece and every drawn cell is one of these positions: the
+// cells, and the void border the moves look at.
+bool cellCodesDrawable(const BoardGrid& grid) {
+  for (const auto& row : grid) {
+    for (int c = 0; c <= LastGridColumn; ++c) {
+      if (row[c] < 0 || row[c] > HighestCellCode) return false;
+    }
+  }
+  return true;
+}
+
+// An empty row (first above last) or columns inside 1..13.
+bool extentsInsideGrid(const BoardGrid& grid) {
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    const int first = grid[r][ExtentFirstColumn];
+    const int last = grid[r][ExtentLastColumn];
+    if (first <= last && (first < 1 || last > LastCellColumn)) return false;
+  }
+  return true;
+}
+
+bool playableGrid(const BoardGrid& grid) {
+  return cellCodesDrawable(grid) && extentsInsideGrid(grid);
+}
+
+// The lists hold 500 records between them, and every recorded move that
+// can still be undone was counted as a move.
+bool countsFit(const BoardGrid& board) {
+  const int moves = infoValue(board, MoveCountRow);
+  const int undos = infoValue(board, UndoCountRow);
+  const int redos = infoValue(board, RedoCountRow);
+  return undos >= 0 && redos >= 0 && undos + redos <= UndoCapacity && moves >= undos;
+}
+
+bool boardNumberKnown(const BoardGrid& board) {
+  const int number = infoValue(board, BoardNumberRow);
+  return number >= 0 && number <= BuiltInBoardCount;
+}
+
+}  // namespace
+
+std::string gameFileText(const SavedGame& game) {
+  std::string text;
+  appendGrid(text, game.board);
+  if (infoValue(game.board, BoardNumberRow) == 0) appendGrid(text, game.target);
+  appendRecords(text, game.lists.undoList, game.lists.undoCount);
+  appendRecords(text, game.lists.redoList, game.lists.redoCount);
+  return text;
+}
+
+std::string boardFileText(const BoardGrid& grid) {
+  std::string text;
+  appendGrid(text, grid);
+  return text;
+}
+
+bool readGameFile(std::istream& in, SavedGame& game) {
+  if (!readGrid(in, game.board)) return false;
+  const BoardGrid& board = game.board;
+  // Checked before the lists are read, so they are never filled past 500.
+  if (!countsFit(board) || !boardNumberKnown(board) ||
+      !isKnownGridKind(infoValue(board, GridKindRow)) || !playableGrid(board)) {
+    return false;
+  }
+  if (infoValue(board, BoardNumberRow) == 0 && !(readGrid(in, game.target) && playableGrid(game.target)))
+    return false;
+  game.lists.undoCount = infoValue(board, UndoCountRow);
+  game.lists.redoCount = infoValue(board, RedoCountRow);
+  return readRecords(in, game.lists.undoList, game.lists.undoCount) &&
+         readRecords(in, game.lists.redoList, game.lists.redoCount);
+}
+
+bool readBoardFile(std::istream& in, BoardGrid& grid) {
+  return readGrid(in, grid) && isKnownGridKind(infoValue(grid, GridKindRow)) && playableGrid(grid);
+}
