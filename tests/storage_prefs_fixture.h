@@ -18,20 +18,34 @@
 #include "storage/preferences.h"
 #include "tests/dialog_fixture.h"
 
+// A new folder of its own as the current directory, from enter to leave.
+struct WorkFolder {
+  void enter() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quarnex-prefs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    path = pattern;
+    previousDirectory = std::filesystem::current_path();
+    std::filesystem::current_path(path);
+  }
+  void leave() {
+    if (path.empty()) return;
+    std::filesystem::current_path(previousDirectory);
+    std::filesystem::remove_all(path);
+  }
+  std::filesystem::path path;
+  std::filesystem::path previousDirectory;
+};
+
 class StorageFolderTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "quarnex-prefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    workFolder = pattern;
-    previousDirectory = std::filesystem::current_path();
-    std::filesystem::current_path(workFolder);
+    work.enter();
+    workFolder = work.path;
     resetStorage();
   }
   void TearDown() override {
-    std::filesystem::current_path(previousDirectory);
-    std::filesystem::remove_all(workFolder);
+    work.leave();
     resetStorage();
     DialogTest::TearDown();
   }
@@ -63,5 +77,5 @@ class StorageFolderTest : public DialogTest {
   std::filesystem::path workFolder;
 
  private:
-  std::filesystem::path previousDirectory;
+  WorkFolder work;
 };
