@@ -15,9 +15,10 @@ namespace {
 
 // Moves the clock on by the time spent reading, so the elapsed game time
 // excludes it. Runs however the viewer is left, also when a closed window
-// unwinds it and the player then cancels and plays on. A stopped clock (a
-// solved game) is left alone: the time it shows must not change because
-// the player read help, and an undo later resumes it from where it stood.
+// unwinds it (the player may cancel the close and play on). A stopped
+// clock (a solved game) is left alone: the time it shows must not change
+// because the player read help, and an undo later resumes it from where
+// it stood.
 struct ClockAdjustment {
   float entryTime;
   ~ClockAdjustment() {
