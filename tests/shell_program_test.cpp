@@ -144,8 +144,9 @@ TEST_F(BoardSelection, MovingKeysStopAtTheEdges) {
 }
 
 TEST_F(BoardSelection, HelpAndPreferenceComeBackWithTheSameBoard) {
+  // Each opens its screen or dialog, which Esc closes again.
   for (const char* key : {"key h\n", "key Alt+P\n", "key /\n", "click 250 440\n"}) {
-    run(std::string(PastTheTitle) + "key Right\nkey Down\n" + key);
+    run(std::string(PastTheTitle) + "key Right\nkey Down\n" + key + "key Esc\n");
     EXPECT_TRUE(onSelectionScreen()) << key;
     EXPECT_TRUE(highlighted(7)) << key;
   }
@@ -229,7 +230,8 @@ TEST_F(BoardSelection, TheToolbarBandsAndTheirEdges) {
 TEST_F(BoardSelection, OpenGameAndOpenBoardCancelledComeBack) {
   for (const char* key : {"key o\n", "key O\n", "key Alt+O\n", "key d\n", "click 580 440\n",
                           "click 480 440\n"}) {
-    run(std::string(PastTheTitle) + "key Down\n" + key + "wait 1\n");
+    // The file chooser opens; Esc cancels it.
+    run(std::string(PastTheTitle) + "key Down\n" + key + "wait 1\nkey Esc\n");
     EXPECT_TRUE(onSelectionScreen()) << key;
     EXPECT_TRUE(highlighted(2)) << key;
     EXPECT_EQ(gameState.boardNumber, -1) << key;
