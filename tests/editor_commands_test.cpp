@@ -16,32 +16,24 @@
 #include "platform/screen.h"
 #include "shell/menu_sets.h"
 #include "shell/program.h"
+#include "tests/editor_fixture.h"
 #include "tests/program_fixture.h"
 #include "tests/screen_text.h"
 
 namespace {
 
-constexpr int Square = 0, Hexagonal = 1;
-
-// From the title into the editor on the empty square board.
-const std::string IntoTheEditor = std::string(PastTheTitle) + "key E\n";
-const std::string ToHex = "key Alt+G\nkey H\n";
 // The save question, where a modified board asks it: No.
 const std::string DontSave = "key N\n";
-
-std::string clickAt(PixelPoint p) {
-  return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-}
 
 // Paints code on the cell of a `kind` board: the palette, then the cell.
 std::string paint(int kind, int code, int column, int row) {
   gridKind = static_cast<std::int16_t>(kind);  // the geometry to click by
   std::string script;
   for (const PaletteEntry& e : editorPalette()) {
-    if (e.code == code) script += clickAt({e.x + 16, e.y + 16});
+    if (e.code == code) script += clickLine({e.x + 16, e.y + 16});
   }
   const PixelPoint origin = cellOrigin(column, row);
-  script += clickAt({origin.x + 16, origin.y + 16});
+  script += clickLine({origin.x + 16, origin.y + 16});
   gridKind = 0;
   return script;
 }

@@ -1,6 +1,7 @@
 // The editor tests' set-up: the play tests' clean program state, pictures
 // and scripted host, plus the editor's own state and the menus' highlight
-// bar, and a run of the editor on a void board of either grid kind.
+// bar, and a run of the editor on a void board of either grid kind; and the
+// scripts that take a whole-program run into the editor.
 #pragma once
 
 #include <string>
@@ -11,8 +12,14 @@
 #include "platform/screen.h"
 #include "shell/menus.h"
 #include "tests/play_fixture.h"
+#include "tests/program_fixture.h"
 
 constexpr int Square = 0, Hexagonal = 1;
+
+// Whole-program scripts: from the title into the editor on the empty
+// square board, and from the square grid to the hexagonal one.
+inline const std::string IntoTheEditor = std::string(PastTheTitle) + "key E\n";
+inline const std::string ToHex = "key Alt+G\nkey H\n";
 
 class EditorTest : public PlayTest {
  protected:
