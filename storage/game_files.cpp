@@ -15,6 +15,7 @@
 #include "shell/dialog_kit.h"
 #include "storage/file_prompts.h"
 #include "storage/game_file_format.h"
+#include "storage/name_entry.h"
 #include "storage/preferences.h"
 
 std::string currentFileName;
@@ -122,8 +123,8 @@ void openBoard() {
   BoardGrid grid;
   std::ifstream in;
   if (!openNamedFile(fileName, in) || !readBoardFile(in, grid)) {
-    showMessage("Can't load file.");
     fileName.clear();  // tells every caller that nothing was opened
+    showMessage("Can't load file.");
     return;
   }
   takeOverBoard(grid);
@@ -139,4 +140,5 @@ bool askFirst() {
 void resetGameFiles() {
   currentFileName.clear();
   fileName.clear();
+  resetNameEntry();
 }

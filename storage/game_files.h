@@ -29,4 +29,4 @@ int askSaveGame();
 // false when the player cancels.
 bool askFirst();
 
-void resetGameFiles();  // tests
+void resetGameFiles();  // tests: no file names, no listing shown

@@ -1,0 +1,44 @@
+// The game and board file tests: a fresh folder of their own (the storage
+// fixture's, made with mkdtemp), with the move lists, the file names and the
+// name entry back at their start-up values as well.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "core/undo.h"
+#include "platform/control_flow.h"
+#include "storage/game_files.h"
+#include "storage/name_entry.h"
+#include "tests/screen_text.h"
+#include "tests/storage_prefs_fixture.h"
+
+class FilesTest : public StorageFolderTest {
+ protected:
+  void SetUp() override {
+    StorageFolderTest::SetUp();
+    resetFiles();
+  }
+  void TearDown() override {
+    resetFiles();
+    StorageFolderTest::TearDown();
+  }
+  void resetFiles() {
+    resetMoveHistory();
+    resetGameFiles();
+  }
+};
+
+// Runs `operation` with `script` as the player; true when it returned,
+// false when the script ran out first (a message or an entry was left
+// waiting, so the screen still shows it).
+template <typename Operation>
+bool runWith(const std::string& script, Operation operation) {
+  scriptedLoad(script);
+  try {
+    operation();
+  } catch (const ProgramEnd&) {
+    return false;
+  }
+  return true;
+}
