@@ -11,21 +11,19 @@
 
 namespace {
 
-constexpr int EmptyFirst = EmptyRowFirst;
-
 // Each row's extent narrowed to its first and last cell that is not void;
 // returns the number of pieces.
 int trimRowExtents() {
   int pieces = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent extent = rowExtent(Board, r);
-    int first = EmptyFirst;
+    int first = EmptyRowFirst;
     int last = EmptyRowLast;
     for (int c = extent.first; c <= extent.last; ++c) {
       const int code = Board[r][c];
       if (!isVoid(code)) {
         last = c;
-        if (first == EmptyFirst) first = c;
+        if (first == EmptyRowFirst) first = c;
       }
       if (isPiece(code)) ++pieces;
     }

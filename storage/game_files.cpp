@@ -1,7 +1,7 @@
 // Saving a game, opening a game or a board file, and the save question
-// before a changed game is thrown away. A file is read whole into a scratch
-// copy and only then taken over, so a file that fails halfway leaves the
-// game and board in play as they were.
+// before a changed game is thrown away. A file is read and checked in a
+// scratch copy and only then taken over, so a file that fails halfway
+// leaves the game and board in play as they were.
 #include "storage/game_files.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ void takeOverGame(const SavedGame& game) {
   const BoardGrid& board = game.board;
   GameState& g = gameState;
   copyGrid(board, Board);
-  gridKind = board[GridKindRow][InfoColumn];
+  gridKind = static_cast<std::int16_t>(infoValue(board, GridKindRow));
   g.pieceCount = infoValue(board, PieceCountRow);
   g.moveCount = infoValue(board, MoveCountRow);
   g.boardNumber = infoValue(board, BoardNumberRow);
@@ -86,7 +86,7 @@ void takeOverGame(const SavedGame& game) {
 
 void takeOverBoard(const BoardGrid& grid) {
   copyGrid(grid, TargetBoard);
-  gridKind = grid[GridKindRow][InfoColumn];
+  gridKind = static_cast<std::int16_t>(infoValue(grid, GridKindRow));
   gameState.pieceCount = infoValue(grid, PieceCountRow);
   currentFileName = fileName;
   gameState.boardNumber = 0;
