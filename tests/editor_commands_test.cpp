@@ -1,7 +1,7 @@
 // The editor's commands in whole-program runs: Play hands the board to a
 // new game, Cancel and an empty board go back to the selection screen, New
-// and a change of grid start an empty board, Exit ends the program, and the
-// Grid menu marks the grid in use.
+// and a change of grid start an empty board, Help comes back to the editor,
+// Exit ends the program, and the Grid menu marks the grid in use.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -169,6 +169,15 @@ TEST_F(EditorCommands, TheGridMenuMarksTheGridInUse) {
   run(IntoTheEditor + ToHex + "key Alt+G\nkey Down\n");
   EXPECT_TRUE(checkMarkAt(7, 34));
   EXPECT_FALSE(checkMarkAt(8, 34));
+}
+
+TEST_F(EditorCommands, HelpComesBackToTheWholeEditorScreen) {
+  run(IntoTheEditor + paint(Square, 5, 3, 3) + "key Alt+H\nkey Enter\nwait 1\nkey Esc\nwait 1\n");
+  EXPECT_EQ(activeAppState(), AppState::Editing);
+  EXPECT_TRUE(screenValid);
+  EXPECT_TRUE(cellShows(3, 3, 5));
+  EXPECT_TRUE(cellShows(4, 3, VoidCode));
+  EXPECT_EQ(screenTextAt(5, 13, 3), "dit");  // the edit set's bar
 }
 
 TEST_F(EditorCommands, AltXEndsTheProgram) {
