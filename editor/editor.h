@@ -10,7 +10,9 @@ extern std::int16_t brush;
 
 // The Editing state: the edit menu set, the TargetBoard's cells inside the
 // full outline of the current grid kind, a fresh start (nothing modified,
-// no file name, brush 0), then the editor loop. Leaves only by throwing.
+// no file name, brush 0), then the editor loop. After a cancelled close
+// question it goes on with the board as it stood instead. Leaves only by
+// throwing.
 void enterEditor();
 
 // An empty board of the current grid kind in the editor (New and a grid

@@ -56,6 +56,10 @@ void editorPass() {
   handleEditorPress();
 }
 
+[[noreturn]] void editorLoop() {
+  for (;;) editorPass();
+}
+
 }  // namespace
 
 void copyTargetIntoEditor() {
@@ -86,10 +90,6 @@ void newEditorBoard() {
   loadBuiltInBoard(hexagonalGrid() ? BlankHexagonalBoard : BlankSquareBoard);
   screenValid = false;
   throw StateChange{AppState::Editing};
-}
-
-void editorLoop() {
-  for (;;) editorPass();
 }
 
 bool answerCloseWhileEditing() {

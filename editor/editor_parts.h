@@ -9,9 +9,6 @@
 // back to its start.
 void drawEditorScreen();
 
-// The editor loop, pass after pass, for the board as it stands.
-[[noreturn]] void editorLoop();
-
 // A key read by the editor loop, after it removed the keyboard cursor.
 void handleEditorKey(const std::string& key);
 // A button seen down by the editor loop, after it hid the pointer.
