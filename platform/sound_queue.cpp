@@ -66,6 +66,11 @@ void queueSound(QueuedSound sound) {
   logSound(sound);
 }
 
+bool soundQueueEmpty() {
+  std::lock_guard<std::mutex> guard(queue.lock);
+  return queue.count == 0;
+}
+
 void renderSound(std::int16_t* out, int count, int sampleRate) {
   std::lock_guard<std::mutex> guard(queue.lock);
   const double sampleSeconds = 1.0 / sampleRate;

@@ -25,6 +25,9 @@ void renderSound(std::int16_t* out, int count, int sampleRate);
 // without an audio device, and the scripted host's virtual clock).
 void skipSound(double seconds);
 
+// Nothing is queued or playing (the host may rest its audio device).
+bool soundQueueEmpty();
+
 // Everything queued since the last call, in order (tests read the music
 // player's output as data).
 std::vector<QueuedSound> takeSoundLog();

@@ -15,11 +15,17 @@ constexpr int PreferredRate = 48000;
 constexpr Uint16 BufferSamples = 512;
 
 struct Audio {
-  SDL_AudioDeviceID device = 0;
+  bool available = false;     // a device could be had at start-up
+  SDL_AudioDeviceID device = 0;  // 0 while resting after a silence
   int sampleRate = PreferredRate;
-  bool subsystemStarted = false;
   Uint64 lastSilentPass = 0;  // performance counter, when there is no device
+  Uint64 lastSound = 0;       // performance counter, when sound was last queued
 };
+
+// An open device wakes SDL's audio thread for every buffer, paused or not,
+// so after this long without sound it is closed, and opened again for the
+// next sound.
+constexpr double RestAfterSilenceSeconds = 3.0;
 
 Audio audio;
 
@@ -40,39 +46,75 @@ SDL_AudioDeviceID openDevice(int rate, int allowedChanges, SDL_AudioSpec& obtain
 
 }  // namespace
 
-void openAudio() {
-  audio = Audio{};
-  audio.lastSilentPass = SDL_GetPerformanceCounter();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silence, not an error
-  audio.subsystemStarted = true;
-  // The device's own rate saves resampling; take it when it is one of the two usual ones.
+namespace {
+
+// Opens and starts the device. The device's own rate saves resampling;
+// take it when it is one of the two usual ones.
+bool startDevice() {
   SDL_AudioSpec obtained{};
   audio.device = openDevice(PreferredRate, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE, obtained);
   if (audio.device && obtained.freq != 44100 && obtained.freq != 48000) {
     SDL_CloseAudioDevice(audio.device);
     audio.device = openDevice(PreferredRate, 0, obtained);
   }
-  if (!audio.device) {
-    // Without this SDL keeps a device-watching thread waking ten times a second.
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audio.subsystemStarted = false;
-    return;
-  }
+  if (!audio.device) return false;
   audio.sampleRate = obtained.freq;
   SDL_PauseAudioDevice(audio.device, 0);
+  return true;
+}
+
+// Silence from here on: the queue runs by the real clock.
+void goSilent() {
+  audio.available = false;
+  audio.device = 0;
+  // Without this SDL keeps a device-watching thread waking ten times a second.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace
+
+void openAudio() {
+  audio = Audio{};
+  audio.lastSilentPass = audio.lastSound = SDL_GetPerformanceCounter();
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silence, not an error
+  audio.available = true;
+  if (!startDevice()) goSilent();
 }
 
 void closeAudio() {
   if (audio.device) SDL_CloseAudioDevice(audio.device);
-  if (audio.subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audio.available) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   audio = Audio{};
 }
 
-void passSilentSound() {
-  if (audio.device) return;
+namespace {
+
+double secondsSince(Uint64 then, Uint64 now) {
+  return static_cast<double>(now - then) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void restDeviceWhileSilent(Uint64 now) {
+  if (!soundQueueEmpty()) {
+    audio.lastSound = now;
+    if (!audio.device && !startDevice()) {
+      goSilent();
+      audio.lastSilentPass = now;
+    }
+  } else if (audio.device && secondsSince(audio.lastSound, now) > RestAfterSilenceSeconds) {
+    SDL_CloseAudioDevice(audio.device);
+    audio.device = 0;
+  }
+}
+
+}  // namespace
+
+void serviceAudio() {
   Uint64 now = SDL_GetPerformanceCounter();
-  double seconds = static_cast<double>(now - audio.lastSilentPass) /
-                   static_cast<double>(SDL_GetPerformanceFrequency());
+  if (audio.available) {
+    restDeviceWhileSilent(now);
+    return;
+  }
+  double seconds = secondsSince(audio.lastSilentPass, now);
   audio.lastSilentPass = now;
   skipSound(seconds);
 }

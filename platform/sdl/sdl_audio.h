@@ -6,6 +6,8 @@
 void openAudio();
 void closeAudio();
 
-// Without a device: lets the real time since the last call pass through
-// the queue. With one, the callback does that itself.
-void passSilentSound();
+// Keeps the queue moving: without a device, lets the real time since the
+// last call pass through it; with one (whose callback plays it), closes the
+// device after a while with nothing to play, so an idle game does not wake
+// up for every audio buffer, and opens it again for new sound.
+void serviceAudio();

@@ -95,7 +95,7 @@ void pump(bool idle) {
     takeEvents();
   }
   deliverPointerSteps();
-  passSilentSound();
+  serviceAudio();
   presentIfDue();
   actOnCloseRequest();  // last: the handler may poll again
 }
@@ -122,7 +122,7 @@ void sleep(double seconds) {
   Uint64 start = SDL_GetPerformanceCounter();
   while (true) {
     takeEvents();
-    passSilentSound();
+    serviceAudio();
     presentIfDue();
     double left = seconds - secondsBetween(start, SDL_GetPerformanceCounter());
     if (left <= 0) break;
