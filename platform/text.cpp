@@ -9,15 +9,23 @@
 namespace {
 
 // Rewrites the whole cell, so text can be reprinted in place without
-// clearing first (the counters and the game clock rely on it).
-void drawCharacter(int row, int column, unsigned char code) {
+// clearing first (the counters and the game clock rely on it). True when a
+// pixel changed: the clock is reprinted at every tick but changes once a
+// second, and a screen that did not change lets the program count as idle.
+bool drawCharacter(int row, int column, unsigned char code) {
   const std::uint8_t* glyph = Font8x16[code];
   auto ink = static_cast<std::uint8_t>(screen.textColor);
   std::uint8_t* cell = screen.pixels.data() + (row - 1) * 16 * ScreenWidth + (column - 1) * 8;
+  bool changed = false;
   for (int y = 0; y < 16; ++y, cell += ScreenWidth) {
     std::uint8_t bits = glyph[y];
-    for (int x = 0; x < 8; ++x) cell[x] = (bits & (0x80 >> x)) ? ink : 0;
+    for (int x = 0; x < 8; ++x) {
+      std::uint8_t pixel = (bits & (0x80 >> x)) ? ink : 0;
+      changed |= cell[x] != pixel;
+      cell[x] = pixel;
+    }
   }
+  return changed;
 }
 
 // The program never moves below row 30; there the cursor stays on the last
@@ -45,15 +53,16 @@ void printText(std::string_view text, bool endLine) {
   // A text that filled its row to column 80 has already moved on to the
   // next row; ending its line must not skip another.
   bool wrapped = false;
+  bool changed = false;
   for (char c : text) {
-    drawCharacter(screen.cursorRow, screen.cursorColumn, static_cast<unsigned char>(c));
+    changed |= drawCharacter(screen.cursorRow, screen.cursorColumn, static_cast<unsigned char>(c));
     wrapped = screen.cursorColumn == TextColumns;
     if (wrapped)
       nextRow();
     else
       ++screen.cursorColumn;
   }
-  if (!text.empty()) ++screen.changeCount;
+  if (changed) ++screen.changeCount;
   if (endLine && !wrapped) nextRow();
 }
 

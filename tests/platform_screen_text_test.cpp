@@ -109,3 +109,22 @@ TEST_F(Text, BadPositionsAndColoursAreIllegal) {
 }
 
 }  // namespace
+
+// The game clock is reprinted at every tick; only a reprint that changes
+// pixels counts as a change of the screen, so the program can count as idle.
+TEST_F(Text, ReprintingTheSameTextIsNoChange) {
+  locateText(24, 65);
+  printText("00 : 05", true);
+  const auto before = screen.changeCount;
+  locateText(24, 65);
+  printText("00 : 05", true);
+  EXPECT_EQ(screen.changeCount, before);
+  locateText(24, 65);
+  setTextColor(7);
+  printText("00 : 05", true);  // same glyphs, another colour
+  EXPECT_NE(screen.changeCount, before);
+  const auto recoloured = screen.changeCount;
+  locateText(24, 65);
+  printText("00 : 06", true);
+  EXPECT_NE(screen.changeCount, recoloured);
+}
