@@ -21,10 +21,6 @@ constexpr int PaletteLeft = 405;  // a click right of this is on the palette
 
 // Alt+A, Alt+E, Alt+B, Alt+G, Alt+H by scan code; Alt+A is menu 0, the
 // about box.
-struct MenuKey {
-  int scanCode;
-  int menu;
-};
 constexpr MenuKey MenuKeys[] = {{30, 0}, {18, 1}, {48, 2}, {34, 3}, {35, 4}};
 constexpr int AltX = 45;
 constexpr int EditMenu = 1, ExitItem = 12;
@@ -44,15 +40,9 @@ bool inGroup(std::string_view group, char key) { return group.find(key) != std::
 
 // True when the key opened a menu (the key is then finished).
 bool editorShortcut(const std::string& key) {
-  if (key.size() != 2) return false;
-  const int scan = static_cast<unsigned char>(key[1]);
-  for (const MenuKey& k : MenuKeys) {
-    if (k.scanCode == scan) {
-      openMenu(k.menu);
-      return true;
-    }
-  }
-  if (scan == AltX) runEditCommand(EditMenu, ExitItem);
+  if (openMenuForKey(key, MenuKeys)) return true;
+  if (key.size() == 2 && static_cast<unsigned char>(key[1]) == AltX)
+    runEditCommand(EditMenu, ExitItem);
   return false;
 }
 

@@ -1,5 +1,6 @@
 // Where a menu number leads: the about box, one of the four pull-down menus,
-// or nowhere (the strip of the bar right of the last title).
+// or nowhere (the strip of the bar right of the last title); and the Alt
+// keys of the play loop and the editor that open them.
 #include "shell/menus.h"
 
 #include "shell/about_box.h"
@@ -13,4 +14,16 @@ void openMenu(int m) {
   } else if (m >= 1 && m <= MenusPerSet) {
     pullDownMenu(m);
   }
+}
+
+bool openMenuForKey(const std::string& key, std::span<const MenuKey> keys) {
+  if (key.size() != 2) return false;
+  const int scan = static_cast<unsigned char>(key[1]);
+  for (const MenuKey& k : keys) {
+    if (k.scanCode == scan) {
+      openMenu(k.menu);
+      return true;
+    }
+  }
+  return false;
 }

@@ -1,6 +1,7 @@
 // Pull-down menus and the play-mode commands.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "platform/image_block.h"
@@ -18,3 +19,13 @@ void runPlayCommand(int m, int item);
 // The play-mode Alt keys. True when the key opened a menu (the key is then
 // finished); false when it ran a command or is not one of them.
 bool menuShortcut(const std::string& key);
+
+// An Alt key that opens a menu of the loaded set, by its scan code.
+struct MenuKey {
+  int scanCode;
+  int menu;
+};
+
+// Opens the menu of the extended key `key` when `keys` lists its scan code;
+// true when it did.
+bool openMenuForKey(const std::string& key, std::span<const MenuKey> keys);
