@@ -1,5 +1,5 @@
 // Game and board file text. The reader checks what the game relies on
-// later: cell codes that have a picture, row extents inside the grid, list
+// later: cell codes that have a picture, row extents inside the outline, list
 // counts that fit the lists, a board number that names a board, so that a
 // damaged or hand-made file is refused instead of misleading the game.
 #include "storage/game_file_format.h"
@@ -69,18 +69,22 @@ bool cellCodesDrawable(const BoardGrid& grid) {
   return true;
 }
 
-// An empty row (first above last) or columns inside 1..13.
-bool extentsInsideGrid(const BoardGrid& grid) {
+// An empty row (first above last) or columns inside the grid's outline,
+// which every board the editor makes keeps to. Outside it a hexagonal cell
+// of the lower rows would lie left of the screen and could not be drawn.
+bool extentsInsideOutline(const BoardGrid& grid, int kind) {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const int first = grid[r][ExtentFirstColumn];
     const int last = grid[r][ExtentLastColumn];
-    if (first <= last && (first < 1 || last > LastCellColumn)) return false;
+    const RowExtent outline = fullRowExtent(kind, r);
+    if (first <= last && (first < outline.first || last > outline.last)) return false;
   }
   return true;
 }
 
-bool playableGrid(const BoardGrid& grid) {
-  return cellCodesDrawable(grid) && extentsInsideGrid(grid);
+// A grid drawn and played as grid kind `kind`.
+bool playableGrid(const BoardGrid& grid, int kind) {
+  return isKnownGridKind(kind) && cellCodesDrawable(grid) && extentsInsideOutline(grid, kind);
 }
 
 // The lists hold 500 records between them, and every recorded move that
@@ -117,13 +121,14 @@ std::string boardFileText(const BoardGrid& grid) {
 bool readGameFile(std::istream& in, SavedGame& game) {
   if (!readGrid(in, game.board)) return false;
   const BoardGrid& board = game.board;
+  const int kind = infoValue(board, GridKindRow);
   // Checked before the lists are read, so they are never filled past 500.
-  if (!countsFit(board) || !boardNumberKnown(board) ||
-      !isKnownGridKind(infoValue(board, GridKindRow)) || !playableGrid(board)) {
+  if (!countsFit(board) || !boardNumberKnown(board) || !playableGrid(board, kind)) return false;
+  // The target is drawn in the grid of the game.
+  if (infoValue(board, BoardNumberRow) == 0 &&
+      !(readGrid(in, game.target) && playableGrid(game.target, kind))) {
     return false;
   }
-  if (infoValue(board, BoardNumberRow) == 0 && !(readGrid(in, game.target) && playableGrid(game.target)))
-    return false;
   game.lists.undoCount = infoValue(board, UndoCountRow);
   game.lists.redoCount = infoValue(board, RedoCountRow);
   return readRecords(in, game.lists.undoList, game.lists.undoCount) &&
@@ -131,5 +136,5 @@ bool readGameFile(std::istream& in, SavedGame& game) {
 }
 
 bool readBoardFile(std::istream& in, BoardGrid& grid) {
-  return readGrid(in, grid) && isKnownGridKind(infoValue(grid, GridKindRow)) && playableGrid(grid);
+  return readGrid(in, grid) && playableGrid(grid, infoValue(grid, GridKindRow));
 }

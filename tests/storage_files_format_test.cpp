@@ -177,8 +177,10 @@ TEST(StorageFilesFormat, GamesThatBreakTheGamesLimitsAreRefused) {
       {"code -1 in the void border", [](SavedGame& g) { g.board[0][0] = -1; }, false},
       {"code 40 in column 14", [](SavedGame& g) { g.board[9][14] = 40; }, false},
       {"empty row", [](SavedGame& g) { g.board[4][16] = 20; g.board[4][17] = 0; }, true},
-      {"row reaching column 13", [](SavedGame& g) { g.board[4][17] = 13; }, true},
+      {"row reaching column 9", [](SavedGame& g) { g.board[4][17] = 9; }, true},
+      {"row reaching column 10", [](SavedGame& g) { g.board[4][17] = 10; }, false},
       {"row reaching column 14", [](SavedGame& g) { g.board[4][17] = 14; }, false},
+      {"hexagonal grid for a square board", [](SavedGame& g) { setInfo(g.board, GridKindRow, 1); }, false},
       {"row from column 0", [](SavedGame& g) { g.board[4][16] = 0; }, false},
       {"row from column -5", [](SavedGame& g) { g.board[4][16] = -5; }, false},
   };
@@ -208,11 +210,47 @@ TEST(StorageFilesFormat, AGamesOwnTargetAndABoardFileAreCheckedToo) {
     EXPECT_EQ(readsAsGame(gameFileText(game)), c.accepted) << c.what;
     EXPECT_EQ(readsAsBoard(boardFileText(game.target)), c.accepted) << c.what;
   }
+  // A board whose one row lies inside both outlines.
   BoardGrid board;
-  decodeBoardText(boardText(20), board);
+  clearGrid(board);
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    board[r][ExtentFirstColumn] = EmptyRowFirst;
+    board[r][ExtentLastColumn] = EmptyRowLast;
+  }
+  board[3][ExtentFirstColumn] = 2;
+  board[3][ExtentLastColumn] = 9;
   for (int kind : {0, 1, 2, -1}) {
     setInfo(board, GridKindRow, kind);
     EXPECT_EQ(readsAsBoard(boardFileText(board)), kind == 0 || kind == 1) << kind;
+  }
+}
+
+TEST(StorageFilesFormat, EveryBuiltInBoardReadsBackAsABoardFile) {
+  for (int n = 1; n <= BuiltInBoardCount; ++n) {
+    BoardGrid board;
+    decodeBoardText(boardText(n), board);
+    EXPECT_TRUE(readsAsBoard(boardFileText(board))) << n;
+  }
+}
+
+// The hexagonal outline moves one column right every second row; a cell left
+// of it in the lower rows would lie off the screen.
+TEST(StorageFilesFormat, HexagonalRowsMustKeepToTheirOutline) {
+  const struct {
+    int row, first, last;
+    bool accepted;
+  } cases[] = {
+      {1, 1, 9, true}, {1, 1, 10, false}, {9, 5, 13, true}, {9, 4, 13, false},
+      {9, 1, 5, false}, {6, 4, 11, true}, {6, 3, 11, false}, {6, 4, 12, false},
+  };
+  for (const auto& c : cases) {
+    BoardGrid board;
+    clearGrid(board);
+    setFullRowExtents(board, 1);
+    setInfo(board, GridKindRow, 1);
+    board[c.row][ExtentFirstColumn] = static_cast<std::int16_t>(c.first);
+    board[c.row][ExtentLastColumn] = static_cast<std::int16_t>(c.last);
+    EXPECT_EQ(readsAsBoard(boardFileText(board)), c.accepted) << c.row << ": " << c.first << ".." << c.last;
   }
 }
 
