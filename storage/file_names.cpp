@@ -42,7 +42,5 @@ bool writeNamedFile(const std::string& name, std::string_view bytes) {
 }
 
 bool openNamedFile(const std::string& name, std::ifstream& in) {
-  if (!isShortFileName(name)) return false;
-  in.open(name, std::ios::binary);
-  return in.is_open();
+  return isShortFileName(name) && openPlainFile(name, in);
 }

@@ -55,8 +55,9 @@ bool savePreferences(const Preferences& values) {
 // not a mix.
 void loadPreferences() {
   Preferences read;
-  std::ifstream in(PreferencesFileName, std::ios::binary);
-  preferences = in && readPreferences(in, read) ? read : Preferences{};
+  std::ifstream in;
+  const bool opened = openPlainFile(PreferencesFileName, in);
+  preferences = opened && readPreferences(in, read) ? read : Preferences{};
 }
 
 void resetPreferences() { preferences = Preferences{}; }

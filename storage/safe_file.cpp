@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -37,8 +39,14 @@ void takeOldMode(int fd, const std::string& name) {
 
 bool readFileBytes(const std::string& name, std::string& bytes) {
   bytes.clear();
-  int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking, so that a pipe is refused instead of waited on.
+  int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
   char chunk[4096];
   for (;;) {
     ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -49,6 +57,13 @@ bool readFileBytes(const std::string& name, std::string& bytes) {
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
+}
+
+bool openPlainFile(const std::string& name, std::ifstream& in) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(name, error)) return false;
+  in.open(name, std::ios::binary);
+  return in.is_open();
 }
 
 bool replaceFileBytes(const std::string& name, std::string_view bytes) {

@@ -3,11 +3,17 @@
 // is complete.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
-// The whole file; a missing file reads as empty. False on any other failure.
+// The whole file; a missing file reads as empty. False on any other failure,
+// and for anything that is not a plain file.
 bool readFileBytes(const std::string& name, std::string& bytes);
+
+// Opens `in` on the file only when it is a plain file: a pipe or a device
+// under the name would hold the game up or never end.
+bool openPlainFile(const std::string& name, std::ifstream& in);
 
 // Writes `bytes` to a temporary file in the same directory, syncs it and
 // renames it over `name`. On any failure the old file is left as it was and

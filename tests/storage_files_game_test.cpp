@@ -1,7 +1,10 @@
 // Saving and opening games and boards through their dialogs: what a round
 // trip restores, what a failed or refused file leaves alone, and the save
 // questions before a game or a board is thrown away.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -185,6 +188,27 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   resetAll(folder.string());
   EXPECT_TRUE(runWith("type FULL\nkey Enter\nkey Enter\n", openGame));  // the message closes
   expectUnchanged(before, "after the message");
+}
+
+// A pipe under a file's name is refused without reading from it. The test
+// holds both ends, so a read would find what it wrote and never block.
+TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
+  const struct {
+    const char* name;
+    void (*open)();
+  } cases[] = {{"PIPE.XGM", openGame}, {"PIPE.XBD", openBoard}};
+  for (const auto& c : cases) {
+    resetAll(folder.string());
+    ASSERT_EQ(mkfifo(c.name, 0600), 0);
+    const int fd = ::open(c.name, O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "x ", 2), 2);
+    EXPECT_FALSE(runWith("type PIPE\nkey Enter\n", c.open)) << c.name;
+    EXPECT_TRUE(screenShows("Can't load file.")) << c.name;
+    char left[4];
+    EXPECT_EQ(::read(fd, left, sizeof left), 2) << c.name;
+    ::close(fd);
+  }
 }
 
 TEST_F(StorageFilesGame, ACancelledOpenChangesNothingAndSaysNothing) {

@@ -1,8 +1,11 @@
 // QUARNEX.PRF: the line the dialog's Save writes, what start-up reads back
 // (and when it falls back to the defaults), and that a failed save never
 // costs the player the file already there.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <tuple>
 
@@ -79,6 +82,20 @@ TEST_F(StoragePrefsFile, AnUnreadableFileGivesTheDefaults) {
   preferences = {0, 0, 0, 3};
   loadPreferences();
   EXPECT_EQ(fields(preferences), fields(Preferences{}));
+}
+
+// Held open at both ends by the test, so a read could not block.
+TEST_F(StoragePrefsFile, APipeUnderTheNameIsNeverRead) {
+  ASSERT_EQ(mkfifo(PreferencesFileName, 0600), 0);
+  const int fd = ::open(PreferencesFileName, O_RDWR | O_NONBLOCK);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, "x ", 2), 2);
+  preferences = {0, 0, 0, 3};
+  loadPreferences();
+  EXPECT_EQ(fields(preferences), fields(Preferences{}));
+  char left[4];
+  EXPECT_EQ(::read(fd, left, sizeof left), 2);
+  ::close(fd);
 }
 
 TEST_F(StoragePrefsFile, TextValuesHaveTheirSignAndTrailingSpace) {
