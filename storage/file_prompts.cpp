@@ -10,18 +10,8 @@
 #include "storage/game_files.h"
 #include "storage/name_entry.h"
 
-std::string askSaveName(std::string_view prompt) {
-  saveDialogArea(170, 174, 470, 290);
-  mouseHide();
-  std::string name;
-  enterText(prompt, name);
-  mouseHide();
-  restoreDialogArea(170, 174);
-  return name;
-}
-
 bool takeSaveName(std::string_view prompt, std::string_view extension) {
-  if (fileName.empty()) fileName = askSaveName(prompt);
+  if (fileName.empty()) fileName = askName(prompt);
   if (fileName.empty()) return false;
   fileName = normalizeFileName(fileName, extension);
   // Set before the write: after a failure "Save" tries the same name again.

@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-// The name entry over the middle of the screen, which is put back
-// afterwards; empty when the player cancelled.
-std::string askSaveName(std::string_view prompt);
-
 // The first steps of a save: asks for a name when fileName is empty, then
 // makes fileName the short name with `extension` and the current file's
 // name. False when the player cancelled the entry.

@@ -42,16 +42,6 @@ bool beatsStored(std::int16_t moves, std::int16_t seconds) {
          (moves == stored.moves && seconds < stored.seconds);
 }
 
-std::string askWinnerName() {
-  saveDialogArea(170, 174, 470, 290);
-  mouseHide();
-  std::string name;
-  enterText("You're the best player. Name:", name);
-  mouseHide();
-  restoreDialogArea(170, 174);
-  return name;
-}
-
 std::string lastTwoDigits(int value) {
   const int digits = value % 100;
   return (digits < 10 ? "0" : "") + std::to_string(digits);
@@ -101,7 +91,7 @@ void checkBestResult(int moves, float seconds) {
   const std::int16_t recordedMoves = movesToRecord(moves);
   const std::int16_t recordedSeconds = secondsToRecord(seconds);
   if (!beatsStored(recordedMoves, recordedSeconds)) return;
-  const std::string name = askWinnerName();
+  const std::string name = askName("You're the best player. Name:");
   scoreRecord = ScoreRecord{recordedMoves, recordedSeconds, name};
   if (!name.empty()) saveScore();
 }

@@ -102,4 +102,14 @@ void enterText(std::string_view prompt, std::string& text) {
   locateText(1, 1);
 }
 
+std::string askName(std::string_view prompt) {
+  saveDialogArea(170, 174, 470, 290);
+  mouseHide();
+  std::string name;
+  enterText(prompt, name);
+  mouseHide();
+  restoreDialogArea(170, 174);
+  return name;
+}
+
 void resetNameEntry() { listingShown = 0; }

@@ -14,4 +14,8 @@ extern int listingShown;
 // stays on screen: the caller restores what it covered.
 void enterText(std::string_view prompt, std::string& text);
 
+// enterText over the middle of the screen, with what it covered put back
+// afterwards; empty when the player cancelled.
+std::string askName(std::string_view prompt);
+
 void resetNameEntry();  // tests
