@@ -3,7 +3,6 @@
 // in the two top rows everything left of x 466 takes the first entry.
 #include "editor/editor_palette.h"
 
-
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "editor/editor.h"

@@ -20,12 +20,12 @@ namespace {
 
 using EditorPainting = EditorTest;
 
-constexpr int Keep = -1;
+constexpr int Keep = -1;  // the click leaves the brush as it was
 
 std::string readFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}  // the click leaves the brush as it was
+}
 
 struct PaletteCase {
   int kind;
