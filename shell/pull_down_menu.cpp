@@ -209,6 +209,8 @@ void pullDownMenu(int m) {
     if (choice.menu < 1 || choice.menu > MenusPerSet) openMenu(choice.menu);
     return;
   }
-  const MenuTable& table = loadedMenuSet().menu(choice.menu);
-  if (!isSeparator(table, choice.item)) runChosen(choice.menu, choice.item);
+  // A separator can only be chosen by a click. It goes to the dispatcher
+  // like any item: no command has its number, but the editor's Board menu
+  // marks the board changed and redraws it before it looks at the item.
+  runChosen(choice.menu, choice.item);
 }

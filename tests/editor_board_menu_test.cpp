@@ -34,6 +34,12 @@ TEST_F(EditorBoardMenu, ACommandRearrangesTheBoardAndRedrawsIt) {
   }
 }
 
+TEST_F(EditorBoardMenu, AClickOnItsSeparatorCountsAsAChange) {
+  onGrid(Square);
+  edit("key Alt+B\nclick 200 135\n");  // the line between the flips and the moves
+  EXPECT_TRUE(gameState.modified);
+}
+
 TEST_F(EditorBoardMenu, EveryItemCountsAsAChangeEvenASeparator) {
   onGrid(Hexagonal);
   loadMenuSet(MenuSetKind::Edit);
