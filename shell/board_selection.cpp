@@ -11,6 +11,7 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "shell/dialog_kit.h"
+#include "shell/floor_division.h"
 
 namespace {
 
@@ -78,10 +79,8 @@ void drawSelectionScreen() {
 int choiceAtPress() {
   int y = mouseStatus(2);
   int x = mouseStatus(1);
-  // INT of a negative quotient rounds down: a press left of x 15 or above
-  // y 10 is outside every band.
-  int row = (y - 10) >= 0 ? (y - 10) / 80 : -1;
-  int column = (x - 15) >= 0 ? (x - 15) / 100 : -1;
+  int row = floorDivide(y - 10, 80);
+  int column = floorDivide(x - 15, 100);
   if (row < 0 || row > 5 || column < 0 || column > 5) return 0;
   if (row == 5) return 6 - column;
   mouseHide();

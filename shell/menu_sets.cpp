@@ -4,6 +4,7 @@
 #include "core/display_flags.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "shell/floor_division.h"
 
 const MenuSet PlayMenuSet{{{
     {"Quarnex", 12,
@@ -64,10 +65,6 @@ void drawMenuBar() {
 
 bool inMenuBarZone(int x, int y) { return y > 60 && y < 80 && x > 40 && x < 470; }
 
-// INT floors, also left of the screen.
-int menuNumberAt(int x) {
-  const int v = x + 30;
-  return v >= 0 ? v / 96 : -((95 - v) / 96);
-}
+int menuNumberAt(int x) { return floorDivide(x + 30, 96); }
 
 void resetMenuSets() { loadMenuSet(MenuSetKind::Play); }

@@ -14,6 +14,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "shell/dialog_kit.h"
+#include "shell/floor_division.h"
 #include "shell/menu_sets.h"
 #include "shell/menus.h"
 #include "shell/pull_down_menu.h"
@@ -32,8 +33,6 @@ int bottomEdge(int itemCount) { return 16 * itemCount + 104; }
 int itemTop(int i) { return 16 * i + 80; }
 
 bool isSeparator(const MenuTable& table, int i) { return table.items[i] == "-"; }
-
-int floorDiv(int a, int b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -140,7 +139,7 @@ int itemForKey(const MenuTable& table, int c, char key) {
 MenuChoice choiceByPointer(int m, const MenuTable& table, int c) {
   const int x = mouseStatus(1);
   const int y = mouseStatus(2);
-  const int k = floorDiv(y - 82, 16);
+  const int k = floorDivide(y - 82, 16);
   const int x0 = leftEdge(m);
   const bool onItem = x0 < x && x < x0 + MenuWidth && k >= 1 && k <= table.itemCount;
   toggleHighlight(m, c);
