@@ -19,8 +19,6 @@ ButtonEntry& entryAt(int i) {
 
 constexpr int BevelLight = 15;
 constexpr int BevelDark = 8;
-constexpr int GreyText = 8;
-constexpr int NormalText = 15;
 
 void drawBevelRing(int x1, int y1, int x2, int y2) {
   drawLine(x2, y1, x1, y1, BevelLight);

@@ -12,6 +12,10 @@
 
 #include "platform/image_block.h"
 
+// The text colours of an enabled and a disabled (grey) item or button.
+constexpr int NormalText = 15;
+constexpr int GreyText = 8;
+
 enum ButtonKind : int { PushButton = 1, RadioButton = 2, CheckBox = 3 };
 enum ButtonState : int { ButtonDisabled = 0, ButtonEnabled = 1, ButtonSelected = 2 };
 

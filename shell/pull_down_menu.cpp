@@ -24,8 +24,6 @@ namespace {
 
 constexpr int MenuTop = 84;
 constexpr int MenuWidth = 140;
-constexpr int GreyText = 8;
-constexpr int NormalText = 15;
 constexpr char CheckMark = '\xFB';  // character 251
 
 int leftEdge(int m) { return 96 * m - 28; }
