@@ -127,6 +127,22 @@ TEST_F(ScriptedHost, ShotWaitsForAnIdlePollAfterWhatCameBefore) {
   EXPECT_EQ(fs::file_size(folder / "frame.att"), 307200u);
 }
 
+TEST_F(ScriptedHost, AShotHookTakesTheShotInsteadOfAFile) {
+  fs::path folder = freshFolder();
+  static std::vector<std::string> seen;
+  seen.clear();
+  ScriptedOptions options;
+  options.outputDirectory = folder.string();
+  options.onShot = [](const ScriptCommand& c) { seen.push_back(std::to_string(c.line) + c.text); };
+  scriptedReset(options);
+  scriptedLoad("key a\nshot one.png\n# a comment\nshot two.png\n");
+  idlePoll();
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(endCode(idlePoll), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"2one.png", "4two.png"}));
+  EXPECT_FALSE(fs::exists(folder / "one.png"));
+}
+
 TEST_F(ScriptedHost, WaitAdvancesTheClockInSmallStepsAtIdlePolls) {
   scriptedLoad("wait 0.2\nkey a\n");
   busyPoll();

@@ -142,6 +142,12 @@ bool playScript(bool idle) {
       if (over && c.seconds == 0) continue;  // "wait 0" takes no time
       return true;
     }
+    if (c.action == ScriptAction::Shot && state.options.onShot) {
+      ScriptCommand shot = c;  // the hook may end the run; the command is done first
+      finishCommand();
+      state.options.onShot(shot);
+      continue;
+    }
     if (c.action == ScriptAction::Shot || c.action == ScriptAction::Dump) {
       writeFile(c);
       finishCommand();

@@ -13,8 +13,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/scripted/script.h"
 
 struct ScriptedOptions {
   double startSecondsOfDay = 12 * 3600.0;  // 12:00:00
@@ -25,6 +28,10 @@ struct ScriptedOptions {
   // ScriptedStuckExitCode and a message on stderr.
   double maxVirtualSeconds = 6 * 3600.0;
   long long maxPollsWithoutProgress = 50'000'000;
+  // When set, each `shot` is handed to this at its idle poll instead of
+  // being written (quarnex-replay's golden checks hash the frame there). It
+  // may end the run by throwing ProgramEnd.
+  std::function<void(const ScriptCommand&)> onShot;
 };
 
 constexpr int ScriptedStuckExitCode = 2;      // a safety net was hit
