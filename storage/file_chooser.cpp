@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/display_flags.h"
+#include "platform/name_case.h"
 #include "platform/screen.h"
 #include "shell/dialog_kit.h"
 #include "storage/file_names.h"
@@ -20,15 +21,15 @@ namespace {
 
 constexpr std::size_t ListedNameWidth = 8;
 
-// The base name when the entry is a file of this extension under a name
-// that normalizeFileName can give back; empty otherwise.
+// The base name when the entry is a file of this extension, in any case,
+// under a name that normalizeFileName can give back; empty otherwise.
 std::string listedBase(const fs::directory_entry& entry, std::string_view extension) {
   std::error_code error;
   if (!entry.is_regular_file(error)) return {};
   const std::string name = entry.path().filename().string();
   if (!isShortFileName(name)) return {};
   const std::size_t dot = name.find('.');
-  if (std::string_view(name).substr(dot + 1) != extension) return {};
+  if (!equalsIgnoringCase(std::string_view(name).substr(dot + 1), extension)) return {};
   return name.substr(0, dot);
 }
 
@@ -56,6 +57,9 @@ std::vector<std::string> listedFiles(std::string_view extension) {
     if (!base.empty()) names.push_back(std::move(base));
   }
   std::sort(names.begin(), names.end(), listedBefore);
+  // Names that differ only in case are one name to the player; the one
+  // listed is the first in byte order, which is the file opening it finds.
+  names.erase(std::unique(names.begin(), names.end(), equalsIgnoringCase), names.end());
   if (names.size() > MaxListedFiles) names.resize(MaxListedFiles);
   return names;
 }

@@ -1,6 +1,7 @@
 // Typed names become short file names in the current folder.
 #include "storage/file_names.h"
 
+#include "platform/name_case.h"
 #include "storage/safe_file.h"
 
 namespace {
@@ -38,9 +39,9 @@ bool isShortFileName(std::string_view name) {
 }
 
 bool writeNamedFile(const std::string& name, std::string_view bytes) {
-  return isShortFileName(name) && replaceFileBytes(name, bytes);
+  return isShortFileName(name) && replaceFileBytes(existingNameCase(name), bytes);
 }
 
 bool openNamedFile(const std::string& name, std::ifstream& in) {
-  return isShortFileName(name) && openPlainFile(name, in);
+  return isShortFileName(name) && openPlainFile(existingNameCase(name), in);
 }

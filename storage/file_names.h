@@ -17,7 +17,8 @@ std::string normalizeFileName(std::string_view name, std::string_view extension)
 bool isShortFileName(std::string_view name);
 
 // The file operations of the game and board files go through these, so no
-// name that is not plain ever reaches the file system. The write replaces
-// the file only once all of it is written.
+// name that is not plain ever reaches the file system. The name means the
+// folder's file of that name whatever its case (platform/name_case.h). The
+// write replaces the file only once all of it is written.
 bool writeNamedFile(const std::string& name, std::string_view bytes);
 bool openNamedFile(const std::string& name, std::ifstream& in);

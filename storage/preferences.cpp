@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 
+#include "platform/name_case.h"
 #include "storage/safe_file.h"
 #include "storage/text_values.h"
 
@@ -48,7 +49,7 @@ std::string preferencesText(const Preferences& values) {
 }
 
 bool savePreferences(const Preferences& values) {
-  return replaceFileBytes(PreferencesFileName, preferencesText(values));
+  return replaceFileBytes(existingNameCase(PreferencesFileName), preferencesText(values));
 }
 
 // All four values or none: a file that fails halfway leaves the defaults,
@@ -56,7 +57,7 @@ bool savePreferences(const Preferences& values) {
 void loadPreferences() {
   Preferences read;
   std::ifstream in;
-  const bool opened = openPlainFile(PreferencesFileName, in);
+  const bool opened = openPlainFile(existingNameCase(PreferencesFileName), in);
   preferences = opened && readPreferences(in, read) ? read : Preferences{};
 }
 

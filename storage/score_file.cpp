@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include "core/board.h"
+#include "platform/name_case.h"
 #include "platform/sound.h"
 #include "shell/dialog_kit.h"
 #include "storage/high_scores.h"
@@ -50,7 +51,8 @@ bool readRecordAt(int fd, off_t offset, std::array<char, ScoreRecordSize>& bytes
 // Opened for reading and writing, as every access opens it, so a file that
 // could not take a new record fails here already.
 bool readStoredRecord(std::array<char, ScoreRecordSize>& bytes) {
-  int fd = ::open(HighScoreFileName, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  const std::string fileName = existingNameCase(HighScoreFileName);
+  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool read = readRecordAt(fd, recordOffset(), bytes);
   ::close(fd);
@@ -59,13 +61,14 @@ bool readStoredRecord(std::array<char, ScoreRecordSize>& bytes) {
 
 // The records skipped over when the file grows read as no result.
 bool writeRecord(const ScoreRecord& record) {
+  const std::string fileName = existingNameCase(HighScoreFileName);
   std::string contents;
-  if (!readFileBytes(HighScoreFileName, contents)) return false;
+  if (!readFileBytes(fileName, contents)) return false;
   const auto offset = static_cast<std::size_t>(recordOffset());
   if (contents.size() < offset + ScoreRecordSize) contents.resize(offset + ScoreRecordSize, '\0');
   const auto bytes = encodeScoreRecord(record);
   contents.replace(offset, bytes.size(), bytes.data(), bytes.size());
-  return replaceFileBytes(HighScoreFileName, contents);
+  return replaceFileBytes(fileName, contents);
 }
 
 }  // namespace

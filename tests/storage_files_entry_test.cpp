@@ -47,7 +47,9 @@ TEST_F(StorageFilesEntry, TheListingHoldsTheFilesOfOneExtensionInNameOrder) {
     writeFile(name, "");
   }
   std::filesystem::create_directory("folder.XGM");
-  EXPECT_EQ(listedFiles("XGM"), (std::vector<std::string>{"AB", "alpha", "Beta", "zeta"}));
+  // The extension matches whatever its case.
+  EXPECT_EQ(listedFiles("XGM"),
+            (std::vector<std::string>{"AB", "alpha", "Beta", "lower", "zeta"}));
   EXPECT_EQ(listedFiles("XBD"), (std::vector<std::string>{"board"}));
 }
 
