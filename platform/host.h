@@ -39,4 +39,9 @@ bool quitRequested();
 // throwing ProgramEnd{0}.
 void setCloseHandler(void (*handler)());
 
+// A failure that ends the program, shown where a desktop player sees it: in
+// a message window when a display can show one (started from a menu, the
+// player has no terminal). The caller prints it on the terminal as well.
+void showFailure(const char* message);
+
 }  // namespace host

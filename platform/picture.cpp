@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/game_folders.h"
 
 SpriteWords SpriteSheet{};
 
@@ -65,7 +66,7 @@ SpriteWords parsePicture(std::string_view text) {
 }
 
 void loadPicture() {
-  std::ifstream in("QUARNEX.PIC", std::ios::binary);
+  std::ifstream in(dataFilePath("QUARNEX.PIC"), std::ios::binary);
   if (!in) raiseError(FileNotFound);
   SpriteSheet = parsePicture(in);
 }

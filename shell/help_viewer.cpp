@@ -7,6 +7,7 @@
 #include "core/board.h"
 #include "core/display_flags.h"
 #include "platform/clock_random.h"
+#include "platform/game_folders.h"
 #include "shell/dialog_kit.h"
 #include "shell/help_pages.h"
 #include "shell/help_reader.h"
@@ -51,7 +52,7 @@ void showHelp() {
   screenValid = false;
   const ClockAdjustment adjustment{timerSeconds()};
   // The file is held in memory only while the viewer runs: leaving closes it.
-  const std::optional<HelpRecords> file = openHelpFile();
+  const std::optional<HelpRecords> file = openHelpFile(dataFilePath(HelpFileName));
   if (file)
     pageThrough(*file);
   else

@@ -34,6 +34,7 @@
 #include "shell/help_viewer.h"
 #include "shell/menu_sets.h"
 #include "shell/menus.h"
+#include "shell/title_emblem.h"
 #include "storage/game_files.h"
 #include "storage/preferences.h"
 
@@ -50,12 +51,14 @@ struct CloseRequest {};
 AppState activeState = AppState::Starting;
 
 // The display and picture handlers: back to the terminal (the character
-// screen of today's machine), one line, the end.
+// screen of today's machine), one line, the end. A player who started the
+// game from a desktop menu has no terminal, so the host shows it too.
 [[noreturn]] void endOnTerminal(const char* message) {
   setScreenMode(ScreenMode::Text);
   std::fputs(message, stdout);
   std::fputs("\n", stdout);
   std::fflush(stdout);
+  host::showFailure(message);
   throw ProgramEnd{1};
 }
 
@@ -119,22 +122,20 @@ void showTitle() {
   locateText(27, 24);
   printText("Distributed by TAVERLIN Publishing", true);
 
-  // The emblem: seven shaded balls, drawn in three passes so the lighter
-  // discs and highlights always lie on top.
-  constexpr struct { int x, y, dark, bright; } balls[] = {
-      {285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11}, {355, 300, 4, 12},
-      {285, 300, 5, 13}, {250, 240, 6, 14}, {320, 240, 8, 7}};
-  for (auto b : balls) {
-    drawCircle(b.x, b.y, 27, b.dark);
+  // The emblem, drawn in three passes so the lighter discs and highlights
+  // always lie on top. The current colour is the highlight's white.
+  for (TitleBall b : TitleEmblem) {
+    drawCircle(b.x, b.y, BallRadius, b.dark);
     floodFill(b.x, b.y, b.dark, b.dark);
   }
-  for (auto b : balls) {
-    drawCircle(b.x - 3, b.y - 3, 20, b.bright);
+  for (TitleBall b : TitleEmblem) {
+    drawCircle(b.x - FaceOffset, b.y - FaceOffset, FaceRadius, b.bright);
     floodFill(b.x, b.y, b.bright, b.bright);
   }
-  for (auto b : balls) {
-    drawCircle(b.x - 8, b.y - 8, 7, CurrentColor);
-    floodFill(b.x - 8, b.y - 8, CurrentColor, SameColor);
+  for (TitleBall b : TitleEmblem) {
+    const int x = b.x - HighlightOffset, y = b.y - HighlightOffset;
+    drawCircle(x, y, HighlightRadius, CurrentColor);
+    floodFill(x, y, CurrentColor, SameColor);
   }
 }
 

@@ -88,7 +88,9 @@ TEST_F(StartUp, AMissingPictureFileEndsWithItsMessage) {
   testing::internal::CaptureStdout();
   int code = run("key a\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
-  EXPECT_NE(code, 0);
+  EXPECT_EQ(code, 1);
+  // A player with no terminal sees it in a message window.
+  EXPECT_EQ(scriptedFailureShown(), "Can't find QUARNEX.PIC file.");
 }
 
 TEST_F(StartUp, AShortPictureFileEndsTheSameWay) {
@@ -104,7 +106,13 @@ TEST_F(StartUp, NoDisplayEndsWithTheDisplayMessage) {
   testing::internal::CaptureStdout();
   int code = run("key a\n", noDisplay);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Quarnex requires VGA.\n");
-  EXPECT_NE(code, 0);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(scriptedFailureShown(), "Quarnex requires VGA.");
+}
+
+TEST_F(StartUp, AStartThatGoesOnShowsNoFailure) {
+  run(std::string(PastTheTitle));
+  EXPECT_EQ(scriptedFailureShown(), "");
 }
 
 TEST_F(StartUp, AnErrorLaterShowsItsNumberAndEndsTheProgram) {

@@ -2,16 +2,14 @@
 // is checked when the script is loaded, so a typo stops the run before the
 // program starts instead of half-way through it.
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-#include "platform/keyboard.h"
 #include "platform/screen.h"
+#include "platform/key_names.h"
 #include "platform/scripted/script.h"
 #include "platform/cp437.h"
-#include "platform/pc_keys.h"
 
 namespace {
 
@@ -31,56 +29,6 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
     at = end;
   }
   return words;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char p, char q) {
-           return std::tolower(static_cast<unsigned char>(p)) ==
-                  std::tolower(static_cast<unsigned char>(q));
-         });
-}
-
-using pcKeys::extended;
-
-// The key-buffer text of a key name, or empty when there is no such key.
-std::string keyNamed(std::string_view name) {
-  struct Named {
-    std::string_view name;
-    std::string key;
-  };
-  static const Named Keys[] = {
-      {"Enter", "\r"},
-      {"Esc", "\x1b"},
-      {"Backspace", "\b"},
-      {"Tab", "\t"},
-      {"Space", " "},
-      {"Up", extended(ScanCode::Up)},
-      {"Down", extended(ScanCode::Down)},
-      {"Left", extended(ScanCode::Left)},
-      {"Right", extended(ScanCode::Right)},
-      {"Home", extended(ScanCode::Home)},
-      {"End", extended(ScanCode::End)},
-      {"PgUp", extended(ScanCode::PageUp)},
-      {"PgDn", extended(ScanCode::PageDown)},
-      {"Ins", extended(ScanCode::Insert)},
-      {"Del", extended(ScanCode::Delete)},
-  };
-  for (const Named& k : Keys)
-    if (equalsIgnoringCase(name, k.name)) return k.key;
-  if (name.size() == 6 && std::isalpha(static_cast<unsigned char>(name[5]))) {
-    int letter = std::tolower(static_cast<unsigned char>(name[5])) - 'a';
-    if (equalsIgnoringCase(name.substr(0, 5), "Ctrl+"))
-      return pcKeys::ctrlLetter(letter);
-  }
-  if (name.size() == 5 && std::isalpha(static_cast<unsigned char>(name[4]))) {
-    int letter = std::tolower(static_cast<unsigned char>(name[4])) - 'a';
-    if (equalsIgnoringCase(name.substr(0, 4), "Alt+")) return pcKeys::altLetter(letter);
-  }
-  std::string single = cp437::fromUtf8(name);
-  std::size_t at = 0;
-  cp437::nextUtf8(name, at);
-  if (single.size() == 1 && at == name.size()) return single;
-  return {};
 }
 
 int coordinate(const Line& line, std::string_view word, int limit) {

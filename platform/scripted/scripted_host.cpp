@@ -32,6 +32,7 @@ struct ScriptedHost {
   long long callsWithoutProgress = 0;
   bool quit = false;
   void (*closeHandler)() = nullptr;
+  std::string failureShown;
 };
 
 ScriptedHost state;
@@ -175,6 +176,8 @@ void scriptedLoad(std::string_view scriptText) {
 
 double scriptedElapsedSeconds() { return state.elapsed; }
 
+const std::string& scriptedFailureShown() { return state.failureShown; }
+
 std::size_t scriptedCommandsLeft() { return state.commands.size() - state.next; }
 
 namespace host {
@@ -212,5 +215,7 @@ bool pointerDevicePresent() { return state.options.pointerDevicePresent; }
 bool quitRequested() { return state.quit; }
 
 void setCloseHandler(void (*handler)()) { state.closeHandler = handler; }
+
+void showFailure(const char* message) { state.failureShown = message; }
 
 }  // namespace host

@@ -49,5 +49,9 @@ void scriptedLoad(std::string_view scriptText);
 // Seconds the virtual clock has advanced since the reset.
 double scriptedElapsedSeconds();
 
+// The last failure the program showed through host::showFailure; empty
+// when none.
+const std::string& scriptedFailureShown();
+
 // Commands not yet (completely) delivered.
 std::size_t scriptedCommandsLeft();

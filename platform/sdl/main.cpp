@@ -1,4 +1,32 @@
-// The game's entry point: the whole program against the SDL host.
+// The game's entry point: the command line and the player's folder, then the
+// whole program against the SDL host.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/command_line.h"
+#include "platform/sdl/game_start.h"
+#include "platform/sdl/sdl_gamepad.h"
+#include "shell/screen_for_gamepad.h"
 #include "shell/program.h"
 
-int main() { return runProgram(); }
+namespace {
+
+constexpr int UsageExitCode = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case CommandAction::ShowHelp: std::fputs(usageText().c_str(), stdout); return 0;
+    case CommandAction::ShowVersion: std::fputs(versionText().c_str(), stdout); return 0;
+    case CommandAction::Refuse:
+      std::fprintf(stderr, "quarnex: %s\n%s", line.error.c_str(), usageText().c_str());
+      return UsageExitCode;
+    case CommandAction::Play: break;
+  }
+  if (!prepareGame(line)) return 1;
+  setGamepadScreenQuery(screenForGamepad);
+  return runProgram();
+}

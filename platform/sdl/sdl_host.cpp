@@ -14,7 +14,9 @@
 #include "platform/control_flow.h"
 #include "platform/host.h"
 #include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
+#include "platform/sdl/sdl_type_ahead.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
@@ -69,6 +71,7 @@ bool openDisplay() {
   if (hostState.displayOpen) return true;
   if (!openVideo()) return false;
   openAudio();
+  openGamepads();
   resetInput();
   hostState.displayOpen = true;
   return true;
@@ -76,6 +79,7 @@ bool openDisplay() {
 
 void closeDisplay() {
   if (!hostState.displayOpen) return;
+  closeGamepads();
   closeAudio();
   closeVideo();
   SDL_Quit();
@@ -84,6 +88,7 @@ void closeDisplay() {
 
 void pump(bool idle) {
   if (!hostState.displayOpen) return;
+  if (idle) typeAheadWhileWaiting();
   // A waiting program goes straight to the wait, which takes in whatever
   // SDL already has; the others take it in without waiting.
   if (idle && !pointerStepsWaiting()) {

@@ -9,6 +9,7 @@
 #include "platform/pointer.h"
 #include "platform/poll.h"
 #include "platform/sdl/key_mapping.h"
+#include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
@@ -102,7 +103,7 @@ void takeEvent(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP: queueButton(event.button); break;
     case SDL_WINDOWEVENT: takeWindowEvent(event.window); break;
     case SDL_QUIT: input.closeRequested = true; break;
-    default: break;
+    default: takeGamepadEvent(event); break;
   }
 }
 

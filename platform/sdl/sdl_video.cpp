@@ -37,6 +37,7 @@ struct Video {
 };
 
 Video video;
+DisplayOptions displayOptions;
 
 double secondsSince(Uint64 then) {
   return static_cast<double>(SDL_GetPerformanceCounter() - then) /
@@ -45,6 +46,7 @@ double secondsSince(Uint64 then) {
 
 // The largest whole scale at which the window fits the usable desktop.
 int firstWindowScale() {
+  if (displayOptions.scale > 0) return displayOptions.scale;
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
   int scale = std::min(usable.w / ScreenWidth, (usable.h - DecorationAllowance) / ScreenHeight);
@@ -135,13 +137,16 @@ bool presentWaiting() {
 
 }  // namespace
 
+void setDisplayOptions(const DisplayOptions& options) { displayOptions = options; }
+
 bool openVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   int scale = firstWindowScale();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (displayOptions.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   video.window = SDL_CreateWindow("Quarnex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  ScreenWidth * scale, ScreenHeight * scale,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  ScreenWidth * scale, ScreenHeight * scale, flags);
   if (!video.window) {
     closeVideo();
     return false;

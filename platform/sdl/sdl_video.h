@@ -5,7 +5,12 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/sdl/command_line.h"
 #include "platform/sdl/letterbox.h"
+
+// How the window starts (the command line's --scale, --fullscreen, --window);
+// set before the display opens.
+void setDisplayOptions(const DisplayOptions& options);
 
 bool openVideo();
 void closeVideo();

@@ -1,0 +1,32 @@
+// The game's command line, parsed into the few settings start-up needs.
+// Options follow the GNU conventions: "--scale 2" and "--scale=2" alike.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the window starts as; Alt+Enter still toggles full screen.
+struct DisplayOptions {
+  bool fullScreen = false;
+  int scale = 0;  // 0: the largest whole scale that fits the desktop
+};
+
+enum class CommandAction { Play, ShowHelp, ShowVersion, Refuse };
+
+struct CommandLine {
+  CommandAction action = CommandAction::Play;
+  DisplayOptions display;
+  std::optional<std::string> folder;  // --dir
+  std::string error;                  // for Refuse: what was wrong
+};
+
+constexpr int MaxWindowScale = 16;
+
+// Everything after the program's name. --fullscreen and --window: the last
+// one given counts.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The --help text, ending in a line end.
+std::string usageText();
+std::string versionText();

@@ -1,0 +1,33 @@
+// Lists of key names, as the game takes them from QUARNEX_KEYS.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_names.h"
+#include "platform/pc_keys.h"
+
+namespace {
+
+TEST(KeyNames, AListOfNamesGivesItsKeysInOrder) {
+  struct Case {
+    const char* names;
+    std::vector<std::string> keys;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"", {}, ""},
+      {"   ", {}, ""},
+      {"Enter p s Esc x", {"\r", "p", "s", "\x1b", "x"}, ""},
+      {"  alt+x  SPACE ", {pcKeys::altLetter('x' - 'a'), " "}, ""},
+      {"Enter Bogus x", {}, "unknown key 'Bogus'"},
+      {"Alt+1", {}, "unknown key 'Alt+1'"},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    std::string error;
+    EXPECT_EQ(keysNamed(cases[i].names, error), cases[i].keys) << "case " << i;
+    EXPECT_EQ(error, cases[i].error) << "case " << i;
+  }
+}
+
+}  // namespace
