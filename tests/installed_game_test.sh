@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The game as a player gets it: installed into a temporary prefix, its
+# desktop entry and metainfo validated, the manual page and icons in place,
+# and the installed program run from an empty folder with SDL's dummy
+# drivers. Each run types a few keys (QUARNEX_KEYS) that save the
+# preferences and exit, and has a time limit besides, so none can hang.
+#   installed_game_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing (scripts/deps.sh)"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+app=org.quarnex.Quarnex
+for file in bin/quarnex share/quarnex/QUARNEX.PIC share/quarnex/QUARNEX.HLX \
+            share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
+            share/man/man6/quarnex.6.gz share/doc/quarnex/README.md \
+            share/doc/quarnex/FONT-LICENSE.txt; do
+  [ -f "$prefix/$file" ] || fail "not installed: $file"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png" ] || fail "no $size icon"
+done
+desktop-file-validate "$prefix/share/applications/$app.desktop"
+appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||
+  appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
+  fail "metainfo does not validate"
+gzip -dc "$prefix/share/man/man6/quarnex.6.gz" | grep -q 'XDG_DATA_HOME' || fail "manual page"
+
+# No display, no sound, no message window, no leak report from SDL's own
+# allocations in a sanitizer build.
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+unset DISPLAY WAYLAND_DISPLAY XDG_DATA_HOME QUARNEX_KEYS
+SaveAndExit="Enter p s Esc x"
+
+# play FOLDER [ARGS...]: the game started in FOLDER; its status in $status.
+play() {
+  local folder=$1; shift
+  status=0
+  (cd "$folder" && timeout 60 "$game" "$@" >"$work/out" 2>"$work/err") || status=$?
+}
+game=$prefix/bin/quarnex
+
+mkdir -p "$work/empty" "$work/home"
+play "$work/empty" --version
+[ "$status" = 0 ] && grep -q '^quarnex [0-9]' "$work/out" || fail "--version"
+play "$work/empty" --help
+[ "$status" = 0 ] && grep -q '^Usage: quarnex' "$work/out" || fail "--help"
+play "$work/empty" --bogus
+[ "$status" = 2 ] && grep -q '^Usage: quarnex' "$work/err" || fail "an unknown option: $status"
+
+# First start from an empty folder: the player's folder is made under HOME
+# and the preferences are saved there, the folder started from stays empty.
+HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty"
+[ "$status" = 0 ] || fail "first start ended with $status: $(cat "$work/err")"
+[ -f "$work/home/.local/share/quarnex/QUARNEX.PRF" ] || fail "no preferences in the player's folder"
+[ -z "$(ls -A "$work/empty")" ] || fail "files written where the game was started"
+
+# XDG_DATA_HOME and --dir choose the folder.
+XDG_DATA_HOME=$work/xdg HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty"
+[ -f "$work/xdg/quarnex/QUARNEX.PRF" ] || fail "XDG_DATA_HOME is not the player's folder"
+HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty" --dir "$work/chosen"
+[ -f "$work/chosen/QUARNEX.PRF" ] || fail "--dir is not the player's folder"
+
+# After the last key the window closes: on the selection screen that ends the game.
+HOME=$work/home QUARNEX_KEYS="Enter" play "$work/empty"
+[ "$status" = 0 ] || fail "closing the window ended with $status"
+
+# A moved install still finds its data.
+mv "$prefix" "$work/moved"
+game=$work/moved/bin/quarnex
+HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty"
+[ "$status" = 0 ] || fail "a moved install ended with $status: $(cat "$work/out")"
+
+# Without its data the game says so and ends with 1.
+mv "$work/moved/share/quarnex" "$work/data-away"
+HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty"
+[ "$status" = 1 ] && grep -q "Can't find QUARNEX.PIC file." "$work/out" ||
+  fail "missing data ended with $status"
+
+# A player's folder that cannot be written is refused before anything runs.
+HOME=$work/home play "$work/empty" --dir /proc/self
+[ "$status" = 1 ] && grep -q "can't write its files in /proc/self" "$work/err" ||
+  fail "an unwritable folder ended with $status"
+echo "installed game: all checks passed"
