@@ -74,8 +74,7 @@ std::string dataFilePath(const std::string& name) {
 }
 
 std::vector<fs::path> installedDataFolders(const fs::path& executableFolder,
-                                           const fs::path& buildFolder,
-                                           const fs::path& buildData) {
+                                           const fs::path& buildFolder, const fs::path& buildData) {
   std::vector<fs::path> folders{executableFolder.parent_path() / "share" / "quarnex"};
   std::error_code error;
   if (!buildFolder.empty() && fs::equivalent(executableFolder, buildFolder, error))
@@ -89,8 +88,9 @@ PlayerFolderChoice choosePlayerFolder(const PlayerFolderInputs& inputs) {
   if (isSet(inputs.xdgDataHome) && fs::path(inputs.xdgDataHome).is_absolute())
     return {fs::path(inputs.xdgDataHome) / "quarnex", {}};
   if (isSet(inputs.home)) return {fs::path(inputs.home) / ".local" / "share" / "quarnex", {}};
-  return {{}, "Quarnex can't find a folder for the player's files: HOME is not set. "
-              "Start it with --dir DIR."};
+  return {{},
+          "Quarnex can't find a folder for the player's files: HOME is not set. "
+          "Start it with --dir DIR."};
 }
 
 std::string enterPlayerFolder(const fs::path& folder) {

@@ -37,8 +37,7 @@ std::string keyNamed(std::string_view name) {
     if (equalsIgnoringCase(name, k.name)) return k.key;
   if (name.size() == 6 && std::isalpha(static_cast<unsigned char>(name[5]))) {
     int letter = std::tolower(static_cast<unsigned char>(name[5])) - 'a';
-    if (equalsIgnoringCase(name.substr(0, 5), "Ctrl+"))
-      return pcKeys::ctrlLetter(letter);
+    if (equalsIgnoringCase(name.substr(0, 5), "Ctrl+")) return pcKeys::ctrlLetter(letter);
   }
   if (name.size() == 5 && std::isalpha(static_cast<unsigned char>(name[4]))) {
     int letter = std::tolower(static_cast<unsigned char>(name[4])) - 'a';
@@ -50,7 +49,6 @@ std::string keyNamed(std::string_view name) {
   if (single.size() == 1 && at == name.size()) return single;
   return {};
 }
-
 
 std::vector<std::string> keysNamed(std::string_view names, std::string& error) {
   std::vector<std::string> keys;

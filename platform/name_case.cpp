@@ -13,9 +13,9 @@ char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A'
 }  // namespace
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char p, char q) { return lowerCase(p) == lowerCase(q); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char p, char q) {
+           return lowerCase(p) == lowerCase(q);
+         });
 }
 
 std::string existingNameCase(const std::string& name, const fs::path& folder) {

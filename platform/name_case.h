@@ -15,5 +15,4 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // the entry of exactly that name when there is one, else the first such
 // entry in byte order (a case-sensitive folder may hold several); `name`
 // itself when there is none. Never looks outside `folder`.
-std::string existingNameCase(const std::string& name,
-                             const std::filesystem::path& folder = ".");
+std::string existingNameCase(const std::string& name, const std::filesystem::path& folder = ".");

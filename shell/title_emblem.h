@@ -9,9 +9,9 @@ struct TitleBall {
   int bright;  // its lit face
 };
 
-inline constexpr TitleBall TitleEmblem[] = {
-    {285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11}, {355, 300, 4, 12},
-    {285, 300, 5, 13}, {250, 240, 6, 14}, {320, 240, 8, 7}};
+inline constexpr TitleBall TitleEmblem[] = {{285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11},
+                                            {355, 300, 4, 12}, {285, 300, 5, 13}, {250, 240, 6, 14},
+                                            {320, 240, 8, 7}};
 
 // The rim's radius; the lit face lies up and left of the centre, and the
 // highlight, in white, further that way.

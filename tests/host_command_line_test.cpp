@@ -81,8 +81,8 @@ TEST(CommandLineParsing, EveryErrorIsRefusedWithItsReason) {
 TEST(CommandLineParsing, TheUsageNamesEveryOption) {
   const std::string usage = usageText();
   EXPECT_EQ(usage.rfind("Usage: quarnex", 0), 0u);
-  for (const char* option : {"--fullscreen", "--window", "--scale N", "--dir DIR", "--help",
-                             "--version"})
+  for (const char* option :
+       {"--fullscreen", "--window", "--scale N", "--dir DIR", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(versionText(), "quarnex " QUARNEX_VERSION "\n");
 }

@@ -62,13 +62,13 @@ TEST(GamepadMapping, TheStickActsAsTheArrowsWithAMarginAgainstChatter) {
       {-32768, 0, None, Left},
       {0, -32768, None, Up},
       {0, 32767, None, Down},
-      {20000, 25000, None, Down},       // the main axis counts
+      {20000, 25000, None, Down},  // the main axis counts
       {-25000, 20000, None, Left},
       {StickReleased, 0, Right, Right},  // held until well back
       {StickReleased - 1, 0, Right, None},
-      {10000, 0, None, None},            // between the marks from rest: nothing
-      {-20000, 0, Right, Left},          // straight across
-      {10000, 30000, Right, Right},      // still pushed that way
+      {10000, 0, None, None},        // between the marks from rest: nothing
+      {-20000, 0, Right, Left},      // straight across
+      {10000, 30000, Right, Right},  // still pushed that way
       {0, -10000, Right, None},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

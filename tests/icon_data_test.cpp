@@ -52,9 +52,10 @@ TEST(IconData, IconShowsTheEmblem) {
     double x, y;  // on the title screen
     int colour;
   };
-  const Probe probes[] = {
-      {320, 240, 7}, {222, 142, -1}, {418, 338, -1}, {285, 206, 1}, {285, 180, 9}, {277, 172, 15}};
-  for (const Probe& p : probes) EXPECT_EQ(art::emblemColourAt(p.x, p.y), p.colour) << p.x << "," << p.y;
+  const Probe probes[] = {{320, 240, 7}, {222, 142, -1}, {418, 338, -1},
+                          {285, 206, 1}, {285, 180, 9},  {277, 172, 15}};
+  for (const Probe& p : probes)
+    EXPECT_EQ(art::emblemColourAt(p.x, p.y), p.colour) << p.x << "," << p.y;
   const std::vector<std::uint8_t> icon = art::drawIcon(32);
   EXPECT_EQ(icon[3], 0) << "the corner is clear";
   const std::size_t middle = (16 * 32 + 16) * 4;

@@ -93,8 +93,8 @@ TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) 
   };
   const fs::path here = fs::current_path();
   const Case cases[] = {
-      {here / "plain", "Quarnex can't use " + (here / "plain").string() +
-                           " as its folder: it is not a folder."},
+      {here / "plain",
+       "Quarnex can't use " + (here / "plain").string() + " as its folder: it is not a folder."},
       {here / "plain" / "below", "Quarnex can't make its folder " +
                                      (here / "plain" / "below").string() + ": Not a directory."},
       // A folder no one may write in, root included.

@@ -47,12 +47,12 @@ TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
     std::string typed, meant;
   };
   const Case cases[] = {
-      {{}, "BOARD5.XGM", "BOARD5.XGM"},                                  // nothing there
+      {{}, "BOARD5.XGM", "BOARD5.XGM"},  // nothing there
       {{"board5.XGM"}, "BOARD5.XGM", "board5.XGM"},
       {{"board5.xgm"}, "Board5.XGM", "board5.xgm"},
-      {{"BOARD5.XGM", "board5.XGM"}, "board5.XGM", "board5.XGM"},        // the exact one first
-      {{"board5.xgm", "Board5.XGM"}, "BOARD5.XGM", "Board5.XGM"},        // else the first in byte order
-      {{"board50.XGM", "oard5.XGM"}, "BOARD5.XGM", "BOARD5.XGM"},        // only whole names match
+      {{"BOARD5.XGM", "board5.XGM"}, "board5.XGM", "board5.XGM"},  // the exact one first
+      {{"board5.xgm", "Board5.XGM"}, "BOARD5.XGM", "Board5.XGM"},  // else the first in byte order
+      {{"board50.XGM", "oard5.XGM"}, "BOARD5.XGM", "BOARD5.XGM"},  // only whole names match
       {{"quarnex.prf"}, "QUARNEX.PRF", "quarnex.prf"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -15,9 +15,9 @@ struct OptionName {
 };
 
 constexpr OptionName Options[] = {
-    {"--help", Option::Help, false},          {"-h", Option::Help, false},
-    {"--version", Option::Version, false},    {"--fullscreen", Option::FullScreen, false},
-    {"--window", Option::Window, false},      {"--scale", Option::Scale, true},
+    {"--help", Option::Help, false},       {"-h", Option::Help, false},
+    {"--version", Option::Version, false}, {"--fullscreen", Option::FullScreen, false},
+    {"--window", Option::Window, false},   {"--scale", Option::Scale, true},
     {"--dir", Option::Dir, true},
 };
 

@@ -7,8 +7,8 @@
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/game_start.h"
 #include "platform/sdl/sdl_gamepad.h"
-#include "shell/screen_for_gamepad.h"
 #include "shell/program.h"
+#include "shell/screen_for_gamepad.h"
 
 namespace {
 

@@ -51,9 +51,11 @@ void removeController(SDL_JoystickID id) {
 
 void moveStick(const SDL_ControllerAxisEvent& event) {
   Stick& stick = pads.sticks[event.which];
-  if (event.axis == SDL_CONTROLLER_AXIS_LEFTX) stick.x = event.value;
-  else if (event.axis == SDL_CONTROLLER_AXIS_LEFTY) stick.y = event.value;
-  else return;
+  switch (event.axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: stick.x = event.value; break;
+    case SDL_CONTROLLER_AXIS_LEFTY: stick.y = event.value; break;
+    default: return;  // the right stick and the triggers type nothing
+  }
   const PadKey now = stickDirection(stick.x, stick.y, stick.held);
   if (now != stick.held && now != PadKey::None) type(now);
   stick.held = now;
