@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/game_clock.h"
+
 constexpr int BoardRows = 11;     // rows 0..10; 0 and 10 are void borders
 constexpr int BoardColumns = 18;  // columns 0..17
 constexpr int FirstCellRow = 1;
@@ -83,9 +85,7 @@ struct GameState {
   int bestMoveCount = 0;
   bool solvedOnce = false;
   bool solvedNow = false;  // the clock is stopped
-  float startTime = 0.0f;  // seconds since midnight
-  float clockNow = 0.0f;
-  float clockShown = 0.0f;
+  GameClock clock;  // startTime, clockNow, clockShown
   int boardNumber = -1;  // -1 none yet, 0 file or editor, 1..30 built in
   int lastBoardChoice = 0;
   bool modified = false;

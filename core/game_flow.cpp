@@ -9,6 +9,7 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "core/display_flags.h"
+#include "core/game_clock.h"
 #include "core/keyboard_cursor.h"
 #include "core/moves.h"
 #include "core/play_input.h"
@@ -49,8 +50,6 @@ void startNewGameState() {
   gameState.correctCount = gameState.pieceCount;
 }
 
-void startClock() { gameState.startTime = gameState.clockNow = timerSeconds(); }
-
 // 0..n-1, each as likely.
 int randomBelow(int n) {
   return static_cast<int>(std::floor(static_cast<double>(randomUnit()) * n));
@@ -76,11 +75,11 @@ void announceSolution() {
     playEffect(SolvedJingle);
     showMessage("You did it!");
     g.modified = false;  // only the first solution counts as saved work done
-    checkBestResult(g.moveCount, g.clockShown - g.startTime);
+    checkBestResult(g.moveCount, elapsedSeconds());
   } else if (g.moveCount < g.bestMoveCount) {
     showMessage("Better Solution.");
     g.bestMoveCount = g.moveCount;
-    checkBestResult(g.moveCount, g.clockShown - g.startTime);
+    checkBestResult(g.moveCount, elapsedSeconds());
   }
 }
 
@@ -151,12 +150,12 @@ void playLoop() {
 void checkSolved() {
   GameState& g = gameState;
   if (g.correctCount == g.pieceCount && !g.solvedNow) {
-    g.solvedNow = true;  // the clock stops
+    stopClock();
     removeKeyboardCursor();
     drawCounters();
     drawClock();
     announceSolution();
   }
-  if (!g.solvedNow) g.clockNow = timerSeconds();
-  if (g.clockNow != g.clockShown) drawClock();
+  tickClock();
+  if (clockChangedSinceShown()) drawClock();
 }

@@ -1,16 +1,14 @@
 // The values of the status panel: move count, correct cells of all pieces,
 // and the clock. The fixed-width fields overwrite what was printed before,
 // so no erasing is needed.
-#include <cmath>
 #include <string>
 
 #include "core/board.h"
+#include "core/game_clock.h"
 #include "core/game_flow.h"
 #include "platform/screen.h"
 
 namespace {
-
-constexpr float SecondsPerDay = 86400.0f;
 
 // The classic number-to-text: a number that is not negative gets a leading
 // space where the sign would be.
@@ -36,11 +34,7 @@ void drawCounters() {
 
 void drawClock() {
   locateText(24, 65);
-  // The timer wraps at midnight; the start moves back a day instead.
-  if (gameState.clockNow < gameState.startTime) gameState.startTime -= SecondsPerDay;
-  const float elapsed = gameState.clockNow - gameState.startTime;
-  const int minutes = static_cast<int>(std::floor(elapsed / 60.0f));
-  const int seconds = static_cast<int>(std::floor(elapsed)) % 60;
-  printText(twoDigits(minutes) + " : " + twoDigits(seconds), true);
-  gameState.clockShown = gameState.clockNow;
+  const ClockFace face = clockFace();
+  printText(twoDigits(face.minutes) + " : " + twoDigits(face.seconds), true);
+  noteClockShown();
 }

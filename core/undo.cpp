@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "core/board.h"
+#include "core/game_clock.h"
 #include "core/game_flow.h"
 #include "core/moves.h"
-#include "platform/clock_random.h"
 #include "platform/host.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
@@ -75,15 +75,7 @@ void recordMove(int column, int row, int moveCode) {
 
 void undoMove() {
   gameState.modified = true;
-  if (gameState.solvedNow) {
-    // The clock resumes from what it showed when it stopped. clockNow moves
-    // on with it: an undo that leaves the board solved again stops the clock
-    // at once, and that stop must show the same time, not the stale reading.
-    gameState.solvedNow = false;
-    const float now = timerSeconds();
-    gameState.startTime += now - gameState.clockNow;
-    gameState.clockNow = now;
-  }
+  resumeClock();
   const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
   moveHistory.redoList[++moveHistory.redoCount] = move;
   applyMove(move.column, move.row, inverseMove(move.moveCode));

@@ -7,6 +7,7 @@
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/display_flags.h"
+#include "core/game_clock.h"
 #include "core/keyboard_cursor.h"
 #include "core/undo.h"
 #include "editor/editor.h"
@@ -36,8 +37,7 @@ void startFresh() {
   moveHistory.undoCount = 0;
   moveHistory.redoCount = 0;
   gameState.boardNumber = 0;  // never a built-in board
-  gameState.startTime = 0;
-  gameState.clockNow = 0;
+  zeroClock();
 }
 
 void editorPass() {

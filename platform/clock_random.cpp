@@ -13,7 +13,6 @@ namespace {
 // 18.2 ticks a second, kept as 182 tenths so that whole seconds, whose tick
 // counts are whole, are counted exactly.
 constexpr double TickTenthsPerSecond = 182.0;
-constexpr double SecondsPerDay = 86400.0;
 
 // PCG32 (O'Neill): 64 bits of state, 32 bits out, good enough for shuffles.
 constexpr std::uint64_t PcgMultiplier = 6364136223846793005ull;

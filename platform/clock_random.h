@@ -2,6 +2,9 @@
 // midnight) and the random generator.
 #pragma once
 
+// Where the clock wraps.
+constexpr double SecondsPerDay = 86400.0;
+
 float timerSeconds();
 void randomSeed(double seed);
 float randomUnit();  // 0 <= r < 1

@@ -4,31 +4,14 @@
 
 #include <optional>
 
-#include "core/board.h"
 #include "core/display_flags.h"
-#include "platform/clock_random.h"
+#include "core/game_clock.h"
 #include "platform/game_folders.h"
 #include "shell/dialog_kit.h"
 #include "shell/help_pages.h"
 #include "shell/help_reader.h"
 
 namespace {
-
-// Moves the clock on by the time spent reading, so the elapsed game time
-// excludes it. Runs however the viewer is left, also when a closed window
-// unwinds it (the player may cancel the close and play on). A stopped
-// clock (a solved game) is left alone: the time it shows must not change
-// because the player read help, and an undo later resumes it from where
-// it stood.
-struct ClockAdjustment {
-  float entryTime;
-  ~ClockAdjustment() {
-    if (gameState.solvedNow) return;
-    const float now = timerSeconds();
-    gameState.startTime += now - entryTime;
-    gameState.clockNow = now;
-  }
-};
 
 void pageThrough(const HelpRecords& file) {
   int page = HelpIndexPage;
@@ -50,7 +33,9 @@ void pageThrough(const HelpRecords& file) {
 
 void showHelp() {
   screenValid = false;
-  const ClockAdjustment adjustment{timerSeconds()};
+  // The time spent reading is not game time, also when a closed window
+  // unwinds the viewer (the player may cancel the close and play on).
+  const ClockPause pause;
   // The file is held in memory only while the viewer runs: leaving closes it.
   const std::optional<HelpRecords> file = openHelpFile(dataFilePath(HelpFileName));
   if (file)

@@ -5,13 +5,12 @@
 #include "storage/game_files.h"
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "core/game_clock.h"
 #include "core/undo.h"
-#include "platform/clock_random.h"
 #include "shell/dialog_kit.h"
 #include "storage/file_prompts.h"
 #include "storage/game_file_format.h"
@@ -24,16 +23,13 @@ std::string fileName;
 namespace {
 
 constexpr int NoBestYet = 1000;
-constexpr float SecondsPerDay = 86400.0f;
 
 void setInfo(InfoRow row, int value) { Board[row][InfoColumn] = static_cast<std::int16_t>(value); }
 
-// The elapsed time as the game clock shows it, a clock past midnight
-// included.
+// The elapsed time as the game clock shows it.
 void writeGameHeader() {
   const GameState& g = gameState;
-  float elapsed = g.clockNow - g.startTime;
-  if (elapsed < 0) elapsed += SecondsPerDay;
+  const ClockFace elapsed = clockFace();
   setInfo(GridKindRow, gridKind);
   setInfo(PieceCountRow, g.pieceCount);
   setInfo(MoveCountRow, g.moveCount);
@@ -41,8 +37,8 @@ void writeGameHeader() {
   setInfo(RedoCountRow, moveHistory.redoCount);
   setInfo(BoardNumberRow, g.boardNumber);
   setInfo(CorrectCountRow, g.correctCount);
-  setInfo(MinutesRow, static_cast<int>(std::floor(elapsed / 60.0f)));
-  setInfo(SecondsRow, static_cast<int>(std::floor(elapsed)) % 60);
+  setInfo(MinutesRow, elapsed.minutes);
+  setInfo(SecondsRow, elapsed.seconds);
 }
 
 void copyGrid(const BoardGrid& from, BoardGrid& to) {
@@ -78,9 +74,7 @@ void takeOverGame(const SavedGame& game) {
   g.solvedOnce = g.solvedNow = solved;
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
   currentFileName = fileName;
-  const float now = timerSeconds();
-  g.clockNow = now;
-  g.startTime = now - infoValue(board, MinutesRow) * 60.0f - infoValue(board, SecondsRow);
+  restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
   buildHandleList();
 }
 

@@ -51,8 +51,8 @@ TEST_F(PlayGameFlow, ShuffledThenSolvedByTurningTheHandleTheAllowedWay) {
   EXPECT_FALSE(dumpShows("later.att", "You did it!"));
   // The clock stood still through the five seconds after the solution.
   EXPECT_EQ(dumpTextAt("later.att", 24, 65, 7), "00 : 00");
-  EXPECT_EQ(gameState.clockShown, gameState.clockNow);
-  EXPECT_LT(gameState.clockNow, timerSeconds() - 4);
+  EXPECT_EQ(gameState.clock.clockShown, gameState.clock.clockNow);
+  EXPECT_LT(gameState.clock.clockNow, timerSeconds() - 4);
   EXPECT_TRUE(gameState.solvedNow);
   EXPECT_TRUE(gameState.solvedOnce);
   EXPECT_EQ(gameState.bestMoveCount, 2);
@@ -174,7 +174,7 @@ TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
     // shuffle draws nothing and takes no time.
     const double seconds = c.shown ? 0.02 * c.moves : 0.0;
     EXPECT_EQ(barEdges.size(), c.shown ? 3u * c.moves : 0u) << c.amount;
-    EXPECT_NEAR(gameState.startTime, 12 * 3600.0 + seconds, 0.06) << c.amount;
+    EXPECT_NEAR(gameState.clock.startTime, 12 * 3600.0 + seconds, 0.06) << c.amount;
     EXPECT_FALSE(drawSuppressed);
     for (int column = 4; column <= 6; ++column)
       EXPECT_TRUE(cellShows(column, 4, Board[4][column])) << c.amount;

@@ -1,6 +1,6 @@
 // The status panel's values: the move counter's two columns, the correct
 // count over the piece count, and the clock with its formats, its minutes
-// above 99 and its correction across midnight.
+// above 99 and a start before midnight.
 #include <string>
 
 #include "core/board.h"
@@ -70,21 +70,22 @@ TEST_F(PlayStatusPanel, TheClockShowsMinutesAndSecondsSinceTheStart) {
       {86390, 10.5, "00 : 20"},         // started at 23:59:50
   };
   for (const ClockCase& c : cases) {
-    gameState.startTime = timerFromSeconds(c.start);
-    gameState.clockNow = timerFromSeconds(c.now);
+    gameState.clock.startTime = timerFromSeconds(c.start);
+    gameState.clock.clockNow = timerFromSeconds(c.now);
     drawClock();
     EXPECT_EQ(screenTextAt(24, 65, 7), c.text) << c.start << " to " << c.now;
-    EXPECT_EQ(gameState.clockShown, gameState.clockNow);
+    EXPECT_EQ(gameState.clock.clockShown, gameState.clock.clockNow);
   }
 }
 
-TEST_F(PlayStatusPanel, AfterMidnightTheStartMovesBackADay) {
-  gameState.startTime = timerFromSeconds(86390);
-  gameState.clockNow = timerFromSeconds(10.5);
-  drawClock();
-  EXPECT_FLOAT_EQ(gameState.startTime, -10.0f);
-  drawClock();  // once is enough
-  EXPECT_FLOAT_EQ(gameState.startTime, -10.0f);
+TEST_F(PlayStatusPanel, DrawingTheClockAfterMidnightLeavesItsStartAlone) {
+  gameState.clock.startTime = timerFromSeconds(86390);
+  gameState.clock.clockNow = timerFromSeconds(10.5);
+  for (int pass = 0; pass < 2; ++pass) {
+    drawClock();
+    EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 20") << pass;
+    EXPECT_EQ(gameState.clock.startTime, timerFromSeconds(86390)) << pass;
+  }
 }
 
 TEST_F(PlayStatusPanel, AGameStartedBeforeMidnightCountsOnAfterIt) {

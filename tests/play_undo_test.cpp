@@ -192,9 +192,9 @@ TEST_F(PlayUndo, UndoingTheSolutionResumesTheClockFromWhatItShowed) {
     startPlus(10);
     gameState.solvedOnce = true;  // announced already
     gameState.bestMoveCount = 0;
-    gameState.startTime = timerSeconds();
+    gameState.clock.startTime = timerSeconds();
     host::sleep(30);
-    gameState.clockNow = timerSeconds();
+    gameState.clock.clockNow = timerSeconds();
     checkSolved();  // the clock stops at 00 : 30
     ASSERT_TRUE(gameState.solvedNow);
     host::sleep(100);

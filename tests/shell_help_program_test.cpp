@@ -15,7 +15,7 @@ using HelpInTheProgram = ProgramTest;
 bool onSelectionScreen() { return screenTextAt(28, 54, 8) == "Open Boa"; }
 bool onPlayScreen() { return screenTextAt(18, 56, 5) == "Moves"; }
 
-float elapsedGameTime() { return gameState.clockNow - gameState.startTime; }
+float elapsedGameTime() { return gameState.clock.clockNow - gameState.clock.startTime; }
 
 }  // namespace
 

@@ -168,21 +168,21 @@ TEST_F(HelpNavigation, AClickOffTheBarKeepsWaiting) {
 
 TEST_F(HelpClock, TheElapsedGameTimeIsTheSameAfterLeaving) {
   const float entry = timerSeconds();
-  gameState.startTime = entry - 75.0f;
-  gameState.clockNow = entry;
+  gameState.clock.startTime = entry - 75.0f;
+  gameState.clock.clockNow = entry;
   ASSERT_TRUE(help("wait 40\nkey 2\nwait 300\nkey n\nwait 7\nkey Esc\n"));
   EXPECT_GT(timerSeconds() - entry, 340.0f);
-  EXPECT_FLOAT_EQ(gameState.clockNow, timerSeconds());
-  EXPECT_NEAR(gameState.clockNow - gameState.startTime, 75.0f, 0.01f);
+  EXPECT_FLOAT_EQ(gameState.clock.clockNow, timerSeconds());
+  EXPECT_NEAR(gameState.clock.clockNow - gameState.clock.startTime, 75.0f, 0.01f);
 }
 
 TEST_F(HelpClock, AStoppedClockIsLeftAsItStood) {
   gameState.solvedNow = true;
-  gameState.startTime = 100.0f;
-  gameState.clockNow = 160.0f;
+  gameState.clock.startTime = 100.0f;
+  gameState.clock.clockNow = 160.0f;
   ASSERT_TRUE(help("wait 40\nkey 1\nwait 30\nkey x\n"));
-  EXPECT_EQ(gameState.startTime, 100.0f);
-  EXPECT_EQ(gameState.clockNow, 160.0f);
+  EXPECT_EQ(gameState.clock.startTime, 100.0f);
+  EXPECT_EQ(gameState.clock.clockNow, 160.0f);
 }
 
 TEST_F(HelpFailures, AMissingFileShowsTheMessageAndLeaves) {

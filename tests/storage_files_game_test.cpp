@@ -54,7 +54,7 @@ void expectUnchanged(const GameSnapshot& before, const std::string& what) {
   EXPECT_EQ(gameState.moveCount, before.state.moveCount) << what;
   EXPECT_EQ(gameState.boardNumber, before.state.boardNumber) << what;
   EXPECT_EQ(gameState.handleCount, before.state.handleCount) << what;
-  EXPECT_EQ(gameState.startTime, before.state.startTime) << what;
+  EXPECT_EQ(gameState.clock.startTime, before.state.clock.startTime) << what;
   EXPECT_EQ(moveHistory.undoCount, before.lists.undoCount) << what;
   EXPECT_EQ(moveHistory.undoList, before.lists.undoList) << what;
   EXPECT_EQ(currentFileName, before.current) << what;
@@ -87,8 +87,8 @@ void setUpGame(int number, bool fromFile) {
   for (int k = 1; k <= 2; ++k) moveHistory.redoList[k] = {3, std::int16_t(k), 17};
   moveHistory.undoCount = 4;
   moveHistory.redoCount = 2;
-  gameState.clockNow = timerSeconds();
-  gameState.startTime = gameState.clockNow - 125.5f;
+  gameState.clock.clockNow = timerSeconds();
+  gameState.clock.startTime = gameState.clock.clockNow - 125.5f;
   gameState.modified = true;
 }
 
@@ -134,8 +134,8 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
     EXPECT_EQ(moveHistory.undoList, saved.lists.undoList) << what;
     EXPECT_EQ(moveHistory.redoList, saved.lists.redoList) << what;
     // The clock runs on from the saved whole seconds.
-    EXPECT_FLOAT_EQ(gameState.clockNow, timerSeconds()) << what;
-    EXPECT_FLOAT_EQ(gameState.clockNow - gameState.startTime, 125.0f) << what;
+    EXPECT_FLOAT_EQ(gameState.clock.clockNow, timerSeconds()) << what;
+    EXPECT_FLOAT_EQ(gameState.clock.clockNow - gameState.clock.startTime, 125.0f) << what;
     EXPECT_EQ(currentFileName, "round.XGM") << what;
     EXPECT_FALSE(screenValid) << what;
   }
@@ -152,13 +152,13 @@ TEST_F(StorageFilesGame, AGameSavedSolvedReopensSolvedWithItsClockStopped) {
   EXPECT_TRUE(gameState.solvedOnce);
   EXPECT_TRUE(gameState.solvedNow);
   EXPECT_EQ(gameState.bestMoveCount, 40);
-  EXPECT_FLOAT_EQ(gameState.clockNow - gameState.startTime, 125.0f);
+  EXPECT_FLOAT_EQ(gameState.clock.clockNow - gameState.clock.startTime, 125.0f);
 }
 
 TEST_F(StorageFilesGame, AClockPastMidnightIsSavedAsTheGameShowsIt) {
   setUpGame(3, false);
-  gameState.clockNow = 30.0f;
-  gameState.startTime = 86400.0f - 90.0f;  // started 90 s before midnight
+  gameState.clock.clockNow = 30.0f;
+  gameState.clock.startTime = 86400.0f - 90.0f;  // started 90 s before midnight
   fileName = "late";
   saveGame();
   EXPECT_EQ(Board[8][InfoColumn], 2);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -18,8 +19,6 @@
 #include "platform/sound_queue.h"
 
 namespace {
-
-constexpr double SecondsPerDay = 86400.0;
 
 struct ScriptedHost {
   ScriptedOptions options;

@@ -1,0 +1,73 @@
+// The play clock's sums: readings come from the timer (seconds since
+// midnight, wrapping there), so every difference allows for one midnight.
+#include "core/game_clock.h"
+
+#include <cmath>
+
+#include "core/board.h"
+#include "platform/clock_random.h"
+
+namespace {
+
+GameClock& clock() { return gameState.clock; }
+
+// The start as seen from the latest reading: a day earlier once the timer
+// has wrapped past midnight.
+float startSeenFromNow() {
+  const GameClock& c = clock();
+  return c.clockNow < c.startTime ? c.startTime - static_cast<float>(SecondsPerDay) : c.startTime;
+}
+
+// Moves the clock on by the time that passed since `since` without counting
+// it: the start follows the reading.
+void skipTimeSince(float since) {
+  const float now = timerSeconds();
+  clock().startTime += now - since;
+  clock().clockNow = now;
+}
+
+}  // namespace
+
+void startClock() { clock().startTime = clock().clockNow = timerSeconds(); }
+
+void stopClock() { gameState.solvedNow = true; }
+
+void resumeClock() {
+  if (!gameState.solvedNow) return;
+  // clockNow moves on with the start: an undo that leaves the board solved
+  // again stops the clock at once, and that stop must show the same time,
+  // not the stale reading.
+  gameState.solvedNow = false;
+  skipTimeSince(clock().clockNow);
+}
+
+void tickClock() {
+  if (gameState.solvedNow) return;
+  clock().clockNow = timerSeconds();
+  clock().startTime = startSeenFromNow();
+}
+
+bool clockChangedSinceShown() { return clock().clockNow != clock().clockShown; }
+
+void noteClockShown() { clock().clockShown = clock().clockNow; }
+
+float elapsedSeconds() { return clock().clockNow - startSeenFromNow(); }
+
+ClockFace clockFace() {
+  const float elapsed = elapsedSeconds();
+  return {static_cast<int>(std::floor(elapsed / 60.0f)), static_cast<int>(std::floor(elapsed)) % 60};
+}
+
+void restoreClock(int minutes, int seconds) {
+  const float now = timerSeconds();
+  clock().clockNow = now;
+  clock().startTime = now - minutes * 60.0f - seconds;
+}
+
+void zeroClock() { clock().startTime = clock().clockNow = 0.0f; }
+
+ClockPause::ClockPause() : pausedAt(timerSeconds()) {}
+
+ClockPause::~ClockPause() {
+  if (!gameState.solvedNow) skipTimeSince(pausedAt);
+}
