@@ -4,13 +4,7 @@
 
 #include <algorithm>
 
-#include "core/moves.h"
-
-BoardGrid Board;
-BoardGrid TargetBoard;
-std::int16_t gridKind = 0;
-HandleList handleList;
-GameState gameState;
+constinit Puzzle puzzle;
 
 RowExtent rowExtent(const BoardGrid& grid, int row) {
   return {std::max<int>(grid[row][ExtentFirstColumn], 1),
@@ -64,16 +58,4 @@ void copyTargetIntoBoard() {
   }
 }
 
-void resetBoardState() {
-  clearGrid(Board);
-  clearGrid(TargetBoard);
-  gridKind = 0;
-  handleList = HandleList{};
-  gameState = GameState{};
-  drawSuppressed = false;
-}
-
-namespace {
-// Both grids are void from the first moment of the run.
-const bool startUpValuesSet = (resetBoardState(), true);
-}  // namespace
+void resetBoardState() { puzzle = Puzzle{}; }

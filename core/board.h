@@ -1,6 +1,7 @@
 // The puzzle's data: the Board the player changes, the TargetBoard it must
 // become again, the grid kind, the handle list and the counters of a game.
-// All of it is program-wide and lives for the whole run.
+// All of it is program-wide, lives for the whole run and is held in one
+// Puzzle, `puzzle`; the names the code uses are references into it.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +24,6 @@ constexpr std::int16_t EmptyRowLast = 0;
 // [row][column], as stored in the board and game files.
 using BoardGrid = std::int16_t[BoardRows][BoardColumns];
 
-extern BoardGrid Board;
-extern BoardGrid TargetBoard;
-
-// GridKind: 0 square, anything else hexagonal (boards store 1).
-extern std::int16_t gridKind;
-
-inline bool hexagonalGrid() { return gridKind != 0; }
 
 // CellCode classes: below 8 a piece, 8 void, above 8 a handle; a handle
 // whose code is a multiple of 3 turns either way.
@@ -73,9 +67,8 @@ constexpr int HandleListSize = LastCellRow * LastCellColumn + 1;
 struct HandleList {
   std::int16_t column[HandleListSize];
   std::int16_t row[HandleListSize];
+  bool operator==(const HandleList&) const = default;
 };
-
-extern HandleList handleList;
 
 struct GameState {
   int moveCount = 0;
@@ -89,9 +82,34 @@ struct GameState {
   int boardNumber = -1;  // -1 none yet, 0 file or editor, 1..30 built in
   int lastBoardChoice = 0;
   bool modified = false;
+  bool operator==(const GameState&) const = default;
 };
 
-extern GameState gameState;
+struct Puzzle {
+  BoardGrid Board{};
+  BoardGrid TargetBoard{};
+  std::int16_t gridKind = 0;  // 0 square, anything else hexagonal (boards store 1)
+  HandleList handleList{};
+  GameState gameState{};
+
+  // Both grids are void from the first moment of the run.
+  constexpr Puzzle() {
+    for (int r = 0; r < BoardRows; ++r) {
+      for (int c = 0; c < BoardColumns; ++c) Board[r][c] = TargetBoard[r][c] = VoidCode;
+    }
+  }
+  bool operator==(const Puzzle&) const = default;
+};
+
+extern Puzzle puzzle;
+
+inline BoardGrid& Board = puzzle.Board;
+inline BoardGrid& TargetBoard = puzzle.TargetBoard;
+inline std::int16_t& gridKind = puzzle.gridKind;
+inline HandleList& handleList = puzzle.handleList;
+inline GameState& gameState = puzzle.gameState;
+
+inline bool hexagonalGrid() { return gridKind != 0; }
 
 // Lists the TargetBoard's handles in reading order and counts its pieces,
 // inside the extents only; sets handleCount and pieceCount.
@@ -102,5 +120,5 @@ void buildHandleList();
 // InfoColumn stays void.
 void copyTargetIntoBoard();
 
-// Start-up values of everything above (and of drawSuppressed), for tests.
+// Start-up values of everything above.
 void resetBoardState();

@@ -1,5 +1,6 @@
 // The screen flags' start-up values: nothing drawn yet, void cells hidden.
 #include "core/display_flags.h"
 
-bool screenValid = false;
-int voidVisible = 0;
+constinit DisplayFlags displayFlags;
+
+void resetDisplayFlags() { displayFlags = DisplayFlags{}; }

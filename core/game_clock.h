@@ -8,6 +8,7 @@ struct GameClock {
   float startTime = 0.0f;   // the clock counts from here, seconds since midnight
   float clockNow = 0.0f;    // latest reading of a running game; frozen while solved
   float clockShown = 0.0f;  // the clockNow value last printed
+  bool operator==(const GameClock&) const = default;
 };
 
 // What the status panel prints: whole minutes (the panel shows only their

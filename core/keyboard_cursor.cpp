@@ -8,20 +8,17 @@
 #include "platform/pointer.h"
 
 namespace {
-constexpr float StartX = 243.0f;
-constexpr float StartY = 249.0f;
-constexpr float StepX = 18.0f;
 constexpr float HexagonalStepY = 16.0f;
-constexpr float SquareStepY = 17.5f;
 
 // lrint rounds in the default mode, which sends a half to the even neighbour.
 int roundHalfEven(float value) { return static_cast<int>(std::lrint(value)); }
 }  // namespace
 
-KeyboardCursor keyboardCursor = {StartX, StartY, StepX, SquareStepY, false};
+KeyboardCursor keyboardCursor;
 
 void resetKeyboardCursor() {
-  keyboardCursor = {StartX, StartY, StepX, hexagonalGrid() ? HexagonalStepY : SquareStepY, false};
+  keyboardCursor = KeyboardCursor{};
+  if (hexagonalGrid()) keyboardCursor.stepY = HexagonalStepY;
 }
 
 int keyboardCursorX() { return roundHalfEven(keyboardCursor.x); }

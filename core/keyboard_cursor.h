@@ -2,13 +2,14 @@
 // mode, moved in half-cell steps; play and the editor share it.
 #pragma once
 
-// Trivial on purpose: the type needs no code of its own.
+// The start-up values are those of a square grid.
 struct KeyboardCursor {
-  float x;
-  float y;
-  float stepX;
-  float stepY;
-  bool shown;  // drawn on the screen now
+  float x = 243.0f;
+  float y = 249.0f;
+  float stepX = 18.0f;
+  float stepY = 17.5f;  // 16 on hexagonal grids
+  bool shown = false;   // drawn on the screen now
+  bool operator==(const KeyboardCursor&) const = default;
 };
 
 extern KeyboardCursor keyboardCursor;

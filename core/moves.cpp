@@ -7,9 +7,6 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 
-bool drawSuppressed = false;
-void (*cellRedrawObserver)(int column, int row) = nullptr;
-
 namespace {
 
 // The piece cells a move shifts, in the order the pieces travel: each piece

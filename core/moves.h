@@ -2,11 +2,10 @@
 // line by one place, cyclically; voids and handles keep their places.
 #pragma once
 
+#include "core/display_flags.h"  // drawSuppressed, cellRedrawObserver
+
 // A handle code whose direction is settled: 10, 11, 13, 14, ... 28, 29.
 using MoveCode = int;
-
-// While set, moves change the Board without drawing (an unshown shuffle).
-extern bool drawSuppressed;
 
 // Moves the pieces for the handle at (column, row), keeps correctCount
 // exact and redraws every cell it writes unless drawSuppressed. Codes that
@@ -20,6 +19,3 @@ MoveCode resolveDirection(int code, int dx, int dy);
 
 // The same handle turned the other way.
 MoveCode inverseMove(MoveCode moveCode);
-
-// Tests watch which cells a move redraws through this; null in the game.
-extern void (*cellRedrawObserver)(int column, int row);

@@ -20,6 +20,7 @@ struct UndoRedoLists {
   std::array<MoveRecord, UndoCapacity + 1> redoList{};  // RedoList, 1..redoCount
   int undoCount = 0;
   int redoCount = 0;
+  bool operator==(const UndoRedoLists&) const = default;
 };
 
 extern UndoRedoLists moveHistory;

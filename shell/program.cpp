@@ -328,6 +328,5 @@ void resetProgramState() {
   resetDialogKit();
   resetMenuSets();
   resetEditor();
-  screenValid = false;
-  voidVisible = 0;
+  resetDisplayFlags();
 }

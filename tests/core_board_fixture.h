@@ -8,6 +8,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "shell/program.h"
 #include "tests/shipped_picture.h"
 
 inline void startBuiltInBoard(int n) {
@@ -44,8 +45,8 @@ class CoreBoardTest : public ::testing::Test {
  protected:
   // Moves draw the cells they change, so the tiles must be there.
   void SetUp() override {
-    resetBoardState();
+    resetProgramState();
     loadShippedPicture();
   }
-  void TearDown() override { resetBoardState(); }
+  void TearDown() override { resetProgramState(); }
 };

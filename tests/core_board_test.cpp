@@ -168,7 +168,7 @@ TEST_F(CoreBoardTest, ResetAfterAGame) {
   gameState.boardNumber = 4;
   gameState.modified = true;
   drawSuppressed = true;
-  resetBoardState();
+  resetProgramState();
   EXPECT_EQ(TargetBoard[1][2], VoidCode);
   EXPECT_EQ(Board[1][2], VoidCode);
   EXPECT_EQ(gridKind, 0);
