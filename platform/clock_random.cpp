@@ -17,8 +17,6 @@ constexpr double TickTenthsPerSecond = 182.0;
 // PCG32 (O'Neill): 64 bits of state, 32 bits out, good enough for shuffles.
 constexpr std::uint64_t PcgMultiplier = 6364136223846793005ull;
 constexpr std::uint64_t PcgIncrement = 1442695040888963407ull;
-constexpr std::uint64_t StartState = 0x853C49E6748FEA9Bull;
-std::uint64_t randomState = StartState;
 
 // splitmix64's finaliser: nearby seeds (successive clock readings) give
 // unrelated sequences.
@@ -29,14 +27,16 @@ std::uint64_t mix(std::uint64_t z) {
 }
 
 std::uint32_t nextRandom() {
-  std::uint64_t old = randomState;
-  randomState = old * PcgMultiplier + PcgIncrement;
+  std::uint64_t old = randomGenerator.state;
+  randomGenerator.state = old * PcgMultiplier + PcgIncrement;
   auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
   auto rotation = static_cast<int>(old >> 59);
   return std::rotr(xorShifted, rotation);
 }
 
 }  // namespace
+
+RandomGenerator randomGenerator;
 
 float timerFromSeconds(double seconds) {
   double inDay = std::fmod(seconds, SecondsPerDay);
@@ -50,7 +50,7 @@ float timerFromSeconds(double seconds) {
 float timerSeconds() { return timerFromSeconds(host::secondsSinceMidnight()); }
 
 void randomSeed(double seed) {
-  randomState = mix(std::bit_cast<std::uint64_t>(seed));
+  randomGenerator.state = mix(std::bit_cast<std::uint64_t>(seed));
 }
 
 float randomUnit() {
@@ -58,4 +58,4 @@ float randomUnit() {
   return static_cast<float>(nextRandom() >> 8) * 0x1.0p-24f;
 }
 
-void resetRandom() { randomState = StartState; }
+void resetRandom() { randomGenerator = RandomGenerator{}; }

@@ -2,8 +2,19 @@
 // midnight) and the random generator.
 #pragma once
 
+#include <cstdint>
+
 // Where the clock wraps.
 constexpr double SecondsPerDay = 86400.0;
+
+// The random generator's state (PCG32): the same sequence on every run until
+// randomSeed.
+struct RandomGenerator {
+  std::uint64_t state = 0x853C49E6748FEA9Bull;
+  bool operator==(const RandomGenerator&) const = default;
+};
+
+extern RandomGenerator randomGenerator;
 
 float timerSeconds();
 void randomSeed(double seed);

@@ -2,20 +2,16 @@
 // wait here, in order, until the program asks for them.
 #include "platform/keyboard.h"
 
-#include <deque>
-
 #include "platform/poll.h"
 
-namespace {
-std::deque<std::string> keyBuffer;
-}
+KeyboardModel keyboardModel;
 
 std::string readKey() {
   // Every read lets the host take in events and present the frame.
   pollHost();
-  if (keyBuffer.empty()) return {};
-  std::string key = std::move(keyBuffer.front());
-  keyBuffer.pop_front();
+  if (keyboardModel.keyBuffer.empty()) return {};
+  std::string key = std::move(keyboardModel.keyBuffer.front());
+  keyboardModel.keyBuffer.pop_front();
   // A program taking keys out of the buffer is busy with them, even while
   // it only drops them, so this does not count as waiting.
   noteInputActivity();
@@ -24,10 +20,10 @@ std::string readKey() {
 
 void pushKey(const std::string& key) {
   if (key.empty() || key.size() > 2) return;  // not a key
-  keyBuffer.push_back(key);
+  keyboardModel.keyBuffer.push_back(key);
   noteInputActivity();
 }
 
-bool keyWaiting() { return !keyBuffer.empty(); }
+bool keyWaiting() { return !keyboardModel.keyBuffer.empty(); }
 
-void clearKeyBuffer() { keyBuffer.clear(); }
+void clearKeyBuffer() { keyboardModel = KeyboardModel{}; }

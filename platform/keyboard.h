@@ -3,12 +3,21 @@
 // character 0 and the key's scan code.
 #pragma once
 
+#include <deque>
 #include <string>
 
 namespace ScanCode {
 constexpr int Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
               PageDown = 81, Insert = 82, Delete = 83;
 }
+
+// The type-ahead buffer: keys wait here, in order, until readKey takes them.
+struct KeyboardModel {
+  std::deque<std::string> keyBuffer;
+  bool operator==(const KeyboardModel&) const = default;
+};
+
+extern KeyboardModel keyboardModel;
 
 // Never waits: the next key, or an empty text when none is waiting.
 std::string readKey();

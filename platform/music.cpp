@@ -12,12 +12,7 @@
 
 namespace {
 
-struct MusicState {
-  int octave = 4;    // 0..6
-  int length = 4;    // 1 whole, 4 quarter, ... 64
-  int tempo = 120;   // quarter notes a minute; nothing changes it
-};
-MusicState music;
+MusicState& music = soundModel.music;
 
 constexpr int HighestOctave = 6;
 constexpr int LongestLength = 64;
@@ -80,5 +75,3 @@ void playMusic(std::string_view text) {
     }
   }
 }
-
-void resetMusic() { music = MusicState{}; }

@@ -2,5 +2,9 @@
 // call to call of playMusic.
 #pragma once
 
-// Puts the music state back to its start-up values (tests, via resetSound).
-void resetMusic();
+struct MusicState {
+  int octave = 4;   // 0..6
+  int length = 4;   // 1 whole, 4 quarter, ... 64
+  int tempo = 120;  // quarter notes a minute; nothing changes it
+  bool operator==(const MusicState&) const = default;
+};

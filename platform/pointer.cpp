@@ -9,22 +9,13 @@
 #include "platform/poll.h"
 #include "platform/screen.h"
 
-PointerState pointer;
-int noPointerDevice = 0;
-int keyboardMode = 0;
+PointerModel pointerModel;
 
 namespace {
 
 // A mouse with left, right and middle buttons; the callers only tell 0
 // (no device) from the rest.
 constexpr int DeviceButtonCount = 3;
-
-// The screen under the drawn keyboard cursor and the tip it was drawn at.
-struct CursorBackground {
-  ImageBlock block;
-  int x = 0, y = 0;
-};
-CursorBackground cursorBackground;
 
 }  // namespace
 
@@ -63,6 +54,7 @@ void showPointer() {
 // The mask clears the arrow and a one-pixel rim to black, then the arrow is
 // ORed in white on top: a white arrow with a black outline on any colour.
 void showCursor(int x, int y) {
+  CursorBackground& cursorBackground = pointerModel.cursorBackground;
   cursorBackground.block = getImage(x - 1, y - 1, x + 9, y + 14);
   cursorBackground.x = x;
   cursorBackground.y = y;
@@ -71,13 +63,11 @@ void showCursor(int x, int y) {
 }
 
 void hideCursor() {
+  const CursorBackground& cursorBackground = pointerModel.cursorBackground;
   if (cursorBackground.block.empty()) return;  // never drawn
   putImage(cursorBackground.x - 1, cursorBackground.y - 1, cursorBackground.block, RasterOp::Pset);
 }
 
 void resetPointer() {
-  pointer = PointerState{};
-  noPointerDevice = 0;
-  keyboardMode = 0;
-  cursorBackground = CursorBackground{};
+  pointerModel = PointerModel{};
 }

@@ -10,11 +10,31 @@ struct PointerState {
   bool shown = false;    // the device pointer is visible
   int x = 0, y = 0;      // 0..639, 0..479
   int buttons = 0;       // 1 left, 2 right, 4 middle
+  bool operator==(const PointerState&) const = default;
 };
 
-extern PointerState pointer;
-extern int noPointerDevice;
-extern int keyboardMode;
+// The screen under the drawn keyboard cursor and the tip it was drawn at.
+struct CursorBackground {
+  ImageBlock block;
+  int x = 0, y = 0;
+  bool operator==(const CursorBackground&) const = default;
+};
+
+// Everything the pointer subsystem changes as the program runs, in one
+// place; the names the code uses are references into it.
+struct PointerModel {
+  PointerState pointer;
+  int noPointerDevice = 0;
+  int keyboardMode = 0;
+  CursorBackground cursorBackground;
+  bool operator==(const PointerModel&) const = default;
+};
+
+extern PointerModel pointerModel;
+
+inline PointerState& pointer = pointerModel.pointer;
+inline int& noPointerDevice = pointerModel.noPointerDevice;
+inline int& keyboardMode = pointerModel.keyboardMode;
 
 extern ImageBlock CursorArrow;  // 8 x 14
 extern ImageBlock CursorMask;   // 11 x 16
@@ -28,5 +48,5 @@ void buildCursorImages();
 void showCursor(int x, int y);
 void hideCursor();
 
-// Resets the pointer model and flags to their start-up values (tests).
+// Puts the pointer model back to its start-up values.
 void resetPointer();

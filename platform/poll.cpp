@@ -6,32 +6,27 @@
 #include "platform/poll.h"
 
 #include <algorithm>
-#include <cstdint>
 
 #include "platform/host.h"
 #include "platform/screen.h"
 
 namespace {
 constexpr int QuietPollsBeforeIdle = 3;
-int quietPolls = 0;
-std::uint32_t changeCountAtLastPoll = 0;
-bool activitySinceLastPoll = false;
 }  // namespace
 
-void noteInputActivity() { activitySinceLastPoll = true; }
+PollState pollState;
 
-bool programIsIdle() { return quietPolls >= QuietPollsBeforeIdle; }
+void noteInputActivity() { pollState.activitySinceLastPoll = true; }
+
+bool programIsIdle() { return pollState.quietPolls >= QuietPollsBeforeIdle; }
 
 void pollHost() {
-  bool quiet = !activitySinceLastPoll && screen.changeCount == changeCountAtLastPoll;
-  quietPolls = quiet ? std::min(quietPolls + 1, QuietPollsBeforeIdle) : 0;
-  activitySinceLastPoll = false;
-  changeCountAtLastPoll = screen.changeCount;
+  PollState& p = pollState;
+  bool quiet = !p.activitySinceLastPoll && screen.changeCount == p.changeCountAtLastPoll;
+  p.quietPolls = quiet ? std::min(p.quietPolls + 1, QuietPollsBeforeIdle) : 0;
+  p.activitySinceLastPoll = false;
+  p.changeCountAtLastPoll = screen.changeCount;
   host::pump(programIsIdle());
 }
 
-void resetPolling() {
-  quietPolls = 0;
-  changeCountAtLastPoll = screen.changeCount;
-  activitySinceLastPoll = false;
-}
+void resetPolling() { pollState = PollState{.changeCountAtLastPoll = screen.changeCount}; }

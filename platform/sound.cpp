@@ -5,7 +5,7 @@
 #include "platform/music.h"
 #include "platform/sound_queue.h"
 
-int soundOn = 0;
+SoundModel soundModel;
 
 namespace {
 
@@ -39,7 +39,6 @@ void playEffect(int effect) {
 void errorTone() { playMusic("l32e"); }
 
 void resetSound() {
-  soundOn = 0;
-  resetMusic();
+  soundModel = SoundModel{};
   resetSoundQueue();
 }

@@ -4,7 +4,19 @@
 
 #include <string_view>
 
-extern int soundOn;
+#include "platform/music.h"
+
+// What the sound services change as the program runs, but for the queue,
+// which the audio thread shares under its own lock (sound_queue.h).
+struct SoundModel {
+  int soundOn = 0;  // 1 while the effects are heard
+  MusicState music;
+  bool operator==(const SoundModel&) const = default;
+};
+
+extern SoundModel soundModel;
+
+inline int& soundOn = soundModel.soundOn;
 
 void playMusic(std::string_view text);
 void playTone(double frequency, double durationTicks);
