@@ -8,8 +8,6 @@
 #include "platform/screen.h"
 #include "shell/dialog_kit.h"
 
-std::array<ButtonEntry, ButtonTableSize> ButtonTable{};
-
 namespace {
 
 ButtonEntry& entryAt(int i) {

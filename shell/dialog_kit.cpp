@@ -5,7 +5,7 @@
 
 #include "platform/errors.h"
 
-ImageBlock DialogSaveBuffer(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
+DialogKitState dialogKit;
 
 void saveDialogArea(int x1, int y1, int x2, int y2) {
   int width = (x2 > x1 ? x2 - x1 : x1 - x2) + 1;
@@ -19,7 +19,4 @@ void saveDialogArea(int x1, int y1, int x2, int y2) {
 
 void restoreDialogArea(int x, int y) { putImage(x, y, DialogSaveBuffer, RasterOp::Pset); }
 
-void resetDialogKit() {
-  ButtonTable.fill(ButtonEntry{});
-  DialogSaveBuffer.assign(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
-}
+void resetDialogKit() { dialogKit = DialogKitState{}; }

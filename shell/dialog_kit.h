@@ -24,10 +24,10 @@ struct ButtonEntry {
   std::int16_t left = 0, top = 0, right = 0, bottom = 0;
   std::int16_t hotPosition = 0;  // 1-based; 0 for none
   std::int16_t hotKey = 0;       // upper-cased hot letter
+  bool operator==(const ButtonEntry&) const = default;
 };
 
 constexpr int ButtonTableSize = 21;  // ids 0..20
-extern std::array<ButtonEntry, ButtonTableSize> ButtonTable;
 
 // Strictly inside the rectangle of button i: a click on the bevel itself
 // does not count.
@@ -46,7 +46,20 @@ std::string translateAltKey(const std::string& key);
 // callers and the name entries; sized for the largest, 301 x 117.
 constexpr int DialogSaveWidth = 301;
 constexpr int DialogSaveHeight = 117;
-extern ImageBlock DialogSaveBuffer;
+
+// What the kit changes as the program runs; the names the code uses are
+// references into it.
+struct DialogKitState {
+  std::array<ButtonEntry, ButtonTableSize> ButtonTable{};
+  ImageBlock DialogSaveBuffer = ImageBlock(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
+  bool operator==(const DialogKitState&) const = default;
+};
+
+extern DialogKitState dialogKit;
+
+inline std::array<ButtonEntry, ButtonTableSize>& ButtonTable = dialogKit.ButtonTable;
+inline ImageBlock& DialogSaveBuffer = dialogKit.DialogSaveBuffer;
+
 void saveDialogArea(int x1, int y1, int x2, int y2);
 void restoreDialogArea(int x, int y);
 
@@ -76,5 +89,5 @@ void waitNoInput();
 std::string waitKeyOrButton();
 void waitButtonRelease();
 
-// Start-up values of the button table and the save buffer (tests).
+// Start-up values of the button table and the save buffer.
 void resetDialogKit();

@@ -39,19 +39,17 @@ const MenuSet EditMenuSet{{{
      {0, 1}},
 }}};
 
-namespace {
-MenuSetKind loadedKind = MenuSetKind::Play;
-}
+MenuSetState menuSetState;
 
 void loadMenuSet(MenuSetKind kind) {
-  loadedKind = kind;
+  menuSetState.loadedKind = kind;
   voidVisible = kind == MenuSetKind::Edit ? 1 : 0;
 }
 
-MenuSetKind loadedMenuSetKind() { return loadedKind; }
+MenuSetKind loadedMenuSetKind() { return menuSetState.loadedKind; }
 
 const MenuSet& loadedMenuSet() {
-  return loadedKind == MenuSetKind::Edit ? EditMenuSet : PlayMenuSet;
+  return menuSetState.loadedKind == MenuSetKind::Edit ? EditMenuSet : PlayMenuSet;
 }
 
 void drawMenuBar() {

@@ -26,6 +26,13 @@ struct MenuSet {
 
 enum class MenuSetKind { Play, Edit };
 
+struct MenuSetState {
+  MenuSetKind loadedKind = MenuSetKind::Play;
+  bool operator==(const MenuSetState&) const = default;
+};
+
+extern MenuSetState menuSetState;
+
 extern const MenuSet PlayMenuSet;
 extern const MenuSet EditMenuSet;
 

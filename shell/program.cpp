@@ -36,7 +36,10 @@
 #include "shell/menus.h"
 #include "shell/title_emblem.h"
 #include "storage/game_files.h"
+#include "storage/high_scores.h"
 #include "storage/preferences.h"
+
+ProgramState programState;
 
 namespace {
 
@@ -48,7 +51,7 @@ struct CloseRequest {};
 // The state the player is in. A new game runs its play loop from inside
 // the NewGame state, so this turns Playing in enterPlay, not only when the
 // top-level loop starts a Playing state.
-AppState activeState = AppState::Starting;
+AppState& activeState = programState.activeState;
 
 // The display and picture handlers: back to the terminal (the character
 // screen of today's machine), one line, the end. A player who started the
@@ -221,7 +224,7 @@ namespace {
 
 // Set when the player cancelled the close question: the game goes on where
 // it was, without the fresh start enterPlay gives a game.
-bool resumeInterruptedGame = false;
+bool& resumeInterruptedGame = programState.resumeInterruptedGame;
 
 void runState(AppState state) {
   activeState = state;
@@ -324,9 +327,11 @@ void resetProgramState() {
   resetMoveHistory();
   resetKeyboardCursor();
   resetPreferences();
+  resetHighScores();
   resetGameFiles();
   resetDialogKit();
   resetMenuSets();
   resetEditor();
   resetDisplayFlags();
+  programState = ProgramState{};
 }

@@ -4,6 +4,17 @@
 
 #include "platform/control_flow.h"
 
+// The program's own state: the top-level state the player is in (Playing
+// from the moment a game enters play), and whether a cancelled close
+// question left a game to go on where it was.
+struct ProgramState {
+  AppState activeState = AppState::Starting;
+  bool resumeInterruptedGame = false;
+  bool operator==(const ProgramState&) const = default;
+};
+
+extern ProgramState programState;
+
 // Runs the whole program from start-up to its end; returns the exit code.
 int runProgram();
 
@@ -23,6 +34,7 @@ void enterPlay();
 // Ends the program from any state (throws ProgramEnd).
 [[noreturn]] void shutDown();
 
-// Resets every subsystem's program-wide state to its start-up values, so a
-// test can run the program, or a part of it, from a clean start.
+// Puts every subsystem's program-wide state back to its start-up values, so
+// a test can run the program, or a part of it, from a clean start. The one
+// reset there is: a new subsystem's state struct is reset here too.
 void resetProgramState();
