@@ -5,8 +5,18 @@
 
 #include <cstdint>
 
-// The code a paint action writes; one of the palette's codes.
-extern std::int16_t brush;
+struct EditorState {
+  // The code a paint action writes; one of the palette's codes.
+  std::int16_t brush = 0;
+  // Set when the player cancelled the question of a closed window: the
+  // editor goes on with what he was doing.
+  bool resumeEditing = false;
+  bool operator==(const EditorState&) const = default;
+};
+
+extern EditorState editorState;
+
+inline std::int16_t& brush = editorState.brush;
 
 // The Editing state: the edit menu set, the TargetBoard's cells inside the
 // full outline of the current grid kind, a fresh start (nothing modified,
@@ -27,5 +37,5 @@ void runEditCommand(int m, int item);
 // with the board as it stands instead of starting afresh.
 bool answerCloseWhileEditing();
 
-// Start-up values of the editor's own state (tests).
+// Start-up values of the editor's own state.
 void resetEditor();

@@ -19,15 +19,13 @@
 #include "storage/board_files.h"
 #include "storage/game_files.h"
 
-std::int16_t brush = 0;
+EditorState editorState;
 
 namespace {
 
 constexpr int BlankHexagonalBoard = -1, BlankSquareBoard = -2;
 
-// Set when the player cancelled the question of a closed window: the
-// editor goes on with what he was doing.
-bool resumeEditing = false;
+bool& resumeEditing = editorState.resumeEditing;
 
 void startFresh() {
   gameState.moveCount = 0;
@@ -99,7 +97,4 @@ bool answerCloseWhileEditing() {
   return false;
 }
 
-void resetEditor() {
-  brush = 0;
-  resumeEditing = false;
-}
+void resetEditor() { editorState = EditorState{}; }

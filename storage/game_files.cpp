@@ -17,8 +17,7 @@
 #include "storage/name_entry.h"
 #include "storage/preferences.h"
 
-std::string currentFileName;
-std::string fileName;
+GameFileNames gameFileNames;
 
 namespace {
 
@@ -132,7 +131,6 @@ bool askFirst() {
 }
 
 void resetGameFiles() {
-  currentFileName.clear();
-  fileName.clear();
+  gameFileNames = GameFileNames{};
   resetNameEntry();
 }

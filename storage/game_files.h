@@ -6,10 +6,18 @@
 
 #include "storage/file_names.h"
 
-// The name the current game was opened from or saved under; empty for none.
-extern std::string currentFileName;
-// The name passed between the menus and the file operations.
-extern std::string fileName;
+struct GameFileNames {
+  // The name the current game was opened from or saved under; empty for none.
+  std::string currentFileName;
+  // The name passed between the menus and the file operations.
+  std::string fileName;
+  bool operator==(const GameFileNames&) const = default;
+};
+
+extern GameFileNames gameFileNames;
+
+inline std::string& currentFileName = gameFileNames.currentFileName;
+inline std::string& fileName = gameFileNames.fileName;
 
 // Lists the game files, asks for a name and reads the game; on success
 // currentFileName names the file, otherwise it is unchanged.
@@ -29,4 +37,4 @@ int askSaveGame();
 // false when the player cancels.
 bool askFirst();
 
-void resetGameFiles();  // tests: no file names, no listing shown
+void resetGameFiles();  // no file names, no listing shown

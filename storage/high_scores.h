@@ -15,6 +15,7 @@ struct ScoreRecord {
   std::int16_t moves = 0;    // 0: no result
   std::int16_t seconds = 0;  // 0..5940
   std::string name;          // as read: 30 bytes, trailing spaces included
+  bool operator==(const ScoreRecord&) const = default;
 };
 
 // The working record; every comparison and display reloads it first.
@@ -47,4 +48,4 @@ void checkBestResult(int moves, float seconds);
 // Erase.
 void showHighScore();
 
-void resetHighScores();  // tests
+void resetHighScores();

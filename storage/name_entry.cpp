@@ -8,7 +8,7 @@
 #include "platform/screen.h"
 #include "shell/dialog_kit.h"
 
-int listingShown = 0;
+NameEntryState nameEntryState;
 
 namespace {
 
@@ -112,4 +112,4 @@ std::string askName(std::string_view prompt) {
   return name;
 }
 
-void resetNameEntry() { listingShown = 0; }
+void resetNameEntry() { nameEntryState = NameEntryState{}; }

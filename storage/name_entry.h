@@ -5,9 +5,16 @@
 #include <string>
 #include <string_view>
 
-// Set by showDirectory; the next enterText draws its box above the listing
-// and clears it again.
-extern int listingShown;
+struct NameEntryState {
+  // Set by showDirectory; the next enterText draws its box above the listing
+  // and clears it again.
+  int listingShown = 0;
+  bool operator==(const NameEntryState&) const = default;
+};
+
+extern NameEntryState nameEntryState;
+
+inline int& listingShown = nameEntryState.listingShown;
 
 // Empties `text`, lets the player type up to 30 characters and returns with
 // the typed text (never empty) on OK/Enter, or empty on Cancel/Esc. The box
@@ -18,4 +25,4 @@ void enterText(std::string_view prompt, std::string& text);
 // afterwards; empty when the player cancelled.
 std::string askName(std::string_view prompt);
 
-void resetNameEntry();  // tests
+void resetNameEntry();

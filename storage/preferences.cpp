@@ -9,7 +9,7 @@
 #include "storage/safe_file.h"
 #include "storage/text_values.h"
 
-Preferences preferences;
+PreferencesState preferencesState;
 
 namespace {
 
@@ -61,4 +61,4 @@ void loadPreferences() {
   preferences = opened && readPreferences(in, read) ? read : Preferences{};
 }
 
-void resetPreferences() { preferences = Preferences{}; }
+void resetPreferences() { preferencesState = PreferencesState{}; }

@@ -9,9 +9,18 @@ struct Preferences {
   int askSaveChange = 1;  // "Save before proceding?" guards a modified game
   int undoEnabled = 1;    // the Move menu and its keys work
   int shuffleAmount = 2;  // 1 A Few, 2 Normal, 3 A Lot
+  bool operator==(const Preferences&) const = default;
 };
 
-extern Preferences preferences;
+struct PreferencesState {
+  Preferences preferences;  // in use
+  Preferences working;      // the Preferences dialog's copy while it is open
+  bool operator==(const PreferencesState&) const = default;
+};
+
+extern PreferencesState preferencesState;
+
+inline Preferences& preferences = preferencesState.preferences;
 
 inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
 
@@ -30,4 +39,4 @@ std::string preferencesText(const Preferences& values);
 // and then the old file is still there as it was.
 bool savePreferences(const Preferences& values);
 
-void resetPreferences();  // tests: back to the defaults
+void resetPreferences();  // back to the defaults

@@ -60,7 +60,7 @@ constexpr char Escape = 27;
 constexpr double SavedCaptionSeconds = 1.0;
 constexpr double SavedCaptionPause = 0.05;
 
-Preferences working;
+Preferences& working = preferencesState.working;
 
 int hotKeyOf(int id) {
   const ControlLayout& c = Layout[id];
