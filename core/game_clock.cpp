@@ -55,7 +55,8 @@ float elapsedSeconds() { return clock().clockNow - startSeenFromNow(); }
 
 ClockFace clockFace() {
   const float elapsed = elapsedSeconds();
-  return {static_cast<int>(std::floor(elapsed / 60.0f)), static_cast<int>(std::floor(elapsed)) % 60};
+  const int minutes = static_cast<int>(std::floor(elapsed / 60.0f));
+  return {minutes, static_cast<int>(std::floor(elapsed)) % 60};
 }
 
 void restoreClock(int minutes, int seconds) {

@@ -33,6 +33,7 @@ struct Screen {
   // Bumped by every operation that may change pixels or palette; the hosts
   // and the idle detection compare it instead of the whole frame.
   std::uint32_t changeCount = 0;
+  bool operator==(const Screen&) const = default;
 };
 
 extern Screen screen;
