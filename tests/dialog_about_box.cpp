@@ -65,7 +65,7 @@ TEST_F(DialogAboutBox, TheFixedLinesReadExactly) {
 TEST_F(DialogAboutBox, AnyKeyOrClickClosesItAndClearsScreenValid) {
   const char* scripts[] = {"key x\n", "key Enter\n", "click 320 310\n", "click 10 470\n"};
   for (const char* script : scripts) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     screenValid = true;
     scriptedLoad(script);
     EXPECT_NO_THROW(showAboutBox()) << script;

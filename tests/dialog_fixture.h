@@ -1,5 +1,6 @@
-// A clean screen, keyboard, pointer and scripted host for each dialog test,
-// and a way to look at the screen while a dialog waits (the script's dump).
+// Every subsystem at its start-up values, the screen in graphics mode, the
+// pointer hidden and the scripted host fresh for each dialog test, and a
+// way to look at the screen while a dialog waits (the script's dump).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/scripted/scripted_host.h"
 #include "shell/dialog_kit.h"
+#include "shell/program.h"
 
 class DialogTest : public ::testing::Test {
  protected:
@@ -25,14 +27,19 @@ class DialogTest : public ::testing::Test {
     folder = std::filesystem::path(::testing::TempDir()) /
              (std::string(test->test_suite_name()) + "_" + test->name());
     std::filesystem::create_directories(folder);
-    resetAll(folder.string());
+    resetProgramState();
+    freshRun(folder.string());
   }
   void TearDown() override {
-    resetAll(".");
+    freshRun(".");
+    resetProgramState();
     std::filesystem::remove_all(folder);
   }
 
-  static void resetAll(const std::string& outputDirectory) {
+  // A test's next run: the screen, keys, pointer, dialog kit and scripted
+  // host afresh, the screen in graphics mode and the pointer hidden; the
+  // game's state stays as it is.
+  static void freshRun(const std::string& outputDirectory) {
     ScriptedOptions options;
     options.outputDirectory = outputDirectory;
     scriptedReset(options);

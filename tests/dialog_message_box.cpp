@@ -21,7 +21,7 @@ TEST_F(DialogMessageBox, TextIsCentredFromColumn26) {
       {"Better Solution.", 26 + 6},
   };
   for (const CentringCase& c : cases) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     scriptedLoad("dump box.att\nkey x\n");
     showMessage(c.text);
     std::vector<std::uint8_t> shown = readDump("box.att");
@@ -60,7 +60,7 @@ TEST_F(DialogMessageBox, AnyKeyOrAClickAnywhereClosesItAndPutsTheScreenBack) {
       "click 639 479\n",
   };
   for (const char* script : scripts) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     drawBusyScreen();
     const auto before = screen.pixels;
     scriptedLoad(script);

@@ -30,7 +30,7 @@ TEST_F(DialogSaveQuestion, AnswersByKey) {
       {"key x\nkey Space\nkey Up\nkey Alt+Q\nkey Tab\nkey Backspace\nkey n\n", AnswerNo},
   };
   for (const AnswerCase& c : cases) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     EXPECT_EQ(answerTo(c.script), c.answer) << c.script;
   }
 }
@@ -52,7 +52,7 @@ TEST_F(DialogSaveQuestion, AnswersByClickOnAButton) {
       {"press 415 262\nrelease 415 300\nclick 223 262\n", AnswerCancel},
   };
   for (const AnswerCase& c : cases) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     EXPECT_EQ(answerTo(c.script), c.answer) << c.script;
   }
 }

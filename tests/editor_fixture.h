@@ -1,7 +1,7 @@
 // The editor tests' set-up: the play tests' clean program state, pictures
-// and scripted host, plus the editor's own state and the menus' highlight
-// bar, and a run of the editor on a void board of either grid kind; and the
-// scripts that take a whole-program run into the editor.
+// and scripted host, plus the menus' highlight bar; a run of the editor on a
+// void board of either grid kind; and the scripts that take a whole-program
+// run into the editor.
 #pragma once
 
 #include <string>
@@ -27,12 +27,7 @@ class EditorTest : public PlayTest {
     PlayTest::SetUp();
     prepare();
   }
-  void TearDown() override {
-    resetEditor();
-    PlayTest::TearDown();
-  }
-
-  // PlayTest::reset and the editor's state.
+  // PlayTest::reset and the highlight bar.
   void restart(ScriptedOptions options = {}) {
     reset(options);
     prepare();
@@ -51,7 +46,6 @@ class EditorTest : public PlayTest {
 
  private:
   static void prepare() {
-    resetEditor();
     // As start-up makes it, for the pull-down menus.
     fillBox(0, 0, 138, 15, 15);
     HighlightBar = getImage(0, 0, 138, 15);

@@ -41,7 +41,7 @@ void HelpViewerTest::SetUp() {
 }
 
 void HelpViewerTest::TearDown() {
-  resetPicture();
+  resetProgramState();
   ProgramTest::TearDown();
 }
 

@@ -1,5 +1,5 @@
-// A clean screen and keyboard for each screen test, and small helpers for
-// looking at the frame.
+// Every subsystem at its start-up values and a fresh scripted host for each
+// screen test, and small helpers for looking at the frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,16 +11,15 @@
 #include "platform/poll.h"
 #include "platform/screen.h"
 #include "platform/scripted/scripted_host.h"
+#include "shell/program.h"
 
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override { resetAll(); }
   void TearDown() override { resetAll(); }
   static void resetAll() {
+    resetProgramState();
     scriptedReset();
-    resetScreen();
-    clearKeyBuffer();
-    resetPolling();
   }
 };
 

@@ -65,8 +65,6 @@ void PlayTest::SetUp() {
 
 void PlayTest::TearDown() {
   resetProgramState();
-  resetKeyboardCursor();
-  resetPicture();
   scriptedReset();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
@@ -74,8 +72,6 @@ void PlayTest::TearDown() {
 
 void PlayTest::reset(ScriptedOptions options) {
   resetProgramState();
-  resetKeyboardCursor();
-  resetRandom();
   options.outputDirectory = folder.string();
   scriptedReset(options);
   setScreenMode(ScreenMode::Graphics);

@@ -74,7 +74,7 @@ TEST_F(MenuTest, AGreyItemHasAGreyUnderline) {
 
 TEST_F(MenuTest, HighScoreIsGreyOnlyForABoardFromAFileOrTheEditor) {
   for (int board : {0, 7, -1}) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     gameState.boardNumber = board;
     showMenuAndStop(4, "key Down\n");  // the highlight off item 1
     EXPECT_EQ(itemInk(4, 1), board == 0 ? GreyInk : WhiteInk) << board;

@@ -1,6 +1,6 @@
-// A clean program state for the menu tests: the dialog fixture's screen,
-// keys, pointer and scripted host, plus the menu set, the flags the menus
-// show, the move lists and the highlight bar start-up makes.
+// The menu tests' set-up: the dialog fixture's clean program state, plus
+// what start-up makes for the menus (the highlight bar, an ornament) and a
+// play screen taken as drawn.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -26,21 +26,10 @@ class MenuTest : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    resetMenuState();
-  }
-  void TearDown() override {
-    resetMenuState();
-    DialogTest::TearDown();
+    prepareMenus();
   }
 
-  static void resetMenuState() {
-    resetMenuSets();
-    resetMoveHistory();
-    resetBoardState();
-    resetPreferences();
-    resetGameFiles();
-    resetSound();
-    resetPicture();
+  static void prepareMenus() {
     SpriteSheet[OrnamentTile] = 32;  // a blank ornament for the about box
     SpriteSheet[OrnamentTile + 1] = 32;
     makeHighlightBar();

@@ -1,6 +1,5 @@
-// The game and board file tests: a fresh folder of their own (the storage
-// fixture's, made with mkdtemp), with the move lists, the file names and the
-// name entry back at their start-up values as well.
+// The game and board file tests: the storage fixture's fresh folder (made
+// with mkdtemp) and clean program state.
 #pragma once
 
 #include <stdexcept>
@@ -13,21 +12,7 @@
 #include "tests/screen_text.h"
 #include "tests/storage_prefs_fixture.h"
 
-class FilesTest : public StorageFolderTest {
- protected:
-  void SetUp() override {
-    StorageFolderTest::SetUp();
-    resetFiles();
-  }
-  void TearDown() override {
-    resetFiles();
-    StorageFolderTest::TearDown();
-  }
-  void resetFiles() {
-    resetMoveHistory();
-    resetGameFiles();
-  }
-};
+using FilesTest = StorageFolderTest;
 
 // Runs `operation` with `script` as the player; true when it returned,
 // false when the script ran out first (a message or an entry was left

@@ -103,7 +103,6 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
   } cases[] = {{5, false}, {firstHexagonalBoard(), false}, {firstHexagonalBoard(), true}};
   for (const auto& c : cases) {
     resetStorage();
-    resetFiles();
     setUpGame(c.number, c.fromFile);
     fileName = "round";
     saveGame();
@@ -185,7 +184,7 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
     EXPECT_TRUE(screenShows("Can't load file.")) << name;
     expectUnchanged(before, name);
   }
-  resetAll(folder.string());
+  freshRun(folder.string());
   EXPECT_TRUE(runWith("type FULL\nkey Enter\nkey Enter\n", openGame));  // the message closes
   expectUnchanged(before, "after the message");
 }
@@ -198,7 +197,7 @@ TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
     void (*open)();
   } cases[] = {{"PIPE.XGM", openGame}, {"PIPE.XBD", openBoard}};
   for (const auto& c : cases) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     ASSERT_EQ(mkfifo(c.name, 0600), 0);
     const int fd = ::open(c.name, O_RDWR | O_NONBLOCK);
     ASSERT_GE(fd, 0);
@@ -248,7 +247,7 @@ TEST_F(StorageFilesGame, SaveWithoutANameAsksForOneAndPutsTheScreenBack) {
 TEST_F(StorageFilesGame, UnsafeNamesAreNeverWritten) {
   std::filesystem::create_directory("sub");
   for (const char* name : {"../evil", "sub/evil", "/tmp/evil", "C:evil", "..", "my game"}) {
-    resetAll(folder.string());
+    freshRun(folder.string());
     setUpGame(5, false);
     fileName = name;
     EXPECT_FALSE(runWith("", saveGame)) << name;
@@ -360,7 +359,7 @@ TEST_F(StorageFilesGame, AFailedBoardSaveStillGivesTheEditorItsOutline) {
   fileName = "HEXA";
   EXPECT_FALSE(runWith("", saveBoard));  // the run ends while the message waits
   EXPECT_TRUE(screenShows("Can't save."));
-  resetAll(folder.string());
+  freshRun(folder.string());
   setUpEditorBoard();
   fileName = "HEXA";
   EXPECT_TRUE(runWith("key Enter\n", saveBoard));
@@ -395,7 +394,6 @@ TEST_F(StorageFilesGame, TheAskFirstRule) {
   };
   for (const AskCase& c : cases) {
     resetStorage();
-    resetFiles();
     for (const auto& entry : std::filesystem::directory_iterator(workFolder)) std::filesystem::remove(entry);
     setUpGame(5, false);
     preferences.askSaveChange = c.askSaveChange;
@@ -423,7 +421,6 @@ TEST_F(StorageFilesGame, TheEditorsQuestionSavesTheBoard) {
   };
   for (const AskCase& c : cases) {
     resetStorage();
-    resetFiles();
     std::filesystem::remove("ED.XBD");
     setUpEditorBoard();
     preferences.askSaveChange = c.askSaveChange;

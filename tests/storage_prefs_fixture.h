@@ -1,6 +1,6 @@
 // The preferences and high-score tests run in a fresh folder of their own
-// (made with mkdtemp, so parallel runs never meet), with the dialog kit's
-// screen, keyboard, pointer and scripted host at their start-up values.
+// (made with mkdtemp, so parallel runs never meet), with every subsystem
+// and the scripted host at their start-up values, as the dialog tests.
 #pragma once
 
 #include <stdlib.h>
@@ -50,14 +50,10 @@ class StorageFolderTest : public DialogTest {
     DialogTest::TearDown();
   }
 
-  // Everything these tests touch, back to start-up; the host again without
-  // a script.
+  // Everything back to start-up; the host again without a script.
   void resetStorage() {
-    resetAll(folder.string());
-    resetPreferences();
-    resetHighScores();
-    resetBoardState();
-    resetSound();
+    resetProgramState();
+    freshRun(folder.string());
     screenValid = true;
   }
 
