@@ -78,8 +78,8 @@ struct GameState {
   int bestMoveCount = 0;
   bool solvedOnce = false;
   bool solvedNow = false;  // the clock is stopped
-  GameClock clock;  // startTime, clockNow, clockShown
-  int boardNumber = -1;  // -1 none yet, 0 file or editor, 1..30 built in
+  GameClock clock;         // startTime, clockNow, clockShown
+  int boardNumber = -1;    // -1 none yet, 0 file or editor, 1..30 built in
   int lastBoardChoice = 0;
   bool modified = false;
   bool operator==(const GameState&) const = default;
