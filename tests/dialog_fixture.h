@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,10 +26,15 @@
 class DialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Named after the test, made unique: other checkouts may run the same
+    // tests at the same time, and each removes its folder at the end.
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::path(::testing::TempDir()) /
-             (std::string(test->test_suite_name()) + "_" + test->name());
-    std::filesystem::create_directories(folder);
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    std::string pattern =
+        (std::filesystem::path(::testing::TempDir()) / (name + "-XXXXXX")).string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
     resetProgramState();
     freshRun(folder.string());
   }

@@ -2,6 +2,8 @@
 // through the scripted host and look at the screens it left.
 #include "tests/play_fixture.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -58,8 +60,12 @@ void PlayTest::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(test->test_suite_name()) + "_" + test->name();
   std::replace(name.begin(), name.end(), '/', '_');
-  folder = std::filesystem::path(::testing::TempDir()) / ("play_" + name);
-  std::filesystem::create_directories(folder);
+  // Unique: other checkouts may run the same tests at the same time, and
+  // each removes its folder at the end.
+  std::string pattern =
+      (std::filesystem::path(::testing::TempDir()) / ("play_" + name + "-XXXXXX")).string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  folder = pattern;
   reset();
 }
 
