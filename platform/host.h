@@ -44,4 +44,9 @@ void setCloseHandler(void (*handler)());
 // player has no terminal). The caller prints it on the terminal as well.
 void showFailure(const char* message);
 
+// Called after the program has replaced one of the player's files. False
+// when the host could not keep the change (a browser's storage refused it):
+// the write then counts as failed. Hosts whose files are the disk's say true.
+bool filesChanged();
+
 }  // namespace host

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and only those
 # that are missing. Installing needs root: as another user it goes through
-# sudo and says so first.
+# sudo and says so first. --web: those of the browser build (emscripten)
+# instead; --web-test: those and the browser its test drives (chromium).
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils appstream dpkg-dev)
+case "${1:-}" in
+  --web) packages=(cmake make python3 emscripten) ;;
+  --web-test) packages=(cmake make python3 emscripten chromium)
+    # Node may come from elsewhere than Debian (its npm then comes with it).
+    command -v npm >/dev/null || packages+=(nodejs npm) ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

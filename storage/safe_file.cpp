@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/host.h"
+
 namespace {
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -73,7 +75,8 @@ bool replaceFileBytes(const std::string& name, std::string_view bytes) {
   takeOldMode(fd, name);
   bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
   bool closed = ::close(fd) == 0;
-  if (written && closed && ::rename(temporary.c_str(), name.c_str()) == 0) return true;
+  if (written && closed && ::rename(temporary.c_str(), name.c_str()) == 0)
+    return host::filesChanged();
   ::unlink(temporary.c_str());
   return false;
 }

@@ -217,4 +217,6 @@ void setCloseHandler(void (*handler)()) { state.closeHandler = handler; }
 
 void showFailure(const char* message) { state.failureShown = message; }
 
+bool filesChanged() { return state.options.filesKept; }
+
 }  // namespace host

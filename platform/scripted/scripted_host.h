@@ -23,6 +23,7 @@ struct ScriptedOptions {
   double startSecondsOfDay = 12 * 3600.0;  // 12:00:00
   bool pointerDevicePresent = true;
   bool displayAvailable = true;
+  bool filesKept = true;  // host::filesChanged's answer: false plays a refusing browser store
   std::string outputDirectory = ".";  // where shot and dump write
   // Safety nets, so no run can hang: past these the run ends with
   // ScriptedStuckExitCode and a message on stderr.

@@ -141,4 +141,6 @@ bool quitRequested() { return hostState.quit; }
 
 void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
 
+bool filesChanged() { return true; }
+
 }  // namespace host

@@ -1,0 +1,35 @@
+# The browser build (web.sh, through emcmake): the game library and the web
+# host only, with no tests, benchmarks, libpng or SDL. Included from
+# CMakeLists.txt when the compiler is emscripten's.
+
+# Every game folder's sources, whatever the folders are called; the hosts
+# (platform/sdl, platform/scripted) sit one level deeper and are not taken.
+file(GLOB WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*.cpp)
+list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(tests|bench|tools|build[^/]*)/")
+
+# The game throws through its loops, and emscripten turns catching off
+# unless both the compiler and the linker are told.
+add_compile_options(-fexceptions -Os)
+add_compile_options(-include ${CMAKE_SOURCE_DIR}/platform/web/library_compat.h)
+add_library(quarnex_game STATIC ${WEB_GAME_SOURCES})
+target_include_directories(quarnex_game PUBLIC ${CMAKE_SOURCE_DIR})
+
+file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/*.cpp)
+add_executable(quarnex ${WEB_HOST_SOURCES})
+set_target_properties(quarnex PROPERTIES SUFFIX ".js")
+target_link_libraries(quarnex PRIVATE quarnex_game)
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/platform/web)
+target_link_options(quarnex PRIVATE
+  -fexceptions -Os
+  # The game's polling loops wait by handing the stack back to the browser.
+  # emscripten 3.1.6 does not see by itself which library functions sleep.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  "-sASYNCIFY_IMPORTS=[quarnex_wait,quarnex_load_saves,quarnex_store_saves]"
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -lidbfs.js "SHELL:--js-library ${WEB_DIR}/web_page.js"
+  # SHELL: keeps each flag with its argument; CMake would otherwise drop the
+  # second --preload-file as a repeat of the first.
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/QUARNEX.PIC@/shipped/QUARNEX.PIC"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/QUARNEX.HLX@/shipped/QUARNEX.HLX")
+set_property(TARGET quarnex APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_page.js)
+configure_file(${WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
