@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite. With --sanitize it does the
-# same in its own folder with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds everything and runs the whole test suite, then the browser build's
+# test in headless Chromium. With --sanitize it builds and runs the suite,
+# without the browser test, in its own folder with AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh"
@@ -11,3 +13,4 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 "$root/scripts/build.sh" "$dir" "${options[@]}"
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+[ "${1:-}" = "--sanitize" ] || "$root/scripts/web_test.sh"

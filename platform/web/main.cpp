@@ -1,6 +1,7 @@
 // The game's entry point in the browser: the player's folder is filled from
 // IndexedDB and given the shipped data files, then the whole program runs
 // in it against the web host.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +28,9 @@ void provideShippedFiles() {
 }  // namespace
 
 int main() {
+  // emscripten 3.1.6 starts programs with a umask of 0777, which would give
+  // every new file (made with the umask's permissions) none at all.
+  ::umask(022);
   // Without IndexedDB the game still runs; its saves then fail with the
   // game's own message.
   quarnex_load_saves(PlayerFolder);

@@ -1,0 +1,66 @@
+// Headless Chromium for the browser tests: Debian's chromium from PATH,
+// driven by playwright-core, with everything that would reach the network
+// turned off. Helpers read the game's canvas and wait for it to settle.
+import fs from 'node:fs';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+function chromiumOnPath() {
+  for (const folder of (process.env.PATH || '').split(path.delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const file = path.join(folder, name);
+      if (fs.existsSync(file)) return file;
+    }
+  }
+  throw new Error('no chromium on PATH');
+}
+
+export async function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumOnPath(),
+    args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
+           '--disable-sync', '--no-first-run', '--autoplay-policy=user-gesture-required'],
+  });
+}
+
+// Page errors and console errors, which fail a test.
+export function watchErrors(page, errors) {
+  page.on('pageerror', (error) => errors.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(`console error: ${message.text()}`);
+  });
+}
+
+// The page has shown its first frame.
+export async function waitForGame(page) {
+  await page.waitForFunction(() => window.Module && Module.quarnexPresents > 0, null,
+                             { timeout: 15000 });
+}
+
+// The game has drawn what it had to draw: nothing presented for a while.
+// The play clock presents once a second, so a quarter second of calm comes.
+export async function settle(page, calmMs = 250) {
+  await page.waitForFunction(
+      (calm) => performance.now() - (Module.quarnexLastPresent || 0) > calm, calmMs,
+      { timeout: 15000, polling: 20 });
+}
+
+// The canvas's RGBA pixels of a rectangle of the game's screen, as an array.
+export async function pixels(page, x, y, width, height) {
+  return page.evaluate(([x, y, width, height]) => {
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(x, y, width, height).data;
+    return Array.from(data);
+  }, [x, y, width, height]);
+}
+
+export async function pixel(page, x, y) {
+  return (await pixels(page, x, y, 1, 1)).slice(0, 3);
+}
+
+// Clicks a screen pixel, through the canvas's scale and place on the page.
+export async function clickScreen(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  await page.mouse.click(box.x + (x + 0.5) * box.width / 640,
+                         box.y + (y + 0.5) * box.height / 480);
+}

@@ -1,0 +1,139 @@
+// The browser build end to end in headless Chromium: the title, board 1
+// started by key, a move by a click on a handle, Save As through the name
+// entry, and after a reload the saved game opened with the same board and
+// counters. Any page error or console error fails it. Serves build-web on
+// a free port of 127.0.0.1 and always ends: everything has a timeout.
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { clickScreen, launchBrowser, pixel, pixels, settle, waitForGame, watchErrors }
+    from './browser.mjs';
+import { startServer } from './static_server.mjs';
+
+const OverallTimeoutMs = 120000;
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const SaveName = 'WEBTEST';
+
+// The balls of the title, each at a point off its highlight.
+const TitleBalls = [
+  { at: [293, 188], rgb: [255, 0, 0] },
+  { at: [363, 188], rgb: [255, 161, 0] },
+  { at: [258, 250], rgb: [255, 0, 255] },
+  { at: [328, 250], rgb: [161, 161, 161] },
+  { at: [398, 250], rgb: [255, 255, 0] },
+  { at: [293, 310], rgb: [0, 0, 255] },
+  { at: [363, 310], rgb: [0, 255, 0] },
+];
+
+// Board 1: six rows of six pieces, each row with its slide handle at the right.
+const PieceColumns = [126, 162, 198, 234, 270, 306];
+const RowCentres = [134, 170, 206, 240, 276, 311];
+const HandleRightHalf = 349;
+const BoardArea = [64, 80, 342, 322];  // x, y, width, height
+const CountersArea = [420, 265, 170, 75];  // Moves and Correct, not the ticking Time
+const MovesArea = [420, 265, 170, 30];
+
+function check(condition, what) {
+  if (!condition) throw new Error(`failed: ${what}`);
+  console.log(`ok: ${what}`);
+}
+
+function same(a, b) {
+  return a.length === b.length && a.every((value, i) => value === b[i]);
+}
+
+// A row whose pieces are not all alike, so sliding it changes the screen.
+async function rowThatShows(page) {
+  for (const y of RowCentres) {
+    const colours = [];
+    for (const x of PieceColumns) colours.push((await pixel(page, x + 6, y + 6)).join());
+    if (new Set(colours).size > 1) return y;
+  }
+  throw new Error('every row of the shuffled board is alike');
+}
+
+async function savedNames(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('/quarnex');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+      keys.onsuccess = () => resolve(keys.result.map((key) => key.split('/').pop()));
+      keys.onerror = () => reject(keys.error);
+    };
+  }));
+}
+
+async function run(page, url, errors) {
+  await page.goto(url);
+  await waitForGame(page);
+  await settle(page);
+  for (const ball of TitleBalls)
+    check(same(await pixel(page, ...ball.at), ball.rgb), `title ball at ${ball.at} is ${ball.rgb}`);
+
+  await page.keyboard.press('Space');
+  await settle(page);
+  await page.keyboard.press('Enter');  // board 1 is the one selected
+  await page.waitForTimeout(300);
+  await settle(page);
+  const row = await rowThatShows(page);
+  const boardBefore = await pixels(page, ...BoardArea);
+  const movesBefore = await pixels(page, ...MovesArea);
+  await clickScreen(page, HandleRightHalf, row);
+  await settle(page);
+  check(!same(await pixels(page, ...BoardArea), boardBefore), 'a click on a handle moves pieces');
+  check(!same(await pixels(page, ...MovesArea), movesBefore), 'the move counter changes');
+  const boardPlayed = await pixels(page, ...BoardArea);
+  const countersPlayed = await pixels(page, ...CountersArea);
+
+  await page.keyboard.press('Alt+q');
+  await page.keyboard.press('a');  // Save As...
+  await settle(page);
+  await page.keyboard.type(SaveName);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(1500);  // "Saved OK" stands a second
+  await settle(page);
+  check((await savedNames(page)).includes(`${SaveName}.XGM`), 'the saved game is in IndexedDB');
+
+  await page.reload();
+  await waitForGame(page);
+  await settle(page);
+  await page.keyboard.press('Space');
+  await settle(page);
+  await page.keyboard.press('o');  // Open Game
+  await settle(page);
+  await page.keyboard.type(SaveName);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  await settle(page);
+  check(same(await pixels(page, ...BoardArea), boardPlayed), 'the opened game has the same board');
+  check(same(await pixels(page, ...CountersArea), countersPlayed),
+        'the opened game has the same counters');
+  check(errors.length === 0, `no page or console errors${errors.length ? ': ' + errors.join('; ') : ''}`);
+}
+
+async function main() {
+  const server = await startServer(path.join(root, 'build-web'));
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    page.setDefaultTimeout(15000);
+    const errors = [];
+    watchErrors(page, errors);
+    await run(page, server.url, errors);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+const deadline = setTimeout(() => {
+  console.error(`web page test: no end after ${OverallTimeoutMs / 1000} s`);
+  process.exit(1);
+}, OverallTimeoutMs);
+main().then(() => {
+  clearTimeout(deadline);
+  console.log('web page test: passed');
+}, (error) => {
+  console.error(`web page test: ${error.message}`);
+  process.exit(1);
+});
