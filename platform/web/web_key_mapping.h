@@ -73,8 +73,9 @@ inline bool isOneCharacter(std::string_view key) {
 }
 
 // The key-buffer text of a key-down; empty when the game has no use for it.
-// Ctrl and Alt together are AltGr on some systems, which types a character,
-// as in the SDL host. With the system key (Meta) held, the key is the
+// Ctrl and Alt together are AltGr on some systems, which types a character
+// other than the key's own letter, as in the SDL host; with a plain letter
+// they are nothing. With the system key (Meta) held, the key is the
 // browser's or the desktop's.
 inline std::string keyBufferText(const WebKeyEvent& event) {
   if (event.meta) return {};
@@ -85,6 +86,7 @@ inline std::string keyBufferText(const WebKeyEvent& event) {
     return event.ctrl ? pcKeys::ctrlLetter(letter) : pcKeys::altLetter(letter);
   }
   if (!isOneCharacter(event.key)) return {};
+  if (event.ctrl && comboLetter(event.key, {}) >= 0) return {};
   return cp437::fromUtf8(event.key);
 }
 
