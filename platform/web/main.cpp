@@ -1,12 +1,14 @@
 // The game's entry point in the browser: the player's folder is filled from
-// IndexedDB and given the shipped data files, then the whole program runs
-// in it against the web host.
+// IndexedDB and entered, the shipped data files are read from where the page
+// preloaded them, then the whole program runs against the web host.
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
+#include <string>
 
+#include "platform/game_folders.h"
+#include "platform/host.h"
 #include "platform/web/web_page.h"
 #include "shell/program.h"
 
@@ -14,16 +16,6 @@ namespace {
 
 constexpr const char* PlayerFolder = "/quarnex";
 constexpr const char* ShippedFolder = "/shipped";  // preloaded with the page
-
-// Copied over any older copy, so a new page brings its own pictures and help.
-void provideShippedFiles() {
-  namespace fs = std::filesystem;
-  for (const char* name : {"QUARNEX.PIC", "QUARNEX.HLX"}) {
-    std::error_code error;
-    fs::copy_file(fs::path(ShippedFolder) / name, fs::path(PlayerFolder) / name,
-                  fs::copy_options::overwrite_existing, error);
-  }
-}
 
 }  // namespace
 
@@ -34,8 +26,16 @@ int main() {
   // Without IndexedDB the game still runs; its saves then fail with the
   // game's own message.
   quarnex_load_saves(PlayerFolder);
-  provideShippedFiles();
-  if (::chdir(PlayerFolder) != 0) return 1;
+  // The folder is the mount, made just now, so only entering it can fail
+  // (enterPlayerFolder's making of every folder on the way stumbles on
+  // emscripten's mkdir("/"), which says EINVAL rather than EEXIST).
+  if (::chdir(PlayerFolder) != 0) {
+    const std::string failure = std::string("Quarnex can't open its folder ") + PlayerFolder + ".";
+    std::fprintf(stderr, "%s\n", failure.c_str());
+    host::showFailure(failure.c_str());
+    return 1;
+  }
+  setDataFolders({ShippedFolder});
   int exitCode = runProgram();
   quarnex_program_ended(exitCode);
   return exitCode;

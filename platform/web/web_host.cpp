@@ -100,4 +100,6 @@ void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
 
 bool filesChanged() { return quarnex_store_saves() != 0; }
 
+void showFailure(const char* message) { quarnex_show_failure(message); }
+
 }  // namespace host

@@ -35,4 +35,6 @@ int quarnex_load_saves(const char* folder);
 int quarnex_store_saves();
 
 void quarnex_program_ended(int exitCode);
+// A failure that ends the program, in the page's status line.
+void quarnex_show_failure(const char* message);
 }

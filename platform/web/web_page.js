@@ -217,10 +217,16 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  quarnex_show_failure: function(message) {
+    var status = document.getElementById('status');
+    if (status) status.textContent = UTF8ToString(message);
+  },
+
   quarnex_program_ended__deps: ['$QuarnexPage'],
   quarnex_program_ended: function(exitCode) {
+    // A failure's own message stays.
     var status = document.getElementById('status');
-    if (status) status.textContent = 'Quarnex has ended. Reload the page to play again.';
+    if (status && exitCode === 0) status.textContent = 'Quarnex has ended. Reload the page to play again.';
     Module['quarnexExitCode'] = exitCode;
   },
 });
