@@ -11,7 +11,7 @@ dir="$root/build-web"
 # Debian's emscripten finds its JavaScript helpers (acorn) in Debian's node
 # folder, which a node from elsewhere does not search by itself.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 port=${PORT:-8000}

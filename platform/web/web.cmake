@@ -23,6 +23,11 @@ target_link_options(quarnex PRIVATE
   -fexceptions -Os
   # The game's polling loops wait by handing the stack back to the browser.
   # emscripten 3.1.6 does not see by itself which library functions sleep.
+  # ASYNCIFY doubles the code (277 KB of wasm without it, 551 KB with it),
+  # since every call through a pointer, and every call that exceptions may
+  # pass (emscripten's invoke_ wrappers), may lead to a wait. It cannot
+  # ignore indirect calls (ASYNCIFY_IGNORE_INDIRECT, 293 KB): the waits are
+  # reached through exactly those calls.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   "-sASYNCIFY_IMPORTS=[quarnex_wait,quarnex_load_saves,quarnex_store_saves]"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web

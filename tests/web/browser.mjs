@@ -58,9 +58,17 @@ export async function pixel(page, x, y) {
   return (await pixels(page, x, y, 1, 1)).slice(0, 3);
 }
 
-// Clicks a screen pixel, through the canvas's scale and place on the page.
-export async function clickScreen(page, x, y) {
+// A screen pixel's place on the page, through the canvas's scale and place.
+async function pagePoint(page, x, y) {
   const box = await page.locator('#screen').boundingBox();
-  await page.mouse.click(box.x + (x + 0.5) * box.width / 640,
-                         box.y + (y + 0.5) * box.height / 480);
+  return [box.x + (x + 0.5) * box.width / 640, box.y + (y + 0.5) * box.height / 480];
+}
+
+export async function clickScreen(page, x, y) {
+  await page.mouse.click(...await pagePoint(page, x, y));
+}
+
+// A finger's tap (the context needs hasTouch).
+export async function tapScreen(page, x, y) {
+  await page.touchscreen.tap(...await pagePoint(page, x, y));
 }

@@ -1,12 +1,13 @@
 // The browser build end to end in headless Chromium: the title, board 1
-// started by key, a move by a click on a handle, Save As through the name
-// entry, and after a reload the saved game opened with the same board and
-// counters. Any page error or console error fails it. Serves build-web on
-// a free port of 127.0.0.1 and always ends: everything has a timeout.
+// started by key, a move by a click and one by a tap on a handle, full
+// screen by Alt+Enter, Save As through the name entry, and after a reload
+// the saved game opened with the same board and counters. Any page error
+// or console error fails it. Serves build-web on a free port of 127.0.0.1
+// and always ends: everything has a timeout.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { clickScreen, launchBrowser, pixel, pixels, settle, waitForGame, watchErrors }
-    from './browser.mjs';
+import { clickScreen, launchBrowser, pixel, pixels, settle, tapScreen, waitForGame,
+         watchErrors } from './browser.mjs';
 import { startServer } from './static_server.mjs';
 
 const OverallTimeoutMs = 120000;
@@ -63,25 +64,78 @@ async function savedNames(page) {
   }));
 }
 
+const wholeScale = (page) => page.evaluate(() => {
+  const style = document.getElementById('screen').style;
+  const scale = parseFloat(style.width) * devicePixelRatio / 640;
+  return scale >= 1 && Number.isInteger(scale) && parseFloat(style.height) * 640 === parseFloat(style.width) * 480;
+});
+const cursor = (page) => page.evaluate(() => document.getElementById('screen').style.cursor);
+const focused = (page) => page.evaluate(() => document.activeElement.id);
+const fullScreen = (page) => page.evaluate(
+    () => (document.fullscreenElement ? document.fullscreenElement.id : ''));
+
+// Slides `row` by `act` on its handle; the board and the move counter change.
+async function move(page, act, how, row) {
+  const boardBefore = await pixels(page, ...BoardArea);
+  const movesBefore = await pixels(page, ...MovesArea);
+  await act(page, HandleRightHalf, row);
+  await settle(page);
+  check(!same(await pixels(page, ...BoardArea), boardBefore), `a ${how} on a handle moves pieces`);
+  check(!same(await pixels(page, ...MovesArea), movesBefore), `the ${how} changes the move counter`);
+}
+
+// Save As with IndexedDB refusing every write: the game's failure message
+// stays until a key, where a save that worked shows "Saved OK" for a second.
+async function saveRefused(page, boardPlayed) {
+  await page.evaluate(() => {
+    window.keptPut = IDBObjectStore.prototype.put;
+    IDBObjectStore.prototype.put = () => { throw new DOMException('refused', 'QuotaExceededError'); };
+  });
+  await page.keyboard.press('Alt+q');
+  await page.keyboard.press('a');
+  await settle(page);
+  await page.keyboard.type('REFUSED');
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(1500);
+  await settle(page);
+  await page.evaluate(() => { IDBObjectStore.prototype.put = window.keptPut; });
+  check(!same(await pixels(page, ...BoardArea), boardPlayed), 'a refused save shows a message');
+  check(!(await savedNames(page)).includes('REFUSED.XGM'), 'the refused save is not in IndexedDB');
+  await page.keyboard.press('Enter');
+  await settle(page);
+  check(same(await pixels(page, ...BoardArea), boardPlayed), 'the message goes with a key');
+}
+
 async function run(page, url, errors) {
   await page.goto(url);
   await waitForGame(page);
   await settle(page);
   for (const ball of TitleBalls)
     check(same(await pixel(page, ...ball.at), ball.rgb), `title ball at ${ball.at} is ${ball.rgb}`);
+  check(await cursor(page) === 'none', 'the title hides the pointer');
 
-  await page.keyboard.press('Space');
+  await page.keyboard.press('Tab');  // any key goes on, and Tab leaves the focus where it is
   await settle(page);
+  check(await focused(page) === 'screen', 'the game keeps the focus after Tab');
+  check(await cursor(page) === 'default', 'the selection screen shows the pointer');
   await page.keyboard.press('Enter');  // board 1 is the one selected
   await page.waitForTimeout(300);
   await settle(page);
   const row = await rowThatShows(page);
-  const boardBefore = await pixels(page, ...BoardArea);
-  const movesBefore = await pixels(page, ...MovesArea);
-  await clickScreen(page, HandleRightHalf, row);
+  await move(page, clickScreen, 'click', row);
+  await move(page, tapScreen, 'tap', row);
+
+  const boardBeforeToggle = await pixels(page, ...BoardArea);
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => document.fullscreenElement);
+  check(await fullScreen(page) === 'stage', 'Alt+Enter shows the game full screen');
+  await page.waitForTimeout(100);
+  check(await wholeScale(page), 'full screen shows the canvas at a whole scale');
+  await page.keyboard.press('Alt+Enter');
+  await page.waitForFunction(() => !document.fullscreenElement);
+  check(await fullScreen(page) === '', 'Alt+Enter again leaves full screen');
   await settle(page);
-  check(!same(await pixels(page, ...BoardArea), boardBefore), 'a click on a handle moves pieces');
-  check(!same(await pixels(page, ...MovesArea), movesBefore), 'the move counter changes');
+  check(same(await pixels(page, ...BoardArea), boardBeforeToggle), 'Alt+Enter does not reach the game');
   const boardPlayed = await pixels(page, ...BoardArea);
   const countersPlayed = await pixels(page, ...CountersArea);
 
@@ -93,6 +147,7 @@ async function run(page, url, errors) {
   await page.waitForTimeout(1500);  // "Saved OK" stands a second
   await settle(page);
   check((await savedNames(page)).includes(`${SaveName}.XGM`), 'the saved game is in IndexedDB');
+  await saveRefused(page, boardPlayed);
 
   await page.reload();
   await waitForGame(page);
@@ -115,7 +170,7 @@ async function main() {
   const server = await startServer(path.join(root, 'build-web'));
   const browser = await launchBrowser();
   try {
-    const page = await browser.newPage();
+    const page = await (await browser.newContext({ hasTouch: true })).newPage();
     page.setDefaultTimeout(15000);
     const errors = [];
     watchErrors(page, errors);
