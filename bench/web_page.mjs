@@ -111,6 +111,8 @@ async function main() {
     }));
     console.log(`first title frame: ${titleMs.toFixed(0)} ms after navigation`);
     await waitForGame(page);
+    // The browser's own start-up work is over before anything is measured.
+    await page.waitForTimeout(3000);
     const mark = profileMarkOf();
     await idleCost(page, cdp, mark, 'title, waiting');
     await page.keyboard.press('Space');

@@ -27,8 +27,10 @@ target_link_options(quarnex PRIVATE
   # since every call through a pointer, and every call that exceptions may
   # pass (emscripten's invoke_ wrappers), may lead to a wait. It cannot
   # ignore indirect calls (ASYNCIFY_IGNORE_INDIRECT, 293 KB): the waits are
-  # reached through exactly those calls.
-  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  # reached through exactly those calls. The stack size is the room for the
+  # frames put aside at the deepest wait (a dialog over a menu over a
+  # screen), with a wide margin: running out would end the program.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
   "-sASYNCIFY_IMPORTS=[quarnex_wait,quarnex_load_saves,quarnex_store_saves]"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -lidbfs.js "SHELL:--js-library ${WEB_DIR}/web_page.js"
