@@ -139,14 +139,14 @@ struct CanvasCase {
 
 TEST(CanvasPoint, ScalesByTheShownSizeAndClampsToTheFrame) {
   const CanvasCase cases[] = {
-      {100, 50, 640, 480, 100, 50},
-      {100.9, 50.2, 640, 480, 100, 50},     // within a pixel
-      {201, 101, 1280, 960, 100, 50},       // shown at twice the size
+      {100, 50, 640, 480, 100, 50},          // shown at its own size
+      {100.9, 50.2, 640, 480, 100, 50},      // within a pixel
+      {201, 101, 1280, 960, 100, 50},        // shown at twice the size
       {1279.5, 959.5, 1280, 960, 639, 479},  // the last pixel
-      {66.8, 33.4, 426.67, 320, 100, 50},   // shown at two thirds the size
-      {-3, 500, 640, 480, 0, 479},          // a held button dragged off the canvas
-      {700, -1, 640, 480, 639, 0},
-      {10, 10, 0, 0, 0, 0},                 // a canvas not laid out yet
+      {66.8, 33.4, 426.67, 320, 100, 50},    // shown at two thirds the size
+      {-3, 500, 640, 480, 0, 479},           // a held button dragged off the canvas
+      {700, -1, 640, 480, 639, 0},           // and off the other corner
+      {10, 10, 0, 0, 0, 0},                  // a canvas not laid out yet
   };
   for (const CanvasCase& c : cases) {
     FramePoint p = canvasToScreen(c.x, c.y, c.shownWidth, c.shownHeight);

@@ -17,7 +17,7 @@ constexpr double RestAfterSilenceSeconds = 3.0;
 constexpr int MostSamples = 8192;  // the page asks for 1024 at a time
 
 struct Audio {
-  double lastPass = -1;   // seconds, emscripten_get_now's clock
+  double lastPass = -1;  // seconds, emscripten_get_now's clock
   double lastSound = 0;
   std::array<std::int16_t, MostSamples> samples{};
 };

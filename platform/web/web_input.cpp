@@ -53,8 +53,7 @@ EMSCRIPTEN_KEEPALIVE int webKeyDown(const char* key, const char* code, int ctrl,
   return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE void webPointer(double x, double y, double width, double height,
-                                     int buttons) {
+EMSCRIPTEN_KEEPALIVE void webPointer(double x, double y, double width, double height, int buttons) {
   FramePoint at = canvasToScreen(x, y, width, height);
   buttons &= GameButtons;
   if (buttons == buttonsAfterQueue()) {

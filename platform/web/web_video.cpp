@@ -99,8 +99,8 @@ void closeVideo() {
 void presentIfChanged(bool now) {
   if (!video.open) return;
   bool unchanged = video.everPresented && screen.changeCount == video.checkedChangeCount;
-  if (!unchanged && (now || !video.everPresented ||
-                     nowSeconds() - video.lastPresent >= RefreshSeconds)) {
+  if (!unchanged &&
+      (now || !video.everPresented || nowSeconds() - video.lastPresent >= RefreshSeconds)) {
     video.checkedChangeCount = screen.changeCount;
     present();
   }
