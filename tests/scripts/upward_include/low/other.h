@@ -1,0 +1,2 @@
+// A header of the lower layer's own folder.
+#pragma once
