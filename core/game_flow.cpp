@@ -21,11 +21,11 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "shell/dialog_kit.h"
 #include "shell/program.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "core/undo.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
-#include "shell/dialog_kit.h"
 #include "shell/menu_sets.h"
 #include "shell/menus.h"
+#include "ui/dialog_waits.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 #include "platform/host.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
-#include "shell/dialog_kit.h"
+#include "ui/dialog_waits.h"
+#include "ui/message_box.h"
 
 UndoRedoLists moveHistory;
 

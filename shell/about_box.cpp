@@ -8,7 +8,8 @@
 #include "platform/picture.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
 
 namespace {
 

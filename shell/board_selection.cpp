@@ -10,8 +10,10 @@
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
-#include "shell/floor_division.h"
+#include "ui/alt_keys.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
+#include "ui/floor_division.h"
 
 namespace {
 

@@ -7,9 +7,10 @@
 #include "platform/picture.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
 #include "shell/help_file.h"
 #include "shell/help_pages.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
 
 namespace {
 

@@ -8,9 +8,11 @@
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
 #include "shell/help_file.h"
 #include "shell/help_pages.h"
+#include "ui/alt_keys.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
 
 namespace {
 

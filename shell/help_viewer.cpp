@@ -7,9 +7,9 @@
 #include "core/display_flags.h"
 #include "core/game_clock.h"
 #include "platform/game_folders.h"
-#include "shell/dialog_kit.h"
 #include "shell/help_pages.h"
 #include "shell/help_reader.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/display_flags.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/floor_division.h"
+#include "ui/floor_division.h"
 
 const MenuSet PlayMenuSet{{{
     {"Quarnex", 12,

@@ -30,7 +30,6 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "shell/board_selection.h"
-#include "shell/dialog_kit.h"
 #include "shell/help_viewer.h"
 #include "shell/menu_sets.h"
 #include "shell/menus.h"
@@ -38,6 +37,11 @@
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_kit_state.h"
+#include "ui/dialog_waits.h"
+#include "ui/message_box.h"
 
 ProgramState programState;
 

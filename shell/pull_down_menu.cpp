@@ -13,12 +13,15 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "shell/dialog_kit.h"
-#include "shell/floor_division.h"
 #include "shell/menu_sets.h"
 #include "shell/menus.h"
 #include "shell/pull_down_menu.h"
 #include "storage/preferences.h"
+#include "ui/alt_keys.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_waits.h"
+#include "ui/floor_division.h"
 
 namespace {
 

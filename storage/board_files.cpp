@@ -4,10 +4,10 @@
 #include "storage/board_files.h"
 
 #include "core/board.h"
-#include "shell/dialog_kit.h"
 #include "storage/file_prompts.h"
 #include "storage/game_file_format.h"
 #include "storage/preferences.h"
+#include "ui/save_question.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "core/display_flags.h"
 #include "platform/name_case.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
 #include "storage/file_names.h"
 #include "storage/name_entry.h"
+#include "ui/bevel_button.h"
 
 namespace fs = std::filesystem;
 

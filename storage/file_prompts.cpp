@@ -4,11 +4,13 @@
 #include "core/board.h"
 #include "core/display_flags.h"
 #include "platform/pointer.h"
-#include "shell/dialog_kit.h"
 #include "storage/file_chooser.h"
 #include "storage/file_names.h"
 #include "storage/game_files.h"
 #include "storage/name_entry.h"
+#include "ui/dialog_area.h"
+#include "ui/message_box.h"
+#include "ui/save_question.h"
 
 bool takeSaveName(std::string_view prompt, std::string_view extension) {
   if (fileName.empty()) fileName = askName(prompt);

@@ -11,11 +11,12 @@
 #include "core/builtin_boards.h"
 #include "core/game_clock.h"
 #include "core/undo.h"
-#include "shell/dialog_kit.h"
 #include "storage/file_prompts.h"
 #include "storage/game_file_format.h"
 #include "storage/name_entry.h"
 #include "storage/preferences.h"
+#include "ui/message_box.h"
+#include "ui/save_question.h"
 
 GameFileNames gameFileNames;
 

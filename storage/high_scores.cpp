@@ -13,8 +13,11 @@
 #include "core/display_flags.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
 #include "storage/name_entry.h"
+#include "ui/alt_keys.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
+#include "ui/message_box.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_waits.h"
 
 NameEntryState nameEntryState;
 

@@ -11,8 +11,11 @@
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
 #include "storage/preferences.h"
+#include "ui/alt_keys.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
+#include "ui/message_box.h"
 
 namespace {
 

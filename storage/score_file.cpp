@@ -11,9 +11,9 @@
 #include "core/board.h"
 #include "platform/name_case.h"
 #include "platform/sound.h"
-#include "shell/dialog_kit.h"
 #include "storage/high_scores.h"
 #include "storage/safe_file.h"
+#include "ui/message_box.h"
 
 ScoreRecord scoreRecord;
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/dialog_kit.h"
+#include "ui/alt_keys.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include <set>
 
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_kit_state.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "platform/poll.h"
 #include "platform/screen.h"
 #include "platform/scripted/scripted_host.h"
-#include "shell/dialog_kit.h"
 #include "shell/program.h"
+#include "ui/dialog_kit_state.h"
 
 class DialogTest : public ::testing::Test {
  protected:

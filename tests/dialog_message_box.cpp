@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/dialog_fixture.h"
+#include "ui/message_box.h"
 
 namespace {
 

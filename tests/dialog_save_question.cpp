@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/dialog_fixture.h"
+#include "ui/save_question.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
-#include "shell/dialog_kit.h"
 #include "shell/menu_sets.h"
 #include "shell/program.h"
 #include "storage/game_files.h"
@@ -27,6 +26,7 @@
 #include "storage/name_entry.h"
 #include "storage/preferences.h"
 #include "tests/program_fixture.h"
+#include "ui/dialog_kit_state.h"
 
 namespace {
 

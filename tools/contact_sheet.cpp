@@ -19,9 +19,9 @@
 #include "platform/frame_rgb.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
 #include "shell/menu_sets.h"
 #include "tools/picture_art.h"
+#include "ui/bevel_button.h"
 
 namespace {
 

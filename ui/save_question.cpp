@@ -1,10 +1,14 @@
 // "Save before proceding?" with Yes, No and Cancel, answered by key or by
 // clicking a button. The callers save and restore the screen under it.
+#include "ui/save_question.h"
+
 #include <cctype>
 
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
+#include "ui/alt_keys.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_waits.h"
 
 namespace {
 

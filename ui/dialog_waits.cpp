@@ -1,7 +1,7 @@
 // The waits every dialog loop is made of. Each pass reads the keyboard or
 // the pointer, and those reads let the host take in events (and block while
 // nothing happens), so none of these loops spins.
-#include "shell/dialog_kit.h"
+#include "ui/dialog_waits.h"
 
 #include "platform/keyboard.h"
 #include "platform/pointer.h"

@@ -1,12 +1,16 @@
 // The message box: a short text with an OK button over the middle of the
 // screen, closed by any key or a click anywhere, and the screen under it put
 // back afterwards.
+#include "ui/message_box.h"
+
 #include <algorithm>
 #include <string>
 
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
+#include "ui/bevel_button.h"
+#include "ui/dialog_area.h"
+#include "ui/dialog_waits.h"
 
 namespace {
 constexpr int MessageWidth = 28;  // characters between the box's edges

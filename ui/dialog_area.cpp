@@ -1,11 +1,10 @@
 // The one buffer the menus and dialogs keep the screen they cover in. It is
 // allocated once, big enough for the largest rectangle saved (a dialog of
 // 301 x 117), and every user puts its rectangle back before the next is saved.
-#include "shell/dialog_kit.h"
+#include "ui/dialog_area.h"
 
 #include "platform/errors.h"
-
-DialogKitState dialogKit;
+#include "ui/dialog_kit_state.h"
 
 void saveDialogArea(int x1, int y1, int x2, int y2) {
   int width = (x2 > x1 ? x2 - x1 : x1 - x2) + 1;
@@ -18,5 +17,3 @@ void saveDialogArea(int x1, int y1, int x2, int y2) {
 }
 
 void restoreDialogArea(int x, int y) { putImage(x, y, DialogSaveBuffer, RasterOp::Pset); }
-
-void resetDialogKit() { dialogKit = DialogKitState{}; }

@@ -2,11 +2,13 @@
 // rectangles the dialogs hit-test against. A disabled button is drawn in the
 // current colour set to grey, so its label, underline and symbol all turn
 // grey together; a push button's bevel keeps its own light and dark edges.
+#include "ui/bevel_button.h"
+
 #include <cctype>
 
 #include "platform/errors.h"
 #include "platform/screen.h"
-#include "shell/dialog_kit.h"
+#include "ui/dialog_kit_state.h"
 
 namespace {
 

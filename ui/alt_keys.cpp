@@ -1,7 +1,7 @@
 // Alt+letter as the letter itself, so that dialogs, menus and the selection
 // screen take Alt+O like "O". The keyboard reports Alt+letter as character 0
 // and the key's scan code; the letters follow the rows of a PC keyboard.
-#include "shell/dialog_kit.h"
+#include "ui/alt_keys.h"
 
 const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable = {
     'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P',  // 16..25

@@ -1,0 +1,16 @@
+// Alt+letter keys as the letters themselves, for dialogs, menus and the
+// selection screen.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// Letters of the Alt+letter scan codes 16..50; 0 where the key is no letter.
+constexpr int AltScanFirst = 16;
+constexpr int AltScanLast = 50;
+extern const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable;
+
+// Alt+letter (character 0 and a scan code 16..50) becomes the one character
+// of the table; every other key comes back unchanged.
+std::string translateAltKey(const std::string& key);
