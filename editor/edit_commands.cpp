@@ -9,9 +9,9 @@
 #include "editor/editor.h"
 #include "editor/editor_parts.h"
 #include "platform/control_flow.h"
+#include "platform/shut_down.h"
 #include "shell/help_viewer.h"
 #include "shell/menu_sets.h"
-#include "shell/program.h"
 #include "storage/board_files.h"
 #include "storage/game_files.h"
 

@@ -28,6 +28,7 @@
 #include "platform/pointer.h"
 #include "platform/poll.h"
 #include "platform/screen.h"
+#include "platform/shut_down.h"
 #include "platform/sound.h"
 #include "shell/board_selection.h"
 #include "shell/help_viewer.h"
@@ -215,13 +216,6 @@ void enterPlay() {
   gameState.modified = false;
   if (gameState.boardNumber > 0) gameState.lastBoardChoice = gameState.boardNumber;
   playLoop();
-}
-
-void shutDown() {
-  clearScreen();
-  setPalette();
-  setScreenMode(ScreenMode::Text);
-  throw ProgramEnd{0};
 }
 
 namespace {

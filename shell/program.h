@@ -31,9 +31,6 @@ AppState activeAppState();
 // Every game enters the Playing state through here.
 void enterPlay();
 
-// Ends the program from any state (throws ProgramEnd).
-[[noreturn]] void shutDown();
-
 // Puts every subsystem's program-wide state back to its start-up values, so
 // a test can run the program, or a part of it, from a clean start. The one
 // reset there is: a new subsystem's state struct is reset here too.
