@@ -6,6 +6,9 @@
 #include <iterator>
 
 #include "core/display_flags.h"
+#include "help/help_file.h"
+#include "help/help_pages.h"
+#include "help/help_viewer.h"
 #include "platform/control_flow.h"
 #include "platform/image_block.h"
 #include "platform/keyboard.h"
@@ -14,9 +17,6 @@
 #include "platform/poll.h"
 #include "platform/screen.h"
 #include "platform/scripted/scripted_host.h"
-#include "shell/help_file.h"
-#include "shell/help_pages.h"
-#include "shell/help_viewer.h"
 #include "shell/program.h"
 #include "tests/screen_text.h"
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "shell/help_build.h"
-#include "shell/help_file.h"
+#include "help/help_build.h"
+#include "help/help_file.h"
 
 namespace {
 

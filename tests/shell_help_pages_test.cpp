@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
+#include "help/help_file.h"
+#include "help/help_pages.h"
+#include "help/help_reader.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/help_file.h"
-#include "shell/help_pages.h"
-#include "shell/help_reader.h"
 #include "tests/help_viewer_fixture.h"
 #include "tests/screen_text.h"
 

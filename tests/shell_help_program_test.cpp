@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/board.h"
-#include "shell/help_pages.h"
+#include "help/help_pages.h"
 #include "tests/help_viewer_fixture.h"
 #include "tests/program_fixture.h"
 #include "tests/screen_text.h"

@@ -6,11 +6,11 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
+#include "help/help_file.h"
+#include "help/help_pages.h"
 #include "platform/clock_random.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/help_file.h"
-#include "shell/help_pages.h"
 #include "tests/help_viewer_fixture.h"
 #include "tests/screen_text.h"
 

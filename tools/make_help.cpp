@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/help_build.h"
+#include "help/help_build.h"
 
 int main(int argc, char** argv) {
   const std::string sources = argc > 1 ? argv[1] : "tools/help";

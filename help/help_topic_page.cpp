@@ -1,10 +1,10 @@
 // A topic page: the topic's text as the help file holds it, and on the
 // "Move" topic the two pictures of a slide and a rotation, drawn over the
 // rows its text leaves free.
+#include "help/help_file.h"
+#include "help/help_pages.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/help_file.h"
-#include "shell/help_pages.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Reading QUARNEX.HLX into memory and by record.
-#include "shell/help_reader.h"
+#include "help/help_reader.h"
 
 #include <cstdio>
 
-#include "shell/help_file.h"
+#include "help/help_file.h"
 
 std::optional<HelpRecords> openHelpFile(const std::string& path) {
   std::FILE* in = std::fopen(path.c_str(), "rb");

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "help/help_file.h"
+#include "help/help_pages.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/help_file.h"
-#include "shell/help_pages.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "help/help_file.h"
+#include "help/help_pages.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "shell/help_file.h"
-#include "shell/help_pages.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
 

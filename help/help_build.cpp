@@ -1,5 +1,5 @@
 // Lays the help topics into QUARNEX.HLX at their records.
-#include "shell/help_build.h"
+#include "help/help_build.h"
 
 #include <fstream>
 #include <iterator>

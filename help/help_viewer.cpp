@@ -1,14 +1,14 @@
 // The help viewer's course: open the file, page between the index and the
 // topics, and on the way out give the game clock back the time spent here.
-#include "shell/help_viewer.h"
+#include "help/help_viewer.h"
 
 #include <optional>
 
 #include "core/display_flags.h"
 #include "core/game_clock.h"
+#include "help/help_pages.h"
+#include "help/help_reader.h"
 #include "platform/game_folders.h"
-#include "shell/help_pages.h"
-#include "shell/help_reader.h"
 #include "ui/message_box.h"
 
 namespace {

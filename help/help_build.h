@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/help_file.h"
+#include "help/help_file.h"
 
 // File names of the sources of topics 1..8 (entry 0 unused).
 extern const std::array<std::string_view, HelpTopicCount + 1> HelpTopicSourceNames;

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/help_reader.h"
+#include "help/help_reader.h"
 
 // What a page leads to: a topic 1..8, the index, or out of the viewer.
 constexpr int HelpIndexPage = 0;

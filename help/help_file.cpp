@@ -1,5 +1,5 @@
 // The help index texts.
-#include "shell/help_file.h"
+#include "help/help_file.h"
 
 const std::array<std::string_view, HelpTopicCount + 1> HelpIndexEntries{
     "0.   Exit Help",    "1.  Introduction", "2.      Move",
