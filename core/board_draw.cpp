@@ -11,8 +11,8 @@
 #include "core/keyboard_cursor.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/menu_sets.h"
 #include "ui/bevel_button.h"
+#include "ui/menu_bar.h"
 
 namespace {
 

@@ -14,9 +14,10 @@
 #include "core/undo.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
-#include "shell/menu_sets.h"
-#include "shell/menus.h"
+#include "play/play_shortcuts.h"
 #include "ui/dialog_waits.h"
+#include "ui/menu_bar.h"
+#include "ui/menus.h"
 
 namespace {
 

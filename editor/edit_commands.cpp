@@ -11,7 +11,7 @@
 #include "help/help_viewer.h"
 #include "platform/control_flow.h"
 #include "platform/shut_down.h"
-#include "shell/menu_sets.h"
+#include "play/play_menus.h"
 #include "storage/board_files.h"
 #include "storage/game_files.h"
 
@@ -21,7 +21,7 @@ enum EditMenuNumber : int { EditMenu = 1, BoardMenu = 2, GridMenu = 3, HelpMenu 
 enum GridItem : int { HexItem = 1, SquareItem = 2 };
 
 [[noreturn]] void leaveForNewGame() {
-  loadMenuSet(MenuSetKind::Play);
+  loadPlayMenuSet();
   gameState.boardNumber = 0;
   throw StateChange{AppState::NewGame};
 }

@@ -11,9 +11,9 @@
 #include "editor/editor_palette.h"
 #include "editor/editor_parts.h"
 #include "platform/pointer.h"
-#include "shell/menu_sets.h"
-#include "shell/menus.h"
 #include "ui/dialog_waits.h"
+#include "ui/menu_bar.h"
+#include "ui/menus.h"
 
 namespace {
 

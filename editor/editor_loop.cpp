@@ -10,12 +10,12 @@
 #include "core/game_clock.h"
 #include "core/keyboard_cursor.h"
 #include "core/undo.h"
+#include "editor/edit_menus.h"
 #include "editor/editor.h"
 #include "editor/editor_parts.h"
 #include "platform/control_flow.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
-#include "shell/menu_sets.h"
 #include "storage/board_files.h"
 #include "storage/game_files.h"
 
@@ -72,7 +72,7 @@ void copyTargetIntoEditor() {
 }
 
 void enterEditor() {
-  loadMenuSet(MenuSetKind::Edit);
+  loadEditMenuSet();
   if (resumeEditing) {
     resumeEditing = false;
     screenValid = false;

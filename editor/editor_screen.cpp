@@ -7,8 +7,8 @@
 #include "editor/editor_palette.h"
 #include "editor/editor_parts.h"
 #include "platform/screen.h"
-#include "shell/menu_sets.h"
 #include "ui/bevel_button.h"
+#include "ui/menu_bar.h"
 
 void drawEditorScreen() {
   screenValid = true;

@@ -31,9 +31,8 @@
 #include "platform/screen.h"
 #include "platform/shut_down.h"
 #include "platform/sound.h"
+#include "play/play_menus.h"
 #include "shell/board_selection.h"
-#include "shell/menu_sets.h"
-#include "shell/menus.h"
 #include "shell/title_emblem.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
@@ -43,6 +42,7 @@
 #include "ui/dialog_kit_state.h"
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
+#include "ui/pull_down_menu.h"
 
 ProgramState programState;
 
@@ -161,7 +161,7 @@ void startUp() {
   clearGrid(Board);
   clearGrid(TargetBoard);
   loadPictureOrEnd();
-  loadMenuSet(MenuSetKind::Play);
+  loadPlayMenuSet();
   putSprite(150, 20, OrnamentTile, RasterOp::Pset);
   putSprite(458, 20, OrnamentTile, RasterOp::Pset);
   locateText(30, 20);

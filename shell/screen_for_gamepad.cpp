@@ -6,8 +6,8 @@
 #include "core/keyboard_cursor.h"
 #include "platform/pc_keys.h"
 #include "platform/pointer.h"
-#include "shell/menu_sets.h"
 #include "shell/program.h"
+#include "ui/menu_bar.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The about box: its text lines, what closes it, and that the press which
 // opened it does not.
 #include "platform/picture.h"
-#include "shell/about_box.h"
-#include "tests/screen_text.h"
+#include "play/about_box.h"
 #include "tests/dialog_fixture.h"
+#include "tests/screen_text.h"
 
 namespace {
 

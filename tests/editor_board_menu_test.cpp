@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/board.h"
+#include "editor/edit_menus.h"
 #include "editor/editor.h"
-#include "shell/menu_sets.h"
 #include "tests/editor_fixture.h"
 
 namespace {
@@ -42,7 +42,7 @@ TEST_F(EditorBoardMenu, AClickOnItsSeparatorCountsAsAChange) {
 
 TEST_F(EditorBoardMenu, EveryItemCountsAsAChangeEvenASeparator) {
   onGrid(Hexagonal);
-  loadMenuSet(MenuSetKind::Edit);
+  loadEditMenuSet();
   setFullRowExtents(Board, Hexagonal);
   runEditCommand(2, 3);
   EXPECT_TRUE(gameState.modified);

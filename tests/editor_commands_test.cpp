@@ -10,15 +10,17 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "core/display_flags.h"
+#include "editor/edit_menus.h"
 #include "editor/editor.h"
 #include "editor/editor_palette.h"
 #include "platform/font_cp437.h"
 #include "platform/screen.h"
-#include "shell/menu_sets.h"
+#include "play/play_menus.h"
 #include "shell/program.h"
 #include "tests/editor_fixture.h"
 #include "tests/program_fixture.h"
 #include "tests/screen_text.h"
+#include "ui/menu_bar.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(EditorCommands, PlayHandsTheBoardToANewGame) {
     const int first = fullRowExtent(kind, 5).first;
     EXPECT_TRUE(onPlayScreen()) << kind;
     EXPECT_EQ(activeAppState(), AppState::Playing);
-    EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play);
+    EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
     EXPECT_EQ(voidVisible, 0);
     EXPECT_EQ(gridKind, kind);
     EXPECT_EQ(gameState.boardNumber, 0);
@@ -123,7 +125,7 @@ TEST_F(EditorCommands, CancelAndBoardsThatCannotBePlayedGoBackToTheSelection) {
     EXPECT_EQ(run(c.script), 0);
     EXPECT_TRUE(onSelectionScreen()) << c.name;
     EXPECT_EQ(activeAppState(), AppState::BoardSelection) << c.name;
-    EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play) << c.name;
+    EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet) << c.name;
     EXPECT_EQ(voidVisible, 0) << c.name;
   }
 }
@@ -191,7 +193,7 @@ TEST_F(EditorCommands, EditBoardFromAGameOpensItsTarget) {
   EXPECT_EQ(activeAppState(), AppState::Editing);
   EXPECT_EQ(gridKind, Hexagonal);
   EXPECT_EQ(voidVisible, 1);
-  EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Edit);
+  EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent e = fullRowExtent(Hexagonal, r);
     const RowExtent played = rowExtent(TargetBoard, r);

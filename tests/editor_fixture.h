@@ -10,9 +10,9 @@
 #include "core/board.h"
 #include "editor/editor.h"
 #include "platform/screen.h"
-#include "shell/menus.h"
 #include "tests/play_fixture.h"
 #include "tests/program_fixture.h"
+#include "ui/pull_down_menu.h"
 
 constexpr int Square = 0, Hexagonal = 1;
 

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "core/display_flags.h"
+#include "editor/edit_menus.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/menu_sets.h"
+#include "play/play_menus.h"
+#include "ui/menu_bar.h"
 
 namespace {
 
@@ -63,12 +65,12 @@ class MenuSetTest : public ::testing::Test {
 };
 
 TEST_F(MenuSetTest, LoadingASetSetsVoidVisible) {
-  EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play);
+  EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
   EXPECT_EQ(voidVisible, 0);
-  loadMenuSet(MenuSetKind::Edit);
+  loadEditMenuSet();
   EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
   EXPECT_EQ(voidVisible, 1);
-  loadMenuSet(MenuSetKind::Play);
+  loadPlayMenuSet();
   EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
   EXPECT_EQ(voidVisible, 0);
 }
@@ -158,7 +160,7 @@ TEST_F(MenuBarTest, PlayBarShowsItsTitlesUnderlinedAndTheIcon) {
 }
 
 TEST_F(MenuBarTest, EditBarShowsItsTitles) {
-  loadMenuSet(MenuSetKind::Edit);
+  loadEditMenuSet();
   drawMenuBar();
   expectBarOf(EditMenuSet);
 }

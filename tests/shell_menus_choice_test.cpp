@@ -1,6 +1,7 @@
 // Choosing in a pull-down menu: arrows, hot letters, Enter and extended
 // keys, the pointer's press position, walking to other menus, and the
 // screen left as it was when the menu closes.
+#include "editor/edit_menus.h"
 #include "tests/shell_menus_fixture.h"
 
 namespace {
@@ -81,7 +82,7 @@ const ChoiceCase PointerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Pointer, MenuChoiceTest, ::testing::ValuesIn(PointerCases));
 
 TEST_F(MenuTest, EditSetMenusChooseTheirOwnItems) {
-  loadMenuSet(MenuSetKind::Edit);
+  loadEditMenuSet();
   const MenuChoice grid = choose(3, "type s\n");
   EXPECT_EQ(grid.menu, 3);
   EXPECT_EQ(grid.item, 2);  // "Square"

@@ -5,6 +5,8 @@
 
 #include "core/moves.h"
 #include "platform/control_flow.h"
+#include "play/play_commands.h"
+#include "play/play_shortcuts.h"
 #include "tests/core_board_fixture.h"
 #include "tests/shell_menus_fixture.h"
 

@@ -1,6 +1,7 @@
 // How an open pull-down menu looks: its frame, separators, underlined hot
 // letters, and the grey items and check marks that show the state of the
 // game and of the options.
+#include "editor/edit_menus.h"
 #include "tests/screen_text.h"
 #include "tests/shell_menus_fixture.h"
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsMenuLook,
                                            OptionsCase{0, 0, 1, false, false, true, false}));
 
 TEST_F(MenuTest, TheEditGridMenuMarksTheGridAndNothingIsGrey) {
-  loadMenuSet(MenuSetKind::Edit);
+  loadEditMenuSet();
   preferences.undoEnabled = 0;
   gameState.boardNumber = 0;
   for (int kind : {0, 1}) {

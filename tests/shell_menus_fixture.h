@@ -15,12 +15,11 @@
 #include "platform/font_cp437.h"
 #include "platform/picture.h"
 #include "platform/sound.h"
-#include "shell/menu_sets.h"
-#include "shell/menus.h"
-#include "shell/pull_down_menu.h"
+#include "play/play_menus.h"
 #include "storage/game_files.h"
 #include "storage/preferences.h"
 #include "tests/dialog_fixture.h"
+#include "ui/pull_down_menu.h"
 
 class MenuTest : public DialogTest {
  protected:

@@ -10,6 +10,7 @@
 #include "core/display_flags.h"
 #include "core/keyboard_cursor.h"
 #include "core/undo.h"
+#include "editor/edit_menus.h"
 #include "editor/editor.h"
 #include "platform/clock_random.h"
 #include "platform/keyboard.h"
@@ -19,7 +20,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
-#include "shell/menu_sets.h"
+#include "play/play_menus.h"
 #include "shell/program.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
@@ -56,6 +57,9 @@ bool screenAtStartUp() {
 
 bool pollAtStartUp() { return pollState == PollState{.changeCountAtLastPoll = screen.changeCount}; }
 
+// Start-up loads the play set; the menu bar itself knows no set of its own.
+bool menuBarAtStartUp() { return menuBarState == MenuBarState{&PlayMenuSet}; }
+
 bool soundQueueAtStartUp() { return soundQueueEmpty() && takeSoundLog().empty(); }
 
 const StateCase States[] = {
@@ -76,8 +80,7 @@ const StateCase States[] = {
     {"keyboardCursor", [] { keyboardCursor.x += 18; },
      [] { return valueInitialised(keyboardCursor); }},
     {"dialogKit", [] { ButtonTable[4].left = 9; }, [] { return valueInitialised(dialogKit); }},
-    {"menuSetState", [] { loadMenuSet(MenuSetKind::Edit); },
-     [] { return valueInitialised(menuSetState); }},
+    {"menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
     {"programState", [] { programState.resumeInterruptedGame = true; },
      [] { return valueInitialised(programState); }},
     {"gameFileNames", [] { fileName = "A.XGM"; }, [] { return valueInitialised(gameFileNames); }},

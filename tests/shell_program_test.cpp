@@ -14,10 +14,11 @@
 #include "editor/editor.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/menu_sets.h"
+#include "play/play_menus.h"
 #include "shell/program.h"
 #include "tests/program_fixture.h"
 #include "tests/screen_text.h"
+#include "ui/menu_bar.h"
 
 namespace fs = std::filesystem;
 
@@ -288,7 +289,7 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
   resetProgramState();
   EXPECT_EQ(std::count(SpriteSheet.begin(), SpriteSheet.end(), 0), SpriteSheetWords);
   EXPECT_EQ(gameState.boardNumber, -1);
-  EXPECT_EQ(loadedMenuSetKind(), MenuSetKind::Play);
+  EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
   brush = 5;
   resetProgramState();
   EXPECT_EQ(brush, 0);

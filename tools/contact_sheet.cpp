@@ -19,7 +19,7 @@
 #include "platform/frame_rgb.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "shell/menu_sets.h"
+#include "play/play_menus.h"
 #include "tools/picture_art.h"
 #include "ui/bevel_button.h"
 
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
   setScreenMode(ScreenMode::Graphics);
   setPalette(GamePalette);
   SpriteSheet = art::drawPictureWords();
-  loadMenuSet(MenuSetKind::Play);
+  loadPlayMenuSet();
 
   Sheet sheet(SheetWidth * SheetHeight);
   drawTilePage();

@@ -1,6 +1,6 @@
 // The about box, menu 0 of both menu sets. It is never erased here: it
 // clears screenValid, and the play or editor loop repaints everything.
-#include "shell/about_box.h"
+#include "play/about_box.h"
 
 #include <string_view>
 

@@ -3,25 +3,23 @@
 // arrows, hot letters, Enter or the pointer. The screen under the menu is
 // put back before any command runs, so a command starts from the screen
 // the menu was opened on.
+#include "ui/pull_down_menu.h"
+
 #include <string>
 #include <string_view>
 
-#include "core/board.h"
-#include "core/undo.h"
-#include "editor/editor.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
-#include "platform/sound.h"
-#include "shell/menu_sets.h"
-#include "shell/menus.h"
-#include "shell/pull_down_menu.h"
-#include "storage/preferences.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
 #include "ui/dialog_waits.h"
 #include "ui/floor_division.h"
+#include "ui/menu_bar.h"
+#include "ui/menus.h"
+
+ImageBlock HighlightBar;
 
 namespace {
 
@@ -37,41 +35,9 @@ bool isSeparator(const MenuTable& table, int i) { return table.items[i] == "-"; 
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-struct ItemLook {
-  bool grey = false;
-  bool checked = false;
-};
-
-// The Move menu's three rules all apply; elsewhere one rule at most fits.
-ItemLook playItemLook(int m, int i) {
-  ItemLook look;
-  if (m == 2) {
-    const bool undoEmpty = moveHistory.undoCount <= 0;
-    const bool redoEmpty = moveHistory.redoCount <= 0;
-    look.grey = ((i == 1 || i == 4) && undoEmpty) || ((i == 2 || i == 5) && redoEmpty) ||
-                (i != 3 && preferences.undoEnabled == 0);
-  } else if (m == 4 && i == 1) {
-    look.grey = gameState.boardNumber == 0;
-  } else if (m == 3 && i == 1) {
-    look.checked = soundOn == 1;
-  } else if (m == 3 && i == 5) {
-    look.checked = keyboardMode == 1;
-  } else if (m == 3 && i == 6) {
-    look.checked = keyboardMode == 0;
-    look.grey = !look.checked && noPointerDevice == 1;
-  }
-  return look;
-}
-
-// The Grid menu marks the grid of the board being edited.
-ItemLook editItemLook(int m, int i) {
-  ItemLook look;
-  look.checked = m == 3 && i == (hexagonalGrid() ? 1 : 2);
-  return look;
-}
-
-ItemLook itemLook(int m, int i) {
-  return loadedMenuSetKind() == MenuSetKind::Edit ? editItemLook(m, i) : playItemLook(m, i);
+MenuItemLook itemLook(int m, int i) {
+  const MenuSet& set = loadedMenuSet();
+  return set.itemLook ? set.itemLook(m, i) : MenuItemLook{};
 }
 
 void drawItem(int m, const MenuTable& table, int i) {
@@ -80,7 +46,7 @@ void drawItem(int m, const MenuTable& table, int i) {
     drawLine(x0, 16 * i + 86, x0 + MenuWidth - 1, 16 * i + 86, CurrentColor);
     return;
   }
-  const ItemLook look = itemLook(m, i);
+  const MenuItemLook look = itemLook(m, i);
   locateText(i + 6, 12 * m);
   if (look.grey) setTextColor(GreyText);
   if (look.checked) {
@@ -179,11 +145,8 @@ MenuChoice chooseItem(int m, const MenuTable& table) {
 }
 
 void runChosen(int m, int item) {
-  if (loadedMenuSetKind() == MenuSetKind::Edit) {
-    runEditCommand(m, item);
-  } else {
-    runPlayCommand(m, item);
-  }
+  const MenuSet& set = loadedMenuSet();
+  if (set.runCommand) set.runCommand(m, item);
 }
 
 }  // namespace
@@ -205,7 +168,7 @@ void pullDownMenu(int m) {
   if (m < 1 || m > MenusPerSet) return;
   const MenuChoice choice = chooseFromMenu(m);
   if (choice.item == 0) {
-    // Left of the first menu is the about box; right of the last, nothing.
+    // Left of the first menu is the icon menu; right of the last, nothing.
     if (choice.menu < 1 || choice.menu > MenusPerSet) openMenu(choice.menu);
     return;
   }

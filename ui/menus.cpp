@@ -1,16 +1,15 @@
-// Where a menu number leads: the about box, one of the four pull-down menus,
-// or nowhere (the strip of the bar right of the last title); and the Alt
-// keys of the play loop and the editor that open them.
-#include "shell/menus.h"
+// Where a menu number leads: the loaded set's icon menu (the about box),
+// one of the four pull-down menus, or nowhere (the strip of the bar right of
+// the last title); and the Alt keys of the play loop and the editor that
+// open them.
+#include "ui/menus.h"
 
-#include "shell/about_box.h"
-#include "shell/menu_sets.h"
-
-ImageBlock HighlightBar;
+#include "ui/menu_bar.h"
+#include "ui/pull_down_menu.h"
 
 void openMenu(int m) {
   if (m == 0) {
-    showAboutBox();
+    if (loadedMenuSet().openIcon) loadedMenuSet().openIcon();
   } else if (m >= 1 && m <= MenusPerSet) {
     pullDownMenu(m);
   }

@@ -2,6 +2,8 @@
 // Board..., Open Board..., Edit Board, Exit) first give the player the
 // chance to save a modified game, and then throw their state change, which
 // leaves the menu and the play loop behind.
+#include "play/play_commands.h"
+
 #include "core/board.h"
 #include "core/display_flags.h"
 #include "core/undo.h"
@@ -10,7 +12,6 @@
 #include "platform/pointer.h"
 #include "platform/shut_down.h"
 #include "platform/sound.h"
-#include "shell/menus.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"

@@ -1,7 +1,10 @@
 // The play-mode Alt keys: the first letter of a title opens its menu, and
 // three commands have keys of their own.
+#include "play/play_shortcuts.h"
+
 #include "core/undo.h"
-#include "shell/menus.h"
+#include "play/play_commands.h"
+#include "ui/menus.h"
 
 namespace {
 

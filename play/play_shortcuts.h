@@ -1,0 +1,8 @@
+// The play-mode Alt keys.
+#pragma once
+
+#include <string>
+
+// True when the key opened a menu (the key is then finished); false when it
+// ran a command or is not one of them.
+bool menuShortcut(const std::string& key);

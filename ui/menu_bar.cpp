@@ -1,0 +1,31 @@
+// The loaded menu set and the bar drawn from it.
+#include "ui/menu_bar.h"
+
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "ui/floor_division.h"
+
+MenuBarState menuBarState;
+
+namespace {
+constexpr MenuSet NoMenuSet{};
+}
+
+void loadMenuSet(const MenuSet& set) { menuBarState.loadedSet = &set; }
+
+const MenuSet& loadedMenuSet() {
+  return menuBarState.loadedSet ? *menuBarState.loadedSet : NoMenuSet;
+}
+
+void drawMenuBar() {
+  for (int m = 1; m <= MenusPerSet; ++m) {
+    locateText(5, 12 * m);
+    printText(loadedMenuSet().menu(m).title, false);
+    drawLine(96 * m - 9, 77, 96 * m - 2, 77, CurrentColor);
+  }
+  putSprite(45, 65, MenuIcon, RasterOp::Xor);
+}
+
+bool inMenuBarZone(int x, int y) { return y > 60 && y < 80 && x > 40 && x < 470; }
+
+int menuNumberAt(int x) { return floorDivide(x + 30, 96); }
