@@ -1,6 +1,5 @@
 // Board geometry and drawing: where each cell's tile sits for both grid
-// kinds, which cell a pixel belongs to, and drawing cells, the board, the
-// small picture of the target and the fixed layout of the play screen.
+// kinds, which cell a pixel belongs to, and drawing cells and the board.
 #pragma once
 
 struct CellPosition {
@@ -28,9 +27,3 @@ void drawCell(int column, int row);
 
 // Every cell inside the extents; void cells only while voidVisible.
 void drawBoard();
-
-// The mini tiles of the TargetBoard in the target well.
-void drawTargetPreview();
-
-// The whole play screen: frames, preview, labels, counters, board, menu bar.
-void drawPlayScreen();

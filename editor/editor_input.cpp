@@ -6,11 +6,11 @@
 
 #include "core/board.h"
 #include "core/board_draw.h"
-#include "core/keyboard_cursor.h"
 #include "editor/editor.h"
 #include "editor/editor_palette.h"
 #include "editor/editor_parts.h"
 #include "platform/pointer.h"
+#include "play/keyboard_cursor.h"
 #include "ui/dialog_waits.h"
 #include "ui/menu_bar.h"
 #include "ui/menus.h"

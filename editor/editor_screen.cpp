@@ -3,10 +3,10 @@
 // set's menu bar. No counters, no clock, no title.
 #include "core/board_draw.h"
 #include "core/display_flags.h"
-#include "core/keyboard_cursor.h"
 #include "editor/editor_palette.h"
 #include "editor/editor_parts.h"
 #include "platform/screen.h"
+#include "play/keyboard_cursor.h"
 #include "ui/bevel_button.h"
 #include "ui/menu_bar.h"
 

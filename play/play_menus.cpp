@@ -4,7 +4,7 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "play/about_box.h"

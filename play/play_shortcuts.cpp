@@ -2,7 +2,7 @@
 // three commands have keys of their own.
 #include "play/play_shortcuts.h"
 
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "play/play_commands.h"
 #include "ui/menus.h"
 

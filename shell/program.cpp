@@ -15,9 +15,7 @@
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/display_flags.h"
-#include "core/game_flow.h"
-#include "core/keyboard_cursor.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "editor/editor.h"
 #include "help/help_viewer.h"
 #include "platform/clock_random.h"
@@ -31,6 +29,8 @@
 #include "platform/screen.h"
 #include "platform/shut_down.h"
 #include "platform/sound.h"
+#include "play/game_flow.h"
+#include "play/keyboard_cursor.h"
 #include "play/play_menus.h"
 #include "shell/board_selection.h"
 #include "shell/title_emblem.h"
@@ -228,7 +228,7 @@ void runState(AppState state) {
   activeState = state;
   switch (state) {
     case AppState::BoardSelection: selectionLoop(); break;
-    case AppState::NewGame: newGame(); break;
+    case AppState::NewGame: newGame(enterPlay); break;
     case AppState::Playing:
       if (resumeInterruptedGame) {
         resumeInterruptedGame = false;

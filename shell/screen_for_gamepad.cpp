@@ -3,9 +3,9 @@
 // opens its first menu with Alt and the first letter of its title.
 #include "shell/screen_for_gamepad.h"
 
-#include "core/keyboard_cursor.h"
 #include "platform/pc_keys.h"
 #include "platform/pointer.h"
+#include "play/keyboard_cursor.h"
 #include "shell/program.h"
 #include "ui/menu_bar.h"
 

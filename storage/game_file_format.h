@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/board.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 
 // Rows of the InfoColumn: a board file keeps its grid kind and piece count
 // there, a game file's Board the whole game header.

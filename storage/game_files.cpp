@@ -10,7 +10,7 @@
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/game_clock.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "storage/file_prompts.h"
 #include "storage/game_file_format.h"
 #include "storage/name_entry.h"

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/board.h"
-#include "core/board_draw.h"
 #include "core/display_flags.h"
 #include "editor/editor.h"
 #include "platform/control_flow.h"

@@ -7,12 +7,12 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "core/keyboard_cursor.h"
 #include "editor/editor.h"
 #include "editor/editor_palette.h"
 #include "platform/picture.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "play/keyboard_cursor.h"
 #include "tests/editor_fixture.h"
 #include "tests/screen_text.h"
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "core/keyboard_cursor.h"
 #include "platform/pc_keys.h"
 #include "platform/pointer.h"
 #include "platform/sdl/gamepad_mapping.h"
+#include "play/keyboard_cursor.h"
 #include "shell/program.h"
 #include "shell/screen_for_gamepad.h"
 #include "tests/program_fixture.h"

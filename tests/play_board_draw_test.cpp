@@ -10,6 +10,7 @@
 #include "platform/image_block.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
+#include "play/play_screen.h"
 #include "tests/play_fixture.h"
 #include "tests/screen_text.h"
 

@@ -8,13 +8,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/keyboard_cursor.h"
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/image_block.h"
 #include "platform/picture.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "play/game_flow.h"
+#include "play/keyboard_cursor.h"
 #include "shell/program.h"
 #include "tests/screen_text.h"
 #include "tests/shipped_picture.h"
@@ -55,6 +56,8 @@ bool cellShows(int column, int row, int code) {
   const auto tile = SpriteSheet.begin() + tileOffset(code);
   return std::equal(shown.begin(), shown.end(), tile, tile + TileWords);
 }
+
+void newGameThenPlay() { newGame(enterPlay); }
 
 void PlayTest::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();

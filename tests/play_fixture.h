@@ -40,6 +40,9 @@ std::string clickLine(PixelPoint p);
 // The 32 x 32 pixels at the cell's place are exactly the tile of `code`.
 bool cellShows(int column, int row, int code);
 
+// A new game as the program starts one, entering play afterwards.
+void newGameThenPlay();
+
 class PlayTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -50,7 +53,7 @@ class PlayTest : public ::testing::Test {
   // solution asks for a name.
   void reset(ScriptedOptions options = {});
 
-  // Plays `script` into `start` (newGame or playLoop) until the script has
+  // Plays `script` into `start` (newGameThenPlay or playLoop) until the script has
   // run out; the run must end normally.
   void play(std::string_view script, void (*start)());
 

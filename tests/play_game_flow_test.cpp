@@ -6,11 +6,13 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "core/game_flow.h"
 #include "core/moves.h"
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/screen.h"
+#include "play/game_flow.h"
+#include "play/play_screen.h"
+#include "shell/program.h"
 #include "storage/preferences.h"
 #include "tests/play_fixture.h"
 
@@ -44,7 +46,7 @@ class WatchedShuffle {
 
 TEST_F(PlayGameFlow, ShuffledThenSolvedByTurningTheHandleTheAllowedWay) {
   makeTinyTarget();
-  play(TurnTiny + TurnTiny + "dump solved.att\nkey x\nwait 5\ndump later.att\n", newGame);
+  play(TurnTiny + TurnTiny + "dump solved.att\nkey x\nwait 5\ndump later.att\n", newGameThenPlay);
   EXPECT_TRUE(dumpShows("solved.att", "You did it!"));
   EXPECT_EQ(dumpTextAt("solved.att", 18, 65, 5), "   2 ");
   EXPECT_EQ(dumpTextAt("solved.att", 21, 63, 10), "   3 / 3  ");
@@ -62,7 +64,7 @@ TEST_F(PlayGameFlow, ShuffledThenSolvedByTurningTheHandleTheAllowedWay) {
 TEST_F(PlayGameFlow, MovesAfterTheSolutionCountButAnnounceNothing) {
   makeTinyTarget();
   play(TurnTiny + TurnTiny + "key x\n" + TurnTiny + TurnTiny + TurnTiny + "dump later.att\n",
-       newGame);
+       newGameThenPlay);
   EXPECT_EQ(gameState.moveCount, 5);
   EXPECT_EQ(gameState.correctCount, 3);  // solved again
   EXPECT_FALSE(dumpShows("later.att", "You did it!"));
@@ -74,7 +76,7 @@ TEST_F(PlayGameFlow, MovesAfterTheSolutionCountButAnnounceNothing) {
 TEST_F(PlayGameFlow, SolvingAgainWithAsManyMovesAnnouncesNothing) {
   makeTinyTarget();
   // Solved in 2, one turn more, then undone: solved again in 2.
-  play(TurnTiny + TurnTiny + "key x\nwait 3\n" + TurnTiny + "key Alt+Z\ndump again.att\n", newGame);
+  play(TurnTiny + TurnTiny + "key x\nwait 3\n" + TurnTiny + "key Alt+Z\ndump again.att\n", newGameThenPlay);
   EXPECT_EQ(gameState.moveCount, 2);
   EXPECT_TRUE(gameState.solvedNow);
   EXPECT_FALSE(dumpShows("again.att", "Better Solution."));
@@ -115,7 +117,7 @@ std::string repeated(const std::string& line, int times) {
 
 TEST_F(PlayGameFlow, AShorterSolutionAfterUndoingIsABetterSolution) {
   makeTwoHandleTarget();
-  play("", newGame);  // the same clock gives the same shuffle again below
+  play("", newGameThenPlay);  // the same clock gives the same shuffle again below
   const int leftTurns = turnsToSolve(Left), rightTurns = turnsToSolve(Right);
   ASSERT_GE(leftTurns, 0);
   ASSERT_GE(rightTurns, 0);
@@ -136,7 +138,7 @@ TEST_F(PlayGameFlow, AShorterSolutionAfterUndoingIsABetterSolution) {
            "dump first.att\nkey x\n" + repeated("key Alt+Z\n", longWay) +
            repeated(turnFirst, firstTurns) + repeated(turnLast, lastTurns) +
            "dump better.att\nkey x\n",
-       newGame);
+       newGameThenPlay);
   EXPECT_TRUE(dumpShows("first.att", "You did it!"));
   EXPECT_EQ(dumpTextAt("first.att", 18, 65, 5), "   " + std::to_string(longWay) + " ");
   EXPECT_TRUE(dumpShows("better.att", "Better Solution."));
@@ -149,7 +151,7 @@ TEST_F(PlayGameFlow, AShuffleThatLeavesTheBoardSolvedIsAnnouncedAtOnce) {
   // Five pieces round a clockwise-only handle: 20, 50 and 80 turns all bring
   // them back.
   makeTarget(0, {{4, 4, 0}, {5, 4, 1}, {6, 4, 2}, {4, 5, 3}, {5, 5, 10}, {6, 5, 4}});
-  play("dump solved.att\nkey x\n", newGame);
+  play("dump solved.att\nkey x\n", newGameThenPlay);
   EXPECT_TRUE(dumpShows("solved.att", "You did it!"));
   EXPECT_EQ(dumpTextAt("solved.att", 18, 65, 5), "   0 ");
   EXPECT_EQ(gameState.bestMoveCount, 0);
@@ -169,7 +171,7 @@ TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
     preferences.shuffleAmount = c.amount;
     preferences.showShuffling = c.shown;
     WatchedShuffle watch;
-    play("", newGame);
+    play("", newGameThenPlay);
     // A shown move redraws the three pieces and takes 20 ms; an unshown
     // shuffle draws nothing and takes no time.
     const double seconds = c.shown ? 0.02 * c.moves : 0.0;
@@ -186,7 +188,7 @@ TEST_F(PlayGameFlow, TheProgressBarsEdgeRoundsHalvesToEven) {
   makeTinyTarget();
   preferences.shuffleAmount = 1;  // 20 moves: 3.3 pixels a move
   WatchedShuffle watch;
-  play("", newGame);
+  play("", newGameThenPlay);
   ASSERT_EQ(barEdges.size(), 60u);
   const struct {
     int move, edge;
@@ -212,7 +214,7 @@ TEST_F(PlayGameFlow, AGameWithoutHandlesOrPiecesGoesBackToTheBoardChoice) {
     reset();
     makeTarget(0, cells);
     try {
-      newGame();
+      newGame(enterPlay);
       ADD_FAILURE() << "the game started";
     } catch (const StateChange& change) {
       EXPECT_EQ(change.next, AppState::BoardSelection);

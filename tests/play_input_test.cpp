@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/board.h"
-#include "core/game_flow.h"
-#include "core/keyboard_cursor.h"
-#include "core/play_input.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
+#include "play/game_flow.h"
+#include "play/keyboard_cursor.h"
+#include "play/play_input.h"
 #include "tests/play_fixture.h"
 
 namespace {

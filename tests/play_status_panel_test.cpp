@@ -4,9 +4,10 @@
 #include <string>
 
 #include "core/board.h"
-#include "core/game_flow.h"
 #include "platform/clock_random.h"
 #include "platform/screen.h"
+#include "play/game_flow.h"
+#include "play/status_panel.h"
 #include "storage/preferences.h"
 #include "tests/play_fixture.h"
 #include "tests/screen_text.h"
@@ -94,7 +95,7 @@ TEST_F(PlayStatusPanel, AGameStartedBeforeMidnightCountsOnAfterIt) {
   reset(lateEvening);
   makeTarget(0, {{4, 4, 0}, {5, 4, 1}, {6, 4, 2}, {5, 5, 10}});
   preferences.showShuffling = 0;  // the clock starts at 23:59:50 exactly
-  play("wait 20.5\n", newGame);
+  play("wait 20.5\n", newGameThenPlay);
   EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 20");
 }
 

@@ -7,6 +7,7 @@
 #include "platform/control_flow.h"
 #include "play/play_commands.h"
 #include "play/play_shortcuts.h"
+#include "play/undo.h"
 #include "tests/core_board_fixture.h"
 #include "tests/shell_menus_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/board.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "platform/control_flow.h"
 #include "platform/font_cp437.h"
 #include "platform/picture.h"

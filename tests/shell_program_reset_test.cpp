@@ -8,8 +8,7 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "core/keyboard_cursor.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "editor/edit_menus.h"
 #include "editor/editor.h"
 #include "platform/clock_random.h"
@@ -20,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
+#include "play/keyboard_cursor.h"
 #include "play/play_menus.h"
 #include "shell/program.h"
 #include "storage/game_files.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "platform/control_flow.h"
 #include "storage/game_files.h"
 #include "storage/name_entry.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/game_flow.h"
+#include "play/game_flow.h"
 #include "storage/high_scores.h"
 #include "tests/play_fixture.h"
 #include "tests/storage_prefs_fixture.h"
@@ -35,7 +35,7 @@ TEST_F(StorageScoresPlay, SolvingABuiltInBoardRecordsTheNameTyped) {
   gameState.boardNumber = 2;
   play(TurnTiny + TurnTiny + "dump solved.att\nkey Space\ndump prompt.att\ntype Ann\nkey Enter\n" +
            "dump after.att\n",
-       newGame);
+       newGameThenPlay);
   EXPECT_TRUE(dumpShows("solved.att", "You did it!"));
   EXPECT_TRUE(dumpShows("prompt.att", "You're the best player. Name:"));
   EXPECT_FALSE(dumpShows("after.att", "You're the best player."));

@@ -2,19 +2,20 @@
 // compared as one character, so an extended key and the capital letter of
 // its scan code act alike (Left arrow, scan code 75, and "K"). The pointer
 // acts where the button is released.
-#include "core/play_input.h"
+#include "play/play_input.h"
 
 #include <string_view>
 
 #include "core/board.h"
 #include "core/board_draw.h"
-#include "core/game_flow.h"
-#include "core/keyboard_cursor.h"
 #include "core/moves.h"
-#include "core/undo.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
+#include "play/game_flow.h"
+#include "play/keyboard_cursor.h"
 #include "play/play_shortcuts.h"
+#include "play/status_panel.h"
+#include "play/undo.h"
 #include "ui/dialog_waits.h"
 #include "ui/menu_bar.h"
 #include "ui/menus.h"

@@ -1,6 +1,6 @@
-// Undo and redo: every move the player makes is recorded, so it can be taken
-// back and made again. Two stacks of up to 500 records; entry 0 exists only
-// because game files carry it.
+// The undo and redo lists: every move the player makes is recorded, so it
+// can be taken back and made again. Two stacks of up to 500 records; entry 0
+// exists only because game files carry it.
 #pragma once
 
 #include <array>
@@ -24,11 +24,5 @@ struct UndoRedoLists {
 };
 
 extern UndoRedoLists moveHistory;
-
-void recordMove(int column, int row, int moveCode);
-void undoMove();
-void redoMove();
-void undoAll();
-void redoAll();
 
 void resetMoveHistory();  // tests

@@ -1,11 +1,12 @@
 // The values of the status panel: move count, correct cells of all pieces,
 // and the clock. The fixed-width fields overwrite what was printed before,
 // so no erasing is needed.
+#include "play/status_panel.h"
+
 #include <string>
 
 #include "core/board.h"
 #include "core/game_clock.h"
-#include "core/game_flow.h"
 #include "platform/screen.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The keyboard cursor's place and steps. Half a cell a step, so the arrow
 // can rest in either half of a two-way handle and pick its direction.
-#include "core/keyboard_cursor.h"
+#include "play/keyboard_cursor.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // The course of a game: a new game starts from the solved target, scrambles
 // it with random handle moves and starts the clock; the play loop then runs
 // until a command leaves it, and announces each solution.
-#include "core/game_flow.h"
+#include "play/game_flow.h"
 
 #include <cmath>
 #include <string>
@@ -10,10 +10,8 @@
 #include "core/board_draw.h"
 #include "core/display_flags.h"
 #include "core/game_clock.h"
-#include "core/keyboard_cursor.h"
 #include "core/moves.h"
-#include "core/play_input.h"
-#include "core/undo.h"
+#include "core/undo_lists.h"
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/host.h"
@@ -21,7 +19,10 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
-#include "shell/program.h"
+#include "play/keyboard_cursor.h"
+#include "play/play_input.h"
+#include "play/play_screen.h"
+#include "play/status_panel.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
@@ -104,7 +105,7 @@ void playPass() {
 
 }  // namespace
 
-void newGame() {
+void newGame(void (*enterPlay)()) {
   startNewGameState();
   copyTargetIntoBoard();
   clearScreen();

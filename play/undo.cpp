@@ -2,21 +2,19 @@
 // list only while the player repeats what it offers next; undo takes the top
 // record back and offers it for redo. When the undo list overflows it keeps
 // the most recent hundred records and goes on.
-#include "core/undo.h"
+#include "play/undo.h"
 
 #include <algorithm>
 
 #include "core/board.h"
 #include "core/game_clock.h"
-#include "core/game_flow.h"
 #include "core/moves.h"
 #include "platform/host.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
+#include "play/status_panel.h"
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
-
-UndoRedoLists moveHistory;
 
 namespace {
 
@@ -97,5 +95,3 @@ void redoMove() {
 void undoAll() { repeatSteps(moveHistory.undoCount, undoMove); }
 
 void redoAll() { repeatSteps(moveHistory.redoCount, redoMove); }
-
-void resetMoveHistory() { moveHistory = UndoRedoLists{}; }

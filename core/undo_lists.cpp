@@ -1,0 +1,6 @@
+// The one pair of undo and redo lists of the game being played.
+#include "core/undo_lists.h"
+
+UndoRedoLists moveHistory;
+
+void resetMoveHistory() { moveHistory = UndoRedoLists{}; }

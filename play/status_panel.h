@@ -1,0 +1,6 @@
+// The values of the status panel: the move count, the correct cells of all
+// pieces, and the clock.
+#pragma once
+
+void drawCounters();
+void drawClock();
