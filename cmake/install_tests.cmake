@@ -3,9 +3,9 @@
 # drivers; and the Debian package's contents and dependencies. The scripts
 # end on their own: every run of the game has a time limit.
 add_test(NAME InstalledGame
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/installed_game_test.sh ${CMAKE_BINARY_DIR})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/cmake/installed_game_test.sh ${CMAKE_BINARY_DIR})
 add_test(NAME DebianPackage
-  COMMAND ${CMAKE_SOURCE_DIR}/tests/debian_package_test.sh ${CMAKE_BINARY_DIR})
+  COMMAND ${CMAKE_SOURCE_DIR}/tests/cmake/debian_package_test.sh ${CMAKE_BINARY_DIR})
 # Both install from the build tree; the package also writes its staging
 # folder there.
 set_tests_properties(InstalledGame DebianPackage PROPERTIES

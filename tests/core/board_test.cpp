@@ -1,0 +1,181 @@
+// The board model: cell classes, row extents, the handle list and the copy
+// of the target into the Board that starts a game.
+#include <gtest/gtest.h>
+
+#include "core/board.h"
+#include "core/moves.h"
+#include "tests/core/board_fixture.h"
+
+namespace {
+
+void setExtent(BoardGrid& grid, int row, int first, int last) {
+  grid[row][ExtentFirstColumn] = static_cast<std::int16_t>(first);
+  grid[row][ExtentLastColumn] = static_cast<std::int16_t>(last);
+}
+
+TEST(CoreCellClasses, FollowTheCodeRanges) {
+  struct Case {
+    int code;
+    bool piece, isVoidCell, handle, twoWay;
+  };
+  const Case cases[] = {
+      {-1, true, false, false, false}, {0, true, false, false, false},
+      {7, true, false, false, false},  {8, false, true, false, false},
+      {9, false, false, true, true},   {10, false, false, true, false},
+      {11, false, false, true, false}, {21, false, false, true, true},
+      {27, false, false, true, true},  {29, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(isPiece(c.code), c.piece);
+    EXPECT_EQ(isVoid(c.code), c.isVoidCell);
+    EXPECT_EQ(isHandle(c.code), c.handle);
+    EXPECT_EQ(isTwoWayHandle(c.code), c.twoWay);
+  }
+}
+
+TEST(CoreRowExtents, FullOutlines) {
+  const RowExtent hexagonal[] = {{1, 9},  {2, 9},  {2, 10}, {3, 10}, {3, 11},
+                                 {4, 11}, {4, 12}, {5, 12}, {5, 13}};
+  int squareCells = 0, hexagonalCells = 0;
+  for (int r = 1; r <= 9; ++r) {
+    SCOPED_TRACE(r);
+    EXPECT_EQ(fullRowExtent(0, r).first, 1);
+    EXPECT_EQ(fullRowExtent(0, r).last, 9);
+    EXPECT_EQ(fullRowExtent(1, r).first, hexagonal[r - 1].first);
+    EXPECT_EQ(fullRowExtent(1, r).last, hexagonal[r - 1].last);
+    squareCells += fullRowExtent(0, r).last - fullRowExtent(0, r).first + 1;
+    hexagonalCells += fullRowExtent(1, r).last - fullRowExtent(1, r).first + 1;
+  }
+  EXPECT_EQ(squareCells, 81);
+  EXPECT_EQ(hexagonalCells, 77);
+}
+
+TEST_F(CoreBoardTest, SetFullRowExtentsWritesColumns16And17) {
+  setFullRowExtents(Board, 1);
+  EXPECT_EQ(Board[9][ExtentFirstColumn], 5);
+  EXPECT_EQ(Board[9][ExtentLastColumn], 13);
+  EXPECT_EQ(Board[0][ExtentFirstColumn], VoidCode);
+  EXPECT_EQ(Board[10][ExtentLastColumn], VoidCode);
+}
+
+TEST_F(CoreBoardTest, RowExtentStaysInsideTheCellColumns) {
+  setExtent(TargetBoard, 1, 20, 0);
+  setExtent(TargetBoard, 2, 0, 17);
+  setExtent(TargetBoard, 3, -5, 300);
+  EXPECT_GT(rowExtent(TargetBoard, 1).first, rowExtent(TargetBoard, 1).last);
+  EXPECT_EQ(rowExtent(TargetBoard, 2).first, 1);
+  EXPECT_EQ(rowExtent(TargetBoard, 2).last, LastCellColumn);
+  EXPECT_EQ(rowExtent(TargetBoard, 3).first, 1);
+  EXPECT_EQ(rowExtent(TargetBoard, 3).last, LastCellColumn);
+}
+
+TEST_F(CoreBoardTest, StartUpValues) {
+  for (int r = 0; r < BoardRows; ++r) {
+    for (int c = 0; c < BoardColumns; ++c) {
+      ASSERT_EQ(Board[r][c], VoidCode);
+      ASSERT_EQ(TargetBoard[r][c], VoidCode);
+    }
+  }
+  EXPECT_EQ(gameState.boardNumber, -1);
+  EXPECT_EQ(gameState.lastBoardChoice, 0);
+  EXPECT_EQ(gameState.moveCount, 0);
+  EXPECT_EQ(gameState.correctCount, 0);
+  EXPECT_EQ(gameState.pieceCount, 0);
+  EXPECT_EQ(gameState.handleCount, 0);
+  EXPECT_FALSE(gameState.solvedOnce);
+  EXPECT_FALSE(gameState.solvedNow);
+  EXPECT_FALSE(gameState.modified);
+  EXPECT_EQ(gridKind, 0);
+  EXPECT_FALSE(drawSuppressed);
+}
+
+// A small target: row 1 "piece handle void piece" in columns 2..5, row 2
+// empty (20, 0) but holding codes, row 3 with a piece and a handle outside
+// its extent.
+void makeSmallTarget() {
+  for (int r = 1; r <= 9; ++r) setExtent(TargetBoard, r, EmptyRowFirst, EmptyRowLast);
+  setExtent(TargetBoard, 1, 2, 5);
+  TargetBoard[1][2] = 3;
+  TargetBoard[1][3] = 12;
+  TargetBoard[1][5] = 0;
+  TargetBoard[2][1] = 4;
+  TargetBoard[2][2] = 9;
+  setExtent(TargetBoard, 3, 4, 6);
+  TargetBoard[3][2] = 1;
+  TargetBoard[3][3] = 15;
+  TargetBoard[3][4] = 21;
+  TargetBoard[3][6] = 5;
+  TargetBoard[3][InfoColumn] = 2;
+}
+
+TEST_F(CoreBoardTest, HandleListInReadingOrderInsideTheExtents) {
+  makeSmallTarget();
+  buildHandleList();
+  EXPECT_EQ(gameState.pieceCount, 3);
+  ASSERT_EQ(gameState.handleCount, 2);
+  EXPECT_EQ(handleList.column[1], 3);
+  EXPECT_EQ(handleList.row[1], 1);
+  EXPECT_EQ(handleList.column[2], 4);
+  EXPECT_EQ(handleList.row[2], 3);
+}
+
+// A board file may claim columns 1..13 in every row, more cells than either
+// grid's outline holds; every one of them may be a handle.
+TEST_F(CoreBoardTest, HandleListHoldsAHandleInEveryReachableCell) {
+  for (int r = 1; r <= 9; ++r) {
+    setExtent(TargetBoard, r, 1, LastCellColumn);
+    for (int c = 1; c <= LastCellColumn; ++c) TargetBoard[r][c] = 12;
+  }
+  buildHandleList();
+  ASSERT_EQ(gameState.handleCount, 9 * LastCellColumn);
+  EXPECT_EQ(gameState.pieceCount, 0);
+  for (int k = 1; k <= gameState.handleCount; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(handleList.column[k], (k - 1) % LastCellColumn + 1);
+    EXPECT_EQ(handleList.row[k], (k - 1) / LastCellColumn + 1);
+  }
+}
+
+TEST_F(CoreBoardTest, BuildHandleListStartsAfresh) {
+  makeSmallTarget();
+  buildHandleList();
+  buildHandleList();
+  EXPECT_EQ(gameState.pieceCount, 3);
+  EXPECT_EQ(gameState.handleCount, 2);
+}
+
+TEST_F(CoreBoardTest, CopyTakesOnlyCellsInsideTheExtents) {
+  makeSmallTarget();
+  Board[5][5] = 2;  // a leftover of an earlier game
+  copyTargetIntoBoard();
+  for (int r = 0; r < BoardRows; ++r) {
+    for (int c = 0; c < BoardColumns; ++c) {
+      SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
+      const bool extentColumn = r >= 1 && r <= 9 && c >= ExtentFirstColumn;
+      const RowExtent extent = rowExtent(TargetBoard, r);
+      const bool cell = r >= 1 && r <= 9 && c >= extent.first && c <= extent.last;
+      EXPECT_EQ(Board[r][c], extentColumn || cell ? TargetBoard[r][c] : VoidCode);
+    }
+  }
+}
+
+TEST_F(CoreBoardTest, ResetAfterAGame) {
+  makeSmallTarget();
+  buildHandleList();
+  copyTargetIntoBoard();
+  gridKind = 1;
+  gameState.boardNumber = 4;
+  gameState.modified = true;
+  drawSuppressed = true;
+  resetProgramState();
+  EXPECT_EQ(TargetBoard[1][2], VoidCode);
+  EXPECT_EQ(Board[1][2], VoidCode);
+  EXPECT_EQ(gridKind, 0);
+  EXPECT_EQ(gameState.boardNumber, -1);
+  EXPECT_EQ(gameState.handleCount, 0);
+  EXPECT_FALSE(gameState.modified);
+  EXPECT_FALSE(drawSuppressed);
+}
+
+}  // namespace

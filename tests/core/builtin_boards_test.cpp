@@ -1,0 +1,189 @@
+// The built-in boards: every text decodes to a complete, playable target
+// with the counts the game's board list promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/board.h"
+#include "core/builtin_boards.h"
+#include "platform/errors.h"
+#include "tests/core/board_fixture.h"
+
+namespace {
+
+struct BoardFacts {
+  int number;
+  int kind;  // 0 square, 1 hexagonal
+  int pieces;
+  int handles;
+};
+
+// -2 and -1 are the blank square and hexagonal boards.
+const BoardFacts AllBoards[BuiltInBoardTextCount] = {
+    {-2, 0, 0, 0},
+    {-1, 1, 0, 0},
+    {1, 0, 36, 12},
+    {2, 1, 19, 15},
+    {3, 0, 48, 15},
+    {4, 1, 28, 18},
+    {5, 0, 13, 4},
+    {6, 1, 33, 10},
+    {7, 0, 40, 9},
+    {8, 1, 24, 7},
+    {9, 0, 49, 28},
+    {10, 1, 36, 21},
+    {11, 0, 39, 9},
+    {12, 1, 25, 18},
+    {13, 0, 33, 6},
+    {14, 1, 31, 12},
+    {15, 0, 36, 8},
+    {16, 1, 28, 11},
+    {17, 0, 27, 7},
+    {18, 1, 37, 12},
+    {19, 0, 27, 11},
+    {20, 1, 49, 22},
+    {21, 0, 26, 8},
+    {22, 1, 30, 6},
+    {23, 0, 41, 8},
+    {24, 1, 24, 6},
+    {25, 0, 33, 8},
+    {26, 1, 18, 7},
+    {27, 0, 29, 6},
+    {28, 1, 21, 4},
+    {29, 0, 40, 8},
+    {30, 1, 25, 9},
+};
+
+class CoreBuiltInBoardsTest : public CoreBoardTest {};
+
+TEST_F(CoreBuiltInBoardsTest, EveryBoardMatchesItsFacts) {
+  for (const BoardFacts& facts : AllBoards) {
+    SCOPED_TRACE(testing::Message() << "board " << facts.number);
+    EXPECT_EQ(boardText(facts.number).size(), static_cast<size_t>(BoardTextLength));
+    loadBuiltInBoard(facts.number);
+    buildHandleList();
+    EXPECT_EQ(gameState.pieceCount, facts.pieces);
+    EXPECT_EQ(gameState.handleCount, facts.handles);
+    if (facts.number > 0) {
+      EXPECT_EQ(TargetBoard[1][InfoColumn], facts.kind);
+      EXPECT_EQ(TargetBoard[0][InfoColumn], 0);
+      EXPECT_EQ(TargetBoard[2][InfoColumn], std::min(facts.pieces, 33));
+      for (int r = 3; r <= 9; ++r) EXPECT_EQ(TargetBoard[r][InfoColumn], 0);
+    } else {
+      for (int r = 1; r <= 9; ++r) {
+        EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], fullRowExtent(facts.kind, r).first);
+        EXPECT_EQ(TargetBoard[r][ExtentLastColumn], fullRowExtent(facts.kind, r).last);
+      }
+    }
+  }
+}
+
+TEST_F(CoreBuiltInBoardsTest, EveryBoardIsVoidOutsideItsText) {
+  for (const BoardFacts& facts : AllBoards) {
+    SCOPED_TRACE(testing::Message() << "board " << facts.number);
+    loadBuiltInBoard(facts.number);
+    for (int c = 0; c < BoardColumns; ++c) EXPECT_EQ(TargetBoard[10][c], VoidCode);
+    for (int c = 0; c < InfoColumn; ++c) EXPECT_EQ(TargetBoard[0][c], VoidCode);
+    for (int r = 1; r <= 9; ++r) {
+      EXPECT_EQ(TargetBoard[r][0], VoidCode);
+      EXPECT_EQ(TargetBoard[r][14], VoidCode);
+    }
+    for (int r = 1; r <= 9; ++r) {
+      const RowExtent extent = rowExtent(TargetBoard, r);
+      for (int c = extent.first; c <= extent.last; ++c) {
+        const int code = TargetBoard[r][c];
+        EXPECT_TRUE(code >= 0 && code <= 29 && code != 7) << "row " << r << " column " << c;
+      }
+    }
+  }
+}
+
+TEST_F(CoreBuiltInBoardsTest, DecodingTwiceGivesTheSameTarget) {
+  BoardGrid first;
+  for (const BoardFacts& facts : AllBoards) {
+    SCOPED_TRACE(testing::Message() << "board " << facts.number);
+    loadBuiltInBoard(facts.number);
+    copyGrid(TargetBoard, first);
+    loadBuiltInBoard(facts.number == 30 ? 1 : 30);  // something else in between
+    loadBuiltInBoard(facts.number);
+    EXPECT_TRUE(sameGrid(first, TargetBoard));
+  }
+}
+
+TEST_F(CoreBuiltInBoardsTest, LoadingTouchesNothingButTheTarget) {
+  gridKind = 1;
+  gameState.pieceCount = 5;
+  Board[4][4] = 2;
+  loadBuiltInBoard(1);
+  EXPECT_EQ(gridKind, 1);
+  EXPECT_EQ(gameState.pieceCount, 5);
+  EXPECT_EQ(gameState.handleCount, 0);
+  EXPECT_EQ(Board[4][4], 2);
+}
+
+TEST_F(CoreBuiltInBoardsTest, BoardOneDecoded) {
+  loadBuiltInBoard(1);
+  EXPECT_EQ(TargetBoard[1][InfoColumn], 0);  // square
+  EXPECT_EQ(TargetBoard[2][InfoColumn], 33);  // "X": stored, not counted
+  for (int r : {1, 9}) {
+    EXPECT_EQ(TargetBoard[r][InfoColumn], 0);
+    EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], EmptyRowFirst);
+    EXPECT_EQ(TargetBoard[r][ExtentLastColumn], EmptyRowLast);
+  }
+  for (int r = 2; r <= 7; ++r) {
+    SCOPED_TRACE(r);
+    const int left = r <= 4 ? 1 : 0, right = r <= 4 ? 0 : 4;
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(TargetBoard[r][c], left);
+    for (int c = 5; c <= 7; ++c) EXPECT_EQ(TargetBoard[r][c], right);
+    EXPECT_EQ(TargetBoard[r][8], 12);
+    EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], 2);
+    EXPECT_EQ(TargetBoard[r][ExtentLastColumn], 8);
+  }
+  for (int c = 2; c <= 7; ++c) EXPECT_EQ(TargetBoard[8][c], 15);
+  EXPECT_EQ(TargetBoard[8][ExtentFirstColumn], 2);
+  EXPECT_EQ(TargetBoard[8][ExtentLastColumn], 7);
+  buildHandleList();
+  EXPECT_EQ(gameState.pieceCount, 36);
+  EXPECT_EQ(gameState.handleCount, 12);
+}
+
+// Boards 16 and 18 carry piece codes in rows 4..8, columns 2..4, left of
+// those rows' extents: never counted, never copied into the Board.
+TEST_F(CoreBuiltInBoardsTest, PiecesOutsideTheExtentsAreIgnored) {
+  for (int n : {16, 18}) {
+    SCOPED_TRACE(n);
+    startBuiltInBoard(n);
+    int outside = 0;
+    for (int r = 4; r <= 8; ++r) {
+      for (int c = 2; c <= 4; ++c) {
+        const RowExtent extent = rowExtent(TargetBoard, r);
+        if (c >= extent.first && c <= extent.last) continue;
+        if (isPiece(TargetBoard[r][c])) ++outside;
+        EXPECT_EQ(Board[r][c], VoidCode);
+      }
+    }
+    EXPECT_GT(outside, 0);
+  }
+}
+
+TEST_F(CoreBuiltInBoardsTest, BlankBoardsCarryVoidInTheInfoColumn) {
+  for (int n : {-1, -2}) {
+    SCOPED_TRACE(n);
+    loadBuiltInBoard(n);
+    for (int r = 0; r < BoardRows; ++r) EXPECT_EQ(TargetBoard[r][InfoColumn], VoidCode);
+  }
+}
+
+TEST_F(CoreBuiltInBoardsTest, OtherNumbersAreOutOfRange) {
+  for (int n : {-3, 0, 31}) {
+    SCOPED_TRACE(n);
+    try {
+      loadBuiltInBoard(n);
+      ADD_FAILURE() << "no error raised";
+    } catch (const GameError& error) {
+      EXPECT_EQ(error.number, SubscriptOutOfRange);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The game clock on the scripted host's virtual time: a start before
+// midnight, stopping and resuming, a pause that does not count, the time
+// of a saved game, and what the status panel is given to print.
+#include "core/board.h"
+#include "core/game_clock.h"
+#include "platform/clock_random.h"
+#include "platform/host.h"
+#include "tests/play/play_fixture.h"
+
+namespace {
+
+using GameClockTest = PlayTest;
+
+ScriptedOptions startingAt(double secondsOfDay) {
+  ScriptedOptions options;
+  options.startSecondsOfDay = secondsOfDay;
+  return options;
+}
+
+TEST_F(GameClockTest, ATickPastMidnightMovesTheStartBackADay) {
+  reset(startingAt(86390));  // 23:59:50
+  startClock();
+  const float start = gameState.clock.startTime;
+  host::sleep(20.5);
+  for (int pass = 0; pass < 2; ++pass) {  // once is enough
+    tickClock();
+    EXPECT_EQ(gameState.clock.startTime, start - 86400.0f) << pass;
+    EXPECT_EQ(gameState.clock.clockNow, timerSeconds()) << pass;
+    EXPECT_NEAR(elapsedSeconds(), 20.5f, 0.06f) << pass;
+    EXPECT_EQ(clockFace().minutes, 0) << pass;
+    EXPECT_EQ(clockFace().seconds, 20) << pass;
+  }
+}
+
+TEST_F(GameClockTest, AStoppedClockStandsUntilAnUndoResumesIt) {
+  startClock();
+  host::sleep(30);
+  tickClock();
+  stopClock();
+  EXPECT_TRUE(gameState.solvedNow);
+  host::sleep(100);
+  tickClock();
+  EXPECT_NEAR(elapsedSeconds(), 30.0f, 0.06f);
+  resumeClock();
+  EXPECT_FALSE(gameState.solvedNow);
+  EXPECT_EQ(gameState.clock.clockNow, timerSeconds());
+  EXPECT_NEAR(elapsedSeconds(), 30.0f, 0.06f);
+  host::sleep(5);
+  resumeClock();  // a running clock goes on as it was
+  tickClock();
+  EXPECT_NEAR(elapsedSeconds(), 35.0f, 0.06f);
+}
+
+TEST_F(GameClockTest, APauseKeepsItsTimeOutOfARunningClockOnly) {
+  for (const bool solved : {false, true}) {
+    reset();
+    startClock();
+    host::sleep(75);
+    tickClock();
+    gameState.solvedNow = solved;
+    const GameClock before = gameState.clock;
+    {
+      const ClockPause pause;
+      host::sleep(300);
+    }
+    EXPECT_NEAR(elapsedSeconds(), 75.0f, 0.06f) << solved;
+    if (solved) {
+      EXPECT_EQ(gameState.clock.startTime, before.startTime);
+      EXPECT_EQ(gameState.clock.clockNow, before.clockNow);
+    } else {
+      EXPECT_EQ(gameState.clock.clockNow, timerSeconds());
+    }
+  }
+}
+
+TEST_F(GameClockTest, ASavedTimeCountsOnFromItsMinutesAndSeconds) {
+  const struct {
+    int minutes, seconds;
+    double startOfDay;
+  } cases[] = {{0, 0, 43200}, {2, 5, 43200}, {99, 59, 43200}, {150, 0, 43200}, {1, 30, 30}};
+  for (const auto& c : cases) {
+    reset(startingAt(c.startOfDay));
+    restoreClock(c.minutes, c.seconds);
+    EXPECT_EQ(gameState.clock.clockNow, timerSeconds());
+    EXPECT_EQ(clockFace().minutes, c.minutes) << c.minutes << ":" << c.seconds;
+    EXPECT_EQ(clockFace().seconds, c.seconds) << c.minutes << ":" << c.seconds;
+  }
+}
+
+TEST_F(GameClockTest, AReadingCountsAsShownOnlyOnceNoted) {
+  startClock();
+  noteClockShown();
+  EXPECT_FALSE(clockChangedSinceShown());
+  host::sleep(1);
+  tickClock();
+  EXPECT_TRUE(clockChangedSinceShown());
+  noteClockShown();
+  EXPECT_FALSE(clockChangedSinceShown());
+  EXPECT_EQ(gameState.clock.clockShown, gameState.clock.clockNow);
+}
+
+TEST_F(GameClockTest, TheEditorsGameHasNoTime) {
+  startClock();
+  host::sleep(10);
+  tickClock();
+  zeroClock();
+  EXPECT_EQ(gameState.clock.startTime, 0.0f);
+  EXPECT_EQ(gameState.clock.clockNow, 0.0f);
+  EXPECT_EQ(elapsedSeconds(), 0.0f);
+}
+
+}  // namespace

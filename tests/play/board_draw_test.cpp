@@ -1,0 +1,158 @@
+// Board geometry and drawing: the cell origins and the pixel-to-cell rule of
+// both grids, built-in boards drawn at those places, void cells left out in
+// play, and the target preview put with Xor.
+#include <algorithm>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/builtin_boards.h"
+#include "core/display_flags.h"
+#include "platform/image_block.h"
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "play/play_screen.h"
+#include "tests/play/play_fixture.h"
+#include "tests/screen_text.h"
+
+namespace {
+
+using PlayBoardDraw = PlayTest;
+
+// Every lit pixel of the text cell has the colour, and some pixel is lit.
+bool textCellIn(int row, int column, int color) {
+  int lit = 0;
+  for (int y = 16 * row - 16; y < 16 * row; ++y) {
+    for (int x = 8 * column - 8; x < 8 * column; ++x) {
+      if (pixelAt(x, y) == 0) continue;
+      if (pixelAt(x, y) != color) return false;
+      ++lit;
+    }
+  }
+  return lit > 0;
+}
+
+constexpr int Square = 0, Hexagonal = 1;
+
+struct OriginCase {
+  int kind, column, row, x, y;
+};
+
+TEST_F(PlayBoardDraw, CellOriginsOfBothGrids) {
+  const OriginCase cases[] = {
+      {Square, 1, 1, 74, 84},     {Square, 9, 9, 362, 364},      {Hexagonal, 1, 1, 74, 97},
+      {Hexagonal, 5, 9, 74, 353}, {Hexagonal, 13, 9, 362, 353},
+  };
+  for (const OriginCase& c : cases) {
+    gridKind = static_cast<std::int16_t>(c.kind);
+    const PixelPoint origin = cellOrigin(c.column, c.row);
+    EXPECT_EQ(origin.x, c.x) << c.kind << ": " << c.column << "," << c.row;
+    EXPECT_EQ(origin.y, c.y) << c.kind << ": " << c.column << "," << c.row;
+  }
+}
+
+struct PointCase {
+  int kind, x, y, column, row;
+};
+
+TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
+  const PointCase cases[] = {
+      {Square, 74, 84, 1, 1},   {Square, 73, 84, 0, 1},    {Square, 110, 84, 2, 1},
+      {Square, 109, 84, 1, 1},  // the 4-pixel gap right of (1,1)
+      {Square, 74, 118, 1, 1},  // the 3-pixel gap below it
+      {Square, 74, 119, 1, 2},  {Square, 37, 48, -1, -1},  // floor, not truncation
+      {Hexagonal, 74, 97, 1, 1}, {Hexagonal, 109, 128, 1, 1},
+      {Hexagonal, 110, 97, 2, 1}, {Hexagonal, 74, 129, 1, 2},  // row 2 starts 18 further left
+      {Hexagonal, 55, 129, 0, 2},  {Hexagonal, 362, 353, 13, 9},
+  };
+  for (const PointCase& c : cases) {
+    gridKind = static_cast<std::int16_t>(c.kind);
+    const CellPosition cell = cellAtPoint(c.x, c.y);
+    EXPECT_EQ(cell.column, c.column) << c.kind << ": " << c.x << "," << c.y;
+    EXPECT_EQ(cell.row, c.row) << c.kind << ": " << c.x << "," << c.y;
+  }
+}
+
+struct BuiltInCellCase {
+  int board, column, row;
+};
+
+// Built-in boards that hold a cell at the corners of the layout, drawn as in
+// play (void cells left out).
+TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
+  const BuiltInCellCase cases[] = {{11, 1, 1}, {17, 9, 9}, {22, 5, 9}, {22, 13, 9}};
+  for (const BuiltInCellCase& c : cases) {
+    clearScreen();
+    loadBuiltInBoard(c.board);
+    gridKind = TargetBoard[1][InfoColumn];
+    copyTargetIntoBoard();
+    ASSERT_FALSE(isVoid(Board[c.row][c.column])) << "board " << c.board;
+    drawBoard();
+    EXPECT_TRUE(cellShows(c.column, c.row, Board[c.row][c.column]))
+        << "board " << c.board << " cell " << c.column << "," << c.row;
+  }
+}
+
+TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
+  gridKind = Hexagonal;
+  loadBuiltInBoard(-1);  // the blank hexagonal board
+  copyTargetIntoBoard();
+  voidVisible = 1;
+  drawBoard();
+  EXPECT_TRUE(cellShows(1, 1, VoidCode));
+  EXPECT_TRUE(cellShows(13, 9, VoidCode));
+}
+
+TEST_F(PlayBoardDraw, InPlayHandlesAreDrawnAndVoidCellsInsideTheExtentsAreNot) {
+  makeTarget(Square, {{2, 3, 0}, {4, 3, 12}, {6, 3, 1}});  // (3,3) and (5,3) void
+  copyTargetIntoBoard();
+  drawBoard();
+  EXPECT_TRUE(cellShows(4, 3, 12));
+  EXPECT_TRUE(cellShows(2, 3, 0));
+  const PixelPoint voidOrigin = cellOrigin(3, 3);
+  for (int y = voidOrigin.y; y < voidOrigin.y + 32; ++y)
+    for (int x = voidOrigin.x; x < voidOrigin.x + 32; ++x) ASSERT_EQ(pixelAt(x, y), 0);
+}
+
+struct PreviewCase {
+  int kind, column, row, code, miniTile, x, y;
+};
+
+TEST_F(PlayBoardDraw, ThePreviewShowsEachMiniTileAsStored) {
+  const PreviewCase cases[] = {
+      {Square, 1, 1, 4, 4, 418, 89},        // a piece: its own colour
+      {Square, 9, 9, 10, 7, 562, 233},      // a rotation handle
+      {Hexagonal, 1, 1, 12, 8, 418, 95},    // a slide handle
+      {Hexagonal, 13, 9, 27, 8, 562, 223},
+  };
+  for (const PreviewCase& c : cases) {
+    makeTarget(c.kind, {{c.column, c.row, c.code}, {5, 5, 1}});
+    drawPlayScreen();
+    const ImageBlock shown = getImage(c.x, c.y, c.x + 15, c.y + 15);
+    const auto mini = SpriteSheet.begin() + miniTileOffset(c.miniTile);
+    EXPECT_TRUE(std::equal(shown.begin(), shown.end(), mini, mini + MiniTileWords))
+        << c.kind << ": " << c.column << "," << c.row;
+  }
+}
+
+TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
+  makePlusTarget(9);
+  copyTargetIntoBoard();
+  gameState.correctCount = gameState.pieceCount;
+  screenValid = false;
+  drawPlayScreen();
+  EXPECT_TRUE(screenValid);
+  EXPECT_EQ(screenTextAt(18, 56, 5), "Moves");
+  EXPECT_EQ(screenTextAt(21, 55, 7), "Correct");
+  EXPECT_EQ(screenTextAt(24, 57, 4), "Time");
+  EXPECT_TRUE(textCellIn(18, 56, 7));  // the labels are grey
+  EXPECT_TRUE(textCellIn(18, 65 + 3, 15));  // the values white
+  EXPECT_EQ(screenTextAt(18, 65, 5), "   0 ");
+  EXPECT_EQ(screenTextAt(21, 63, 10), "   4 / 4  ");
+  EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 00");
+  EXPECT_EQ(screenTextAt(5, 13, 6), "uarnex");  // right of the hot-letter line
+  EXPECT_EQ(pixelAt(40, 60), 15);    // the raised frame's light corner
+  EXPECT_EQ(pixelAt(403, 400), 15);  // a sunken well is light at the bottom right
+  EXPECT_TRUE(cellShows(5, 5, 9));
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// Undo and redo: what an undo and a redo put back, when the redo list
+// survives a player's move, the overflow at the 501st move, Undo All and
+// Redo All stopped by a press, and the clock after undoing a solution.
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/moves.h"
+#include "core/undo_lists.h"
+#include "platform/clock_random.h"
+#include "platform/host.h"
+#include "platform/pointer.h"
+#include "platform/sound.h"
+#include "platform/sound_queue.h"
+#include "play/game_flow.h"
+#include "play/play_input.h"
+#include "play/play_screen.h"
+#include "play/undo.h"
+#include "tests/core/board_fixture.h"
+#include "tests/play/play_fixture.h"
+#include "tests/screen_text.h"
+
+namespace {
+
+using PlayUndo = PlayTest;
+
+constexpr int HandleColumn = 5, HandleRow = 5;
+
+// The plus target on the screen, solved, as newGame leaves it before the
+// shuffle.
+void startPlus(int handleCode) {
+  makePlusTarget(handleCode);
+  copyTargetIntoBoard();
+  gameState.correctCount = gameState.pieceCount;
+  drawPlayScreen();
+}
+
+void move(int moveCode) { recordMove(HandleColumn, HandleRow, moveCode); }
+
+MoveRecord record(int moveCode) {
+  return {HandleColumn, HandleRow, static_cast<std::int16_t>(moveCode)};
+}
+
+struct Snapshot {
+  BoardGrid board;
+  int correct, moves, undos, redos;
+};
+
+Snapshot snapshot() {
+  Snapshot s{};
+  copyGrid(Board, s.board);
+  s.correct = gameState.correctCount;
+  s.moves = gameState.moveCount;
+  s.undos = moveHistory.undoCount;
+  s.redos = moveHistory.redoCount;
+  return s;
+}
+
+void expectSame(const Snapshot& a, const Snapshot& b, int code) {
+  EXPECT_TRUE(sameGrid(a.board, b.board)) << code;
+  EXPECT_EQ(a.correct, b.correct) << code;
+  EXPECT_EQ(a.moves, b.moves) << code;
+  EXPECT_EQ(a.undos, b.undos) << code;
+  EXPECT_EQ(a.redos, b.redos) << code;
+}
+
+TEST_F(PlayUndo, UndoThenRedoPutsEverythingBack) {
+  const struct {
+    int handle;
+    std::vector<int> moves;
+  } cases[] = {{9, {10, 10, 11, 10}}, {12, {13, 14, 14}}, {15, {16, 17, 16}}};
+  for (const auto& c : cases) {
+    reset();
+    startPlus(c.handle);
+    for (int m : c.moves) move(m);
+    const Snapshot before = snapshot();
+    undoMove();
+    EXPECT_EQ(gameState.moveCount, before.moves - 1);
+    EXPECT_EQ(moveHistory.redoCount, 1);
+    EXPECT_EQ(gameState.correctCount, recountCorrect());
+    redoMove();
+    expectSame(snapshot(), before, c.handle);
+    for (int column = 4; column <= 6; ++column)
+      EXPECT_TRUE(cellShows(column, 5, Board[5][column])) << c.handle;
+    EXPECT_EQ(screenTextAt(18, 65, 5), "   " + std::to_string(before.moves) + " ");
+  }
+}
+
+TEST_F(PlayUndo, TheRedoListStaysOnlyWhileThePlayerRepeatsItsTopMove) {
+  // Two turns clockwise, both undone: the redo list offers clockwise next.
+  const struct {
+    int dx;  // where in the two-way handle's tile the player clicks
+    int redoLeft;
+  } cases[] = {{20, 1}, {10, 0}};  // right half clockwise, left half the other way
+  for (const auto& c : cases) {
+    reset();
+    startPlus(9);
+    gameState.solvedOnce = gameState.solvedNow = true;  // no announcements
+    move(10);
+    move(10);
+    undoMove();
+    undoMove();
+    const PixelPoint p = pointInCell(HandleColumn, HandleRow, c.dx, 16);
+    resolveClick(p.x, p.y);
+    EXPECT_EQ(moveHistory.redoCount, c.redoLeft) << c.dx;
+    EXPECT_EQ(moveHistory.undoCount, 1) << c.dx;
+    EXPECT_EQ(gameState.moveCount, 1) << c.dx;
+  }
+}
+
+TEST_F(PlayUndo, AnyOtherMoveEmptiesTheRedoList) {
+  startPlus(9);
+  move(10);
+  move(11);
+  undoMove();
+  undoMove();  // the redo list: 11 below, 10 on top
+  move(11);
+  EXPECT_EQ(moveHistory.redoCount, 0);
+}
+
+// The cell redraws of the 501st move happen after the message was closed.
+std::size_t commandsLeftAtFirstRedraw;
+void noteFirstRedraw(int, int) {
+  commandsLeftAtFirstRedraw = scriptedCommandsLeft();
+  cellRedrawObserver = nullptr;
+}
+
+int patternCode(int i) { return i % 7 == 0 ? 11 : 10; }
+
+TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
+  startPlus(9);
+  for (int i = 1; i <= 500; ++i) move(patternCode(i));
+  EXPECT_EQ(moveHistory.undoCount, 500);
+  scriptedLoad("dump full.att\nkey x\n");
+  cellRedrawObserver = noteFirstRedraw;
+  move(patternCode(501));
+  EXPECT_TRUE(dumpShows("full.att", "Undo list is full."));
+  EXPECT_EQ(commandsLeftAtFirstRedraw, 0u);  // the move came after the message
+  EXPECT_EQ(moveHistory.undoCount, 101);
+  EXPECT_EQ(gameState.moveCount, 501);
+  for (int j = 1; j <= 101; ++j) ASSERT_EQ(moveHistory.undoList[j], record(patternCode(400 + j))) << j;
+
+  undoAll();
+  EXPECT_EQ(moveHistory.undoCount, 0);
+  EXPECT_EQ(moveHistory.redoCount, 101);
+  EXPECT_EQ(gameState.moveCount, 400);
+}
+
+TEST_F(PlayUndo, UndoAllAndRedoAllStopAtAPressAndReturnAfterItsRelease) {
+  const struct {
+    const char* name;
+    void (*command)();
+    const int* count;
+  } cases[] = {{"undo all", undoAll, &moveHistory.undoCount},
+               {"redo all", redoAll, &moveHistory.redoCount}};
+  for (const auto& c : cases) {
+    reset();
+    startPlus(9);
+    for (int i = 0; i < 5; ++i) move(10);
+    if (c.command == redoAll) {
+      for (int i = 0; i < 5; ++i) undoMove();
+    }
+    soundOn = 1;
+    takeSoundLog();
+    scriptedLoad("press 300 450\nrelease 300 450\n");
+    c.command();
+    EXPECT_EQ(*c.count, 4) << c.name;  // one step, then the press between steps
+    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.name;
+    EXPECT_EQ(pointer.buttons, 0) << c.name;
+    EXPECT_EQ(soundOn, 1) << c.name;
+    EXPECT_TRUE(takeSoundLog().empty()) << c.name;  // the steps were silent
+  }
+}
+
+TEST_F(PlayUndo, UndoAllShowsEveryStepAtItsPace) {
+  startPlus(9);
+  for (int i = 0; i < 5; ++i) move(10);
+  const double before = scriptedElapsedSeconds();
+  undoAll();
+  EXPECT_EQ(moveHistory.undoCount, 0);
+  EXPECT_NEAR(scriptedElapsedSeconds() - before, 4 * 0.02, 1e-9);  // between the steps
+  for (int column = 4; column <= 6; ++column)
+    EXPECT_TRUE(cellShows(column, 5, TargetBoard[5][column])) << column;
+}
+
+TEST_F(PlayUndo, UndoingTheSolutionResumesTheClockFromWhatItShowed) {
+  const struct {
+    int movesAfterSolution;  // then one undo: solved again with 1, not with 2
+    std::string fiveSecondsLater;
+  } cases[] = {{1, "00 : 30"}, {2, "00 : 35"}};
+  for (const auto& c : cases) {
+    reset();
+    startPlus(10);
+    gameState.solvedOnce = true;  // announced already
+    gameState.bestMoveCount = 0;
+    gameState.clock.startTime = timerSeconds();
+    host::sleep(30);
+    gameState.clock.clockNow = timerSeconds();
+    checkSolved();  // the clock stops at 00 : 30
+    ASSERT_TRUE(gameState.solvedNow);
+    host::sleep(100);
+    for (int i = 0; i < c.movesAfterSolution; ++i) move(10);
+    undoMove();
+    EXPECT_FALSE(gameState.solvedNow);
+    checkSolved();
+    EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 30") << c.movesAfterSolution;
+    host::sleep(5);
+    checkSolved();
+    EXPECT_EQ(screenTextAt(24, 65, 7), c.fiveSecondsLater) << c.movesAfterSolution;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "tests/shell/program_fixture.h"
+
+#include <cstdlib>
+
+#include "shell/program.h"
+
+namespace fs = std::filesystem;
+
+void ProgramTest::SetUp() {
+  previousDirectory = fs::current_path();
+  std::string pattern = (fs::temp_directory_path() / "quarnex-test-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  folder = pattern;
+  for (const char* name : {"QUARNEX.PIC", "QUARNEX.HLX"}) {
+    fs::path source = fs::path(QUARNEX_SOURCE_DIR) / "data" / name;
+    if (fs::exists(source)) fs::copy_file(source, folder / name);
+  }
+  fs::current_path(folder);
+}
+
+void ProgramTest::TearDown() {
+  fs::current_path(previousDirectory);
+  std::error_code ignored;
+  fs::remove_all(folder, ignored);
+}
+
+int ProgramTest::run(std::string_view script, ScriptedOptions options) {
+  resetProgramState();
+  options.outputDirectory = folder.string();
+  scriptedReset(options);
+  scriptedLoad(script);
+  return runProgram();
+}

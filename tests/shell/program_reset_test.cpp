@@ -1,0 +1,121 @@
+// The one reset: after a game has been played and every subsystem's state
+// has been changed, resetProgramState gives each state struct back its
+// value-initialised form. A struct left out of the reset fails here.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/board.h"
+#include "core/display_flags.h"
+#include "core/undo_lists.h"
+#include "editor/edit_menus.h"
+#include "editor/editor.h"
+#include "platform/clock_random.h"
+#include "platform/keyboard.h"
+#include "platform/picture.h"
+#include "platform/pointer.h"
+#include "platform/poll.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/sound_queue.h"
+#include "play/keyboard_cursor.h"
+#include "play/play_menus.h"
+#include "shell/program.h"
+#include "storage/game_files.h"
+#include "storage/high_scores.h"
+#include "storage/name_entry.h"
+#include "storage/preferences.h"
+#include "tests/shell/program_fixture.h"
+#include "ui/dialog_kit_state.h"
+
+namespace {
+
+using ProgramReset = ProgramTest;
+
+void noteRedraw(int, int) {}
+
+// A state struct: how to change it, and whether it is at start-up.
+struct StateCase {
+  std::string name;
+  std::function<void()> change;
+  std::function<bool()> atStartUp;
+};
+
+template <typename T>
+bool valueInitialised(const T& state) {
+  return state == T{};
+}
+
+// The screen's change count only grows, so a host never takes the reset
+// frame for one it has shown; the idle detection takes that frame as seen.
+bool screenAtStartUp() {
+  Screen fresh;
+  fresh.changeCount = screen.changeCount;
+  return screen == fresh;
+}
+
+bool pollAtStartUp() { return pollState == PollState{.changeCountAtLastPoll = screen.changeCount}; }
+
+// Start-up loads the play set; the menu bar itself knows no set of its own.
+bool menuBarAtStartUp() { return menuBarState == MenuBarState{&PlayMenuSet}; }
+
+bool soundQueueAtStartUp() { return soundQueueEmpty() && takeSoundLog().empty(); }
+
+const StateCase States[] = {
+    {"puzzle",
+     [] {
+       Board[3][4] = 1;
+       gameState.clock.startTime = 5;
+     },
+     [] { return valueInitialised(puzzle); }},
+    {"displayFlags",
+     [] {
+       drawSuppressed = true;
+       cellRedrawObserver = noteRedraw;
+     },
+     [] { return valueInitialised(displayFlags); }},
+    {"moveHistory", [] { moveHistory.redoCount = 3; },
+     [] { return valueInitialised(moveHistory); }},
+    {"keyboardCursor", [] { keyboardCursor.x += 18; },
+     [] { return valueInitialised(keyboardCursor); }},
+    {"dialogKit", [] { ButtonTable[4].left = 9; }, [] { return valueInitialised(dialogKit); }},
+    {"menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
+    {"programState", [] { programState.resumeInterruptedGame = true; },
+     [] { return valueInitialised(programState); }},
+    {"gameFileNames", [] { fileName = "A.XGM"; }, [] { return valueInitialised(gameFileNames); }},
+    {"nameEntryState", [] { listingShown = 1; }, [] { return valueInitialised(nameEntryState); }},
+    {"preferencesState", [] { preferencesState.working.shuffleAmount = 3; },
+     [] { return valueInitialised(preferencesState); }},
+    {"scoreRecord", [] { scoreRecord.name = "Somebody"; },
+     [] { return valueInitialised(scoreRecord); }},
+    {"editorState", [] { brush = 12; }, [] { return valueInitialised(editorState); }},
+    {"soundModel", [] { playMusic("L16>"); }, [] { return valueInitialised(soundModel); }},
+    {"sound queue", [] { playTone(440, 1); }, soundQueueAtStartUp},
+    {"pointerModel", [] { showCursor(100, 100); },
+     [] { return valueInitialised(pointerModel); }},
+    {"keyboardModel", [] { pushKey("q"); }, [] { return valueInitialised(keyboardModel); }},
+    {"pollState", [] { noteInputActivity(); }, pollAtStartUp},
+    {"randomGenerator", [] { randomUnit(); }, [] { return valueInitialised(randomGenerator); }},
+    {"screen", [] { fillBox(0, 0, 9, 9, 4); }, screenAtStartUp},
+    {"SpriteSheet", [] { SpriteSheet[0] = 32; }, [] { return valueInitialised(SpriteSheet); }},
+};
+
+TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
+  // A hexagonal game: a move, sound on, the move undone, then a second move.
+  run(std::string(PastTheTitle) +
+      "key Down\nkey Enter\nwait 3\nclick 170 177\nkey Alt+O\nkey Enter\nkey Alt+M\ntype u\n"
+      "click 170 177\nwait 1\n");
+  ASSERT_EQ(gameState.boardNumber, 2);  // the game was played
+  ASSERT_EQ(gameState.moveCount, 1);
+  ASSERT_EQ(moveHistory.redoCount, 0);
+  ASSERT_EQ(soundOn, 1);
+  for (const StateCase& state : States) {
+    state.change();
+    EXPECT_FALSE(state.atStartUp()) << state.name << " did not change";
+  }
+  resetProgramState();
+  for (const StateCase& state : States) EXPECT_TRUE(state.atStartUp()) << state.name;
+}
+
+}  // namespace
