@@ -16,6 +16,7 @@
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
+#include "storage/preferences_dialog.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "storage/name_entry.h"
+#include "storage/score_file.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"

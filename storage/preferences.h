@@ -29,9 +29,6 @@ inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
 // other than 0 and 1, an amount outside 1..3), gives the defaults.
 void loadPreferences();
 
-// The Preferences dialog; OK makes its working copy the preferences in use.
-void preferencesDialog();
-
 // The file's one line: four values in print zones of 14 columns, CR LF.
 std::string preferencesText(const Preferences& values);
 

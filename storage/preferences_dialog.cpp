@@ -1,6 +1,8 @@
 // The Preferences dialog: four push buttons, the three shuffle amounts as
 // radio buttons and three check boxes, all working on a copy that OK makes
 // the preferences in use. Save writes the copy to QUARNEX.PRF on its own.
+#include "storage/preferences_dialog.h"
+
 #include <algorithm>
 #include <cctype>
 #include <string>

@@ -1,6 +1,8 @@
 // QUARNEX.HIS, a file of 34-byte records without a header. Reading creates
 // it when it is missing; writing replaces it whole through a temporary, so
 // a failed write leaves every other board's record as it was.
+#include "storage/score_file.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -11,7 +13,6 @@
 #include "core/board.h"
 #include "platform/name_case.h"
 #include "platform/sound.h"
-#include "storage/high_scores.h"
 #include "storage/safe_file.h"
 #include "ui/message_box.h"
 

@@ -23,7 +23,7 @@
 #include "play/play_menus.h"
 #include "shell/program.h"
 #include "storage/game_files.h"
-#include "storage/high_scores.h"
+#include "storage/score_file.h"
 #include "storage/name_entry.h"
 #include "storage/preferences.h"
 #include "tests/shell/program_fixture.h"

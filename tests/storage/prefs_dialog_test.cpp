@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "platform/control_flow.h"
+#include "storage/preferences_dialog.h"
 #include "tests/screen_text.h"
 #include "tests/storage/prefs_fixture.h"
 

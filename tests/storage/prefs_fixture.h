@@ -14,8 +14,8 @@
 #include "core/display_flags.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
-#include "storage/high_scores.h"
 #include "storage/preferences.h"
+#include "storage/score_file.h"
 #include "tests/ui/dialog_fixture.h"
 
 // A new folder of its own as the current directory, from enter to leave.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/control_flow.h"
+#include "storage/high_scores.h"
 #include "tests/screen_text.h"
 #include "tests/storage/prefs_fixture.h"
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/control_flow.h"
+#include "storage/high_scores.h"
 #include "tests/screen_text.h"
 #include "tests/storage/prefs_fixture.h"
 

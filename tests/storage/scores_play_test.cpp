@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "play/game_flow.h"
-#include "storage/high_scores.h"
+#include "storage/score_file.h"
 #include "tests/play/play_fixture.h"
 #include "tests/storage/prefs_fixture.h"
 

@@ -1,0 +1,6 @@
+// The Preferences dialog.
+#pragma once
+
+// OK makes its working copy the preferences in use; Save writes the copy to
+// QUARNEX.PRF on its own.
+void preferencesDialog();
