@@ -2,12 +2,14 @@
 // (New, Open..., Play, Exit, a change of grid) first offer to save a
 // modified board; Cancel leaves without asking. Play and Cancel go to a
 // new game with the play set loaded again; Exit ends the program.
+#include "editor/edit_commands.h"
+
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "core/display_flags.h"
 #include "editor/board_transforms.h"
-#include "editor/editor.h"
-#include "editor/editor_parts.h"
+#include "editor/editor_loop.h"
+#include "editor/target_from_board.h"
 #include "help/help_viewer.h"
 #include "platform/control_flow.h"
 #include "platform/shut_down.h"

@@ -4,7 +4,7 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "editor/editor.h"
+#include "editor/edit_commands.h"
 #include "play/about_box.h"
 
 namespace {

@@ -2,13 +2,15 @@
 // the palette it picks the brush, on a cell of the outline it paints. The
 // pointer acts where the button is released, so pressing, dragging and
 // releasing paints one cell at most.
+#include "editor/editor_input.h"
+
 #include <string_view>
 
 #include "core/board.h"
 #include "core/board_draw.h"
-#include "editor/editor.h"
+#include "editor/edit_commands.h"
+#include "editor/editor_loop.h"
 #include "editor/editor_palette.h"
-#include "editor/editor_parts.h"
 #include "platform/pointer.h"
 #include "play/keyboard_cursor.h"
 #include "ui/dialog_waits.h"

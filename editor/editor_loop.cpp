@@ -2,6 +2,8 @@
 // polling loop. A fresh board restarts the state through the top-level
 // loop instead of nesting another editor loop inside the menu that asked
 // for it.
+#include "editor/editor_loop.h"
+
 #include <string>
 
 #include "core/board.h"
@@ -10,8 +12,8 @@
 #include "core/game_clock.h"
 #include "core/undo_lists.h"
 #include "editor/edit_menus.h"
-#include "editor/editor.h"
-#include "editor/editor_parts.h"
+#include "editor/editor_input.h"
+#include "editor/editor_screen.h"
 #include "platform/control_flow.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"

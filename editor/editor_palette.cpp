@@ -5,7 +5,7 @@
 
 #include "core/board.h"
 #include "core/board_draw.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "platform/screen.h"
 
 namespace {

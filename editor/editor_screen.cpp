@@ -1,10 +1,11 @@
 // The editor screen: the raised panel, the sunken board well, the palette
 // with its marker, every cell of the outline (void ones too) and the edit
 // set's menu bar. No counters, no clock, no title.
+#include "editor/editor_screen.h"
+
 #include "core/board_draw.h"
 #include "core/display_flags.h"
 #include "editor/editor_palette.h"
-#include "editor/editor_parts.h"
 #include "platform/screen.h"
 #include "play/keyboard_cursor.h"
 #include "ui/bevel_button.h"

@@ -2,8 +2,9 @@
 // outline, and each row's extent shrinks to the cells that are not void,
 // so that a game never draws, counts or slides through the void margins.
 // The target is solved by definition, so every piece counts as correct.
+#include "editor/target_from_board.h"
+
 #include "core/board.h"
-#include "editor/editor_parts.h"
 
 void buildTargetFromBoard() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {

@@ -16,7 +16,7 @@
 #include "core/builtin_boards.h"
 #include "core/display_flags.h"
 #include "core/undo_lists.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "help/help_viewer.h"
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/board.h"
+#include "editor/edit_commands.h"
 #include "editor/edit_menus.h"
-#include "editor/editor.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace {

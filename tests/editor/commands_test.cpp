@@ -11,7 +11,7 @@
 #include "core/board_draw.h"
 #include "core/display_flags.h"
 #include "editor/edit_menus.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "editor/editor_palette.h"
 #include "platform/font_cp437.h"
 #include "platform/screen.h"

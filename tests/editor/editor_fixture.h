@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/board.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "platform/screen.h"
 #include "tests/play/play_fixture.h"
 #include "tests/shell/program_fixture.h"

@@ -11,7 +11,7 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "platform/control_flow.h"
 #include "platform/screen.h"
 #include "shell/program.h"

@@ -7,7 +7,7 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "editor/editor_palette.h"
 #include "platform/picture.h"
 #include "platform/pointer.h"

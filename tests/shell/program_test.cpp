@@ -11,7 +11,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
-#include "editor/editor.h"
+#include "editor/editor_loop.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "play/play_menus.h"

@@ -29,8 +29,9 @@ void enterEditor();
 // change). Leaves only by throwing.
 [[noreturn]] void newEditorBoard();
 
-// Item `item` of menu m of the edit set, chosen in a pull-down menu.
-void runEditCommand(int m, int item);
+// The Board takes the full outline of the current grid kind and the
+// TargetBoard's cells inside it; void everywhere else.
+void copyTargetIntoEditor();
 
 // The window was closed while editing: the save question that Exit asks.
 // False when the player cancelled it; the next enterEditor then goes on

@@ -1,0 +1,6 @@
+// The editor's screen.
+#pragma once
+
+// The whole editor screen; sets screenValid and puts the keyboard cursor
+// back to its start.
+void drawEditorScreen();
