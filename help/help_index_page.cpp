@@ -1,5 +1,7 @@
 // The help index: eight topics and the exit entry in raised frames, chosen
 // by a digit or by a click on an entry's band.
+#include "help/help_index_page.h"
+
 #include <cmath>
 #include <string>
 

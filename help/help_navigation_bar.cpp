@@ -1,5 +1,7 @@
 // The bar under every topic page: Index, Prev., Next and Exit, chosen by
 // key or by a click on one of the four frames.
+#include "help/help_navigation_bar.h"
+
 #include <cctype>
 #include <cmath>
 #include <optional>

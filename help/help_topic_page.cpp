@@ -1,8 +1,10 @@
 // A topic page: the topic's text as the help file holds it, and on the
 // "Move" topic the two pictures of a slide and a rotation, drawn over the
 // rows its text leaves free.
+#include "help/help_topic_page.h"
+
 #include "help/help_file.h"
-#include "help/help_pages.h"
+#include "help/help_reader.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 

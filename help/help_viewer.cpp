@@ -6,8 +6,11 @@
 
 #include "core/display_flags.h"
 #include "core/game_clock.h"
+#include "help/help_index_page.h"
+#include "help/help_navigation_bar.h"
 #include "help/help_pages.h"
 #include "help/help_reader.h"
+#include "help/help_topic_page.h"
 #include "platform/game_folders.h"
 #include "ui/message_box.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "help/help_file.h"
-#include "help/help_pages.h"
 #include "help/help_reader.h"
+#include "help/help_topic_page.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "tests/help/help_viewer_fixture.h"

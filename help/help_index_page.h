@@ -1,0 +1,5 @@
+// The help viewer's index: eight topics to choose from.
+#pragma once
+
+// Draws the index and waits for the player: a topic 1..8 or HelpLeave.
+int chooseFromIndex();
