@@ -59,6 +59,15 @@ ClockFace clockFace() {
   return {minutes, static_cast<int>(std::floor(elapsed)) % 60};
 }
 
+float nextFaceChange() {
+  const float start = startSeenFromNow();
+  const float shown = std::floor(clock().clockNow - start);
+  float next = start + shown + 1.0f;
+  // The sum is rounded; the reading there must show the next second.
+  while (std::floor(next - start) <= shown) next = std::nextafter(next, HUGE_VALF);
+  return next;
+}
+
 void restoreClock(int minutes, int seconds) {
   const float now = timerSeconds();
   clock().clockNow = now;

@@ -41,6 +41,10 @@ void noteClockShown();
 float elapsedSeconds();
 ClockFace clockFace();
 
+// The timer reading at which the face of a running clock next changes
+// (past 86400 when that is after midnight).
+float nextFaceChange();
+
 // The time of a saved game counts on from its stored minutes and seconds.
 void restoreClock(int minutes, int seconds);
 

@@ -27,8 +27,6 @@ namespace {
 
 constexpr int BlankHexagonalBoard = -1, BlankSquareBoard = -2;
 
-bool& resumeEditing = editorState.resumeEditing;
-
 void startFresh() {
   gameState.moveCount = 0;
   gameState.modified = false;
@@ -75,13 +73,8 @@ void copyTargetIntoEditor() {
 
 void enterEditor() {
   loadEditMenuSet();
-  if (resumeEditing) {
-    resumeEditing = false;
-    screenValid = false;
-  } else {
-    copyTargetIntoEditor();
-    startFresh();
-  }
+  copyTargetIntoEditor();
+  startFresh();
   editorLoop();
 }
 
@@ -90,13 +83,6 @@ void newEditorBoard() {
   loadBuiltInBoard(hexagonalGrid() ? BlankHexagonalBoard : BlankSquareBoard);
   screenValid = false;
   throw StateChange{AppState::Editing};
-}
-
-bool answerCloseWhileEditing() {
-  mouseHide();
-  if (confirmDiscardBoard()) return true;
-  resumeEditing = true;
-  return false;
 }
 
 void resetEditor() { editorState = EditorState{}; }

@@ -8,9 +8,6 @@
 struct EditorState {
   // The code a paint action writes; one of the palette's codes.
   std::int16_t brush = 0;
-  // Set when the player cancelled the question of a closed window: the
-  // editor goes on with what he was doing.
-  bool resumeEditing = false;
   bool operator==(const EditorState&) const = default;
 };
 
@@ -20,9 +17,7 @@ inline std::int16_t& brush = editorState.brush;
 
 // The Editing state: the edit menu set, the TargetBoard's cells inside the
 // full outline of the current grid kind, a fresh start (nothing modified,
-// no file name, brush 0), then the editor loop. After a cancelled close
-// question it goes on with the board as it stood instead. Leaves only by
-// throwing.
+// no file name, brush 0), then the editor loop. Leaves only by throwing.
 void enterEditor();
 
 // An empty board of the current grid kind in the editor (New and a grid
@@ -32,11 +27,6 @@ void enterEditor();
 // The Board takes the full outline of the current grid kind and the
 // TargetBoard's cells inside it; void everywhere else.
 void copyTargetIntoEditor();
-
-// The window was closed while editing: the save question that Exit asks.
-// False when the player cancelled it; the next enterEditor then goes on
-// with the board as it stands instead of starting afresh.
-bool answerCloseWhileEditing();
 
 // Start-up values of the editor's own state.
 void resetEditor();

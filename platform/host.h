@@ -3,6 +3,24 @@
 // platform/; a host only moves data in and out of it. Exactly one host is
 // linked into each program: platform/sdl for the game, platform/scripted for
 // the tests and quarnex-replay. There is no runtime switch.
+//
+// A host follows four rules:
+// * Waiting: when pump is called with `idle` and nothing is waiting, it
+//   blocks until the next input event or the program's wake deadline
+//   (platform/wake_deadline.h), whichever comes first, and with no
+//   deadline until the next event: no fixed interval. Its own needs (a
+//   present held back to the display's refresh, resting a sound device)
+//   may end the wait earlier. When the deadline has come it calls
+//   takeDueWakeDeadline and then noteInputActivity, so the program's next
+//   polls do not block while it acts and declares the next one.
+// * One look at the host's event source per wakeup: the events a wait
+//   brings are taken without asking the source again.
+// * A close request (the window's close button) calls the close handler
+//   from inside pump and goes on after it returns: the program asks its
+//   question over whatever shows and carries on where it was.
+// * A request to end at once (a signal, the page going away) calls the
+//   end handler from inside pump or sleep, which ends the program without
+//   a question.
 #pragma once
 
 namespace host {
@@ -17,8 +35,7 @@ void closeDisplay();
 // Called by every readKey and mouseStatus. Takes pending events into the key
 // buffer and the pointer state (at most one button transition per call),
 // presents the frame when it changed since the last present, and, when
-// `idle` is true and nothing is waiting, blocks up to about 50 ms for an
-// event instead of letting the program spin.
+// `idle` is true and nothing is waiting, blocks as the rules above say.
 void pump(bool idle);
 
 // Seconds since local midnight, as a real, wrapping at midnight.
@@ -34,9 +51,9 @@ bool pointerDevicePresent();
 // True once the player has asked to close the window. Stays set.
 bool quitRequested();
 
-// What a close request does. pump calls the handler when one is installed;
-// without one (nullptr, the start-up value) pump ends the program by
-// throwing ProgramEnd{0}.
+// What a close request does. pump calls the handler when one is installed
+// and goes on when it returns; without one (nullptr, the start-up value)
+// pump ends the program by throwing ProgramEnd{0}.
 void setCloseHandler(void (*handler)());
 
 // A failure that ends the program, shown where a desktop player sees it: in
@@ -48,5 +65,10 @@ void showFailure(const char* message);
 // when the host could not keep the change (a browser's storage refused it):
 // the write then counts as failed. Hosts whose files are the disk's say true.
 bool filesChanged();
+// What a request to end at once does. The handler gets the signal's number
+// (0 when the request is no signal) and must not return; without one
+// (the start-up value), or when it returns, pump throws
+// ProgramEnd{128 + signal}.
+void setEndHandler(void (*handler)(int signal));
 
 }  // namespace host

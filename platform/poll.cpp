@@ -20,6 +20,12 @@ void noteInputActivity() { pollState.activitySinceLastPoll = true; }
 
 bool programIsIdle() { return pollState.quietPolls >= QuietPollsBeforeIdle; }
 
+bool programIsWaiting() {
+  const PollState& p = pollState;
+  return programIsIdle() && !p.activitySinceLastPoll &&
+         screen.changeCount == p.changeCountAtLastPoll;
+}
+
 void pollHost() {
   PollState& p = pollState;
   bool quiet = !p.activitySinceLastPoll && screen.changeCount == p.changeCountAtLastPoll;

@@ -71,6 +71,14 @@ bool soundQueueEmpty() {
   return queue.count == 0;
 }
 
+double soundQueueSecondsLeft() {
+  std::lock_guard<std::mutex> guard(queue.lock);
+  double left = -queue.headElapsed;
+  for (int i = 0; i < queue.count; ++i)
+    left += queue.entries[(queue.head + i) % SoundQueueCapacity].seconds;
+  return left > 0 ? left : 0;
+}
+
 void renderSound(std::int16_t* out, int count, int sampleRate) {
   std::lock_guard<std::mutex> guard(queue.lock);
   const double sampleSeconds = 1.0 / sampleRate;

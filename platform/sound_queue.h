@@ -28,6 +28,10 @@ void skipSound(double seconds);
 // Nothing is queued or playing (the host may rest its audio device).
 bool soundQueueEmpty();
 
+// Seconds of queued sound still to play (a host waiting for the queue to
+// run out wakes after this long).
+double soundQueueSecondsLeft();
+
 // Everything queued since the last call, in order (tests read the music
 // player's output as data).
 std::vector<QueuedSound> takeSoundLog();

@@ -19,6 +19,7 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "platform/sound.h"
+#include "platform/wake_deadline.h"
 #include "play/keyboard_cursor.h"
 #include "play/play_input.h"
 #include "play/play_screen.h"
@@ -159,4 +160,7 @@ void checkSolved() {
   }
   tickClock();
   if (clockChangedSinceShown()) drawClock();
+  // The clock shows whole seconds, so a waiting game needs to run only when
+  // the next one is due: the host is told that moment and sleeps until then.
+  if (!gameState.solvedNow) wakeWhenTimerReaches(nextFaceChange());
 }

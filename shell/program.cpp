@@ -2,9 +2,10 @@
 // tables and shows the title while the pictures load; then the top-level
 // loop runs one state at a time. A state ends by throwing a StateChange
 // (caught here, after every nested menu and dialog has unwound) or a
-// ProgramEnd. Errors reach one of three handlers: the display handler and
-// the picture handler during start-up, the default handler at all other
-// times.
+// ProgramEnd. A closed window asks its question from inside the host's
+// pump, over whatever shows, and a signal ends the program from there.
+// Errors reach one of three handlers: the display handler and the picture
+// handler during start-up, the default handler at all other times.
 #include "shell/program.h"
 
 #include <algorithm>
@@ -33,6 +34,8 @@
 #include "play/keyboard_cursor.h"
 #include "play/play_menus.h"
 #include "shell/board_selection.h"
+#include "shell/close_question.h"
+#include "shell/end_request.h"
 #include "shell/title_emblem.h"
 #include "storage/game_files.h"
 #include "storage/score_file.h"
@@ -48,11 +51,6 @@
 ProgramState programState;
 
 namespace {
-
-// Where a closed window is acted upon: thrown from the host's event pump
-// and caught by the top-level loop, which asks the save question where
-// Exit would ask it.
-struct CloseRequest {};
 
 // The state the player is in. A new game runs its play loop from inside
 // the NewGame state, so this turns Playing in enterPlay, not only when the
@@ -101,14 +99,13 @@ void startUpScreenAndPointer() {
 void loadPictureOrEnd() {
   locateText(30, 33);
   printText("   Loading.....", false);
+  pollHost();  // the title shows while the pictures load
   try {
     loadPicture();
   } catch (const GameError&) {
     endOnTerminal("Can't find QUARNEX.PIC file.");
   }
 }
-
-void closeWindow() { throw CloseRequest{}; }
 
 }  // namespace
 
@@ -221,42 +218,16 @@ void enterPlay() {
 
 namespace {
 
-// Set when the player cancelled the close question: the game goes on where
-// it was, without the fresh start enterPlay gives a game.
-bool& resumeInterruptedGame = programState.resumeInterruptedGame;
-
 void runState(AppState state) {
   activeState = state;
   switch (state) {
     case AppState::BoardSelection: selectionLoop(); break;
     case AppState::NewGame: newGame(enterPlay); break;
-    case AppState::Playing:
-      if (resumeInterruptedGame) {
-        resumeInterruptedGame = false;
-        screenValid = false;
-        playLoop();
-      } else {
-        enterPlay();
-      }
-      break;
+    case AppState::Playing: enterPlay(); break;
     case AppState::Editing: enterEditor(); break;
     case AppState::Starting:
     case AppState::Ending: shutDown();
   }
-}
-
-// A closed window: the save question where Exit would ask it. Cancel
-// returns to the game or the board the player was in.
-AppState answerClose(AppState state) {
-  if (state == AppState::Playing) {
-    mouseHide();
-    if (!askFirst()) {
-      resumeInterruptedGame = true;
-      return AppState::Playing;
-    }
-  }
-  if (state == AppState::Editing && !answerCloseWhileEditing()) return AppState::Editing;
-  shutDown();
 }
 
 int errorNumberOf(const std::exception& e) {
@@ -265,14 +236,12 @@ int errorNumberOf(const std::exception& e) {
 }
 
 // Runs one state under the default handler. States end only by throwing:
-// the next state, a closed window, an error or the end of the program.
+// the next state, an error or the end of the program.
 AppState nextState(AppState state) {
   try {
     runState(state);
   } catch (const StateChange& change) {
     return change.next;
-  } catch (const CloseRequest&) {
-    return answerClose(activeState);
   } catch (const GameError& error) {
     defaultHandler(error.number);
   } catch (const std::exception& e) {
@@ -298,17 +267,16 @@ void startUpUnderDefaultHandler() {
 AppState activeAppState() { return activeState; }
 
 int runProgram() {
-  host::setCloseHandler(closeWindow);
+  host::setCloseHandler(answerCloseRequest);
+  host::setEndHandler(endOnRequest);
   activeState = AppState::Starting;
-  resumeInterruptedGame = false;
+  programState.closeQuestionShowing = false;
   try {
     startUpUnderDefaultHandler();
     AppState state = AppState::BoardSelection;
     for (;;) state = nextState(state);
   } catch (const ProgramEnd& end) {
     return end.exitCode;
-  } catch (const CloseRequest&) {
-    return 0;  // closed during start-up, or again while the question showed
   } catch (const GameError&) {
     return 1;  // an error inside the default handler's own message box
   }

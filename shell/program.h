@@ -9,7 +9,7 @@
 // question left a game to go on where it was.
 struct ProgramState {
   AppState activeState = AppState::Starting;
-  bool resumeInterruptedGame = false;
+  bool closeQuestionShowing = false;  // the window's close question is up
   bool operator==(const ProgramState&) const = default;
 };
 

@@ -4,6 +4,7 @@
 #include "storage/board_files.h"
 
 #include "core/board.h"
+#include "storage/file_names.h"
 #include "storage/file_prompts.h"
 #include "storage/game_file_format.h"
 #include "storage/preferences.h"
@@ -47,6 +48,13 @@ void saveBoard() {
   writeBoardInfo();
   writeSavedFile(boardFileText(Board));
   setFullRowExtents(Board, gridKind);  // also after a failed write
+}
+
+bool writeBoardQuietly(const std::string& name) {
+  writeBoardInfo();
+  const bool written = writeNamedFile(name, boardFileText(Board));
+  setFullRowExtents(Board, gridKind);
+  return written;
 }
 
 bool confirmDiscardBoard() {

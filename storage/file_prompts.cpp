@@ -13,7 +13,7 @@
 #include "ui/save_question.h"
 
 bool takeSaveName(std::string_view prompt, std::string_view extension) {
-  if (fileName.empty()) fileName = askName(prompt);
+  if (fileName.empty()) fileName = askSaveName(prompt);
   if (fileName.empty()) return false;
   fileName = normalizeFileName(fileName, extension);
   // Set before the write: after a failure "Save" tries the same name again.

@@ -96,6 +96,11 @@ void saveGame() {
   writeSavedFile(gameFileText(gameInPlay()));
 }
 
+bool writeGameQuietly(const std::string& name) {
+  writeGameHeader();
+  return writeNamedFile(name, gameFileText(gameInPlay()));
+}
+
 void openGame() {
   fileName = askOpenName("XGM", "Open game:");
   if (fileName.empty()) return;

@@ -28,6 +28,11 @@ void openBoard();
 // Writes the game under fileName, asking for a name when it is empty.
 void saveGame();
 
+// Writes the game in play under `name` (a short name) as Save does, with
+// no question and no message, and leaves `modified` alone; false when the
+// file could not be written.
+bool writeGameQuietly(const std::string& name);
+
 // "Save before proceding?": 1 Yes (the game was offered for saving), 2 Cancel,
 // 3 No.
 int askSaveGame();

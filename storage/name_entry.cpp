@@ -14,6 +14,24 @@ NameEntryState nameEntryState;
 
 namespace {
 
+// Makes an entry's text the one showing, and the one below it again when
+// the entry is left, however it is left.
+struct ShowingEntry {
+  const std::string* belowText;
+  bool belowSaveName;
+  ShowingEntry(const std::string& text, bool saveName)
+      : belowText(nameEntryState.typedText), belowSaveName(nameEntryState.typingSaveName) {
+    nameEntryState.typedText = &text;
+    nameEntryState.typingSaveName = saveName;
+  }
+  ~ShowingEntry() {
+    nameEntryState.typedText = belowText;
+    nameEntryState.typingSaveName = belowSaveName;
+  }
+  ShowingEntry(const ShowingEntry&) = delete;
+  ShowingEntry& operator=(const ShowingEntry&) = delete;
+};
+
 constexpr std::size_t MaxTextLength = 30;
 constexpr int FieldColumn = 25;
 enum EntryButton : int { OkButton = 1, CancelButton = 2 };
@@ -91,10 +109,14 @@ bool takeClick(std::string& text) {
 
 }  // namespace
 
-void enterText(std::string_view prompt, std::string& text) {
+namespace {
+
+// An entry that says what it asks for (see saveNameBeingTyped).
+void enterTextFor(std::string_view prompt, std::string& text, bool saveName) {
   const BoxPlace at{160 * listingShown, 10 * listingShown};
   drawEntryBox(prompt, at);
   text.clear();
+  const ShowingEntry showing(text, saveName);
   waitNoInput();
   for (;;) {
     const std::string key = waitKeyOrButton();
@@ -104,14 +126,27 @@ void enterText(std::string_view prompt, std::string& text) {
   locateText(1, 1);
 }
 
-std::string askName(std::string_view prompt) {
+std::string askNameFor(std::string_view prompt, bool saveName) {
   saveDialogArea(170, 174, 470, 290);
   mouseHide();
   std::string name;
-  enterText(prompt, name);
+  enterTextFor(prompt, name, saveName);
   mouseHide();
   restoreDialogArea(170, 174);
   return name;
+}
+
+}  // namespace
+
+void enterText(std::string_view prompt, std::string& text) { enterTextFor(prompt, text, false); }
+
+std::string askName(std::string_view prompt) { return askNameFor(prompt, false); }
+
+std::string askSaveName(std::string_view prompt) { return askNameFor(prompt, true); }
+
+std::string saveNameBeingTyped() {
+  const NameEntryState& s = nameEntryState;
+  return s.typedText && s.typingSaveName ? *s.typedText : std::string();
 }
 
 void resetNameEntry() { nameEntryState = NameEntryState{}; }

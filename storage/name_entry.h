@@ -9,6 +9,10 @@ struct NameEntryState {
   // Set by showDirectory; the next enterText draws its box above the listing
   // and clears it again.
   int listingShown = 0;
+  // The text of the entry that shows now, and whether it is a name to save
+  // under, for a question asked over it.
+  const std::string* typedText = nullptr;
+  bool typingSaveName = false;
   bool operator==(const NameEntryState&) const = default;
 };
 
@@ -24,5 +28,13 @@ void enterText(std::string_view prompt, std::string& text);
 // enterText over the middle of the screen, with what it covered put back
 // afterwards; empty when the player cancelled.
 std::string askName(std::string_view prompt);
+
+// askName for the name of a file to save ("Save game as:").
+std::string askSaveName(std::string_view prompt);
+
+// The name typed so far into the entry of a save that shows now; empty
+// when none shows, or when the entry showing asks for a file to open or
+// for the player's name: what those hold is no name to save under.
+std::string saveNameBeingTyped();
 
 void resetNameEntry();

@@ -13,6 +13,7 @@
 //   shot FILE.png     the screen in its palette colours
 //   dump FILE.att     the screen's attributes, 307200 bytes
 //   close             the window's close button
+//   signal NAME       a request to end at once: TERM, INT or HUP
 //
 // A line starting with # is a comment, and so is everything from a word
 // starting with # after a command's arguments. `type` takes the rest of its
@@ -26,12 +27,12 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptAction { Type, Key, Click, Press, Release, Move, Wait, Shot, Dump, Close };
+enum class ScriptAction { Type, Key, Click, Press, Release, Move, Wait, Shot, Dump, Close, Signal };
 
 struct ScriptCommand {
   ScriptAction action;
   std::string text;  // Type, Key: key-buffer characters; Shot, Dump: file name
-  int x = 0, y = 0;
+  int x = 0, y = 0;  // Signal: the signal's number in x
   double seconds = 0;
   int line = 0;
 };

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <string>
 
 #include "platform/screen.h"
 #include "platform/key_names.h"
+#include "platform/name_case.h"
 #include "platform/scripted/script.h"
 #include "platform/cp437.h"
 
@@ -104,6 +106,19 @@ ScriptCommand fileCommand(ScriptAction action, const Line& line,
   return {action, std::string(words[1]), 0, 0, 0, line.number};
 }
 
+ScriptCommand signalCommand(const Line& line, const std::vector<std::string_view>& words) {
+  expectWords(line, words, 1);
+  struct Named {
+    std::string_view name;
+    int number;
+  };
+  static constexpr Named Signals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+  for (const Named& s : Signals)
+    if (equalsIgnoringCase(words[1], s.name))
+      return {ScriptAction::Signal, {}, s.number, 0, 0, line.number};
+  throw ScriptError(line.number, "unknown signal '" + std::string(words[1]) + "'");
+}
+
 ScriptCommand command(const Line& line, const std::vector<std::string_view>& words) {
   std::string_view name = words[0];
   if (name == "type") return typeCommand(line);
@@ -127,6 +142,7 @@ ScriptCommand command(const Line& line, const std::vector<std::string_view>& wor
     expectWords(line, words, 0);
     return {ScriptAction::Close, {}, 0, 0, 0, line.number};
   }
+  if (name == "signal") return signalCommand(line, words);
   throw ScriptError(line.number, "unknown command '" + std::string(name) + "'");
 }
 

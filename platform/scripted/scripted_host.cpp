@@ -17,6 +17,7 @@
 #include "platform/scripted/frame_files.h"
 #include "platform/scripted/script.h"
 #include "platform/sound_queue.h"
+#include "platform/wake_deadline.h"
 
 namespace {
 
@@ -29,9 +30,12 @@ struct ScriptedHost {
   double elapsed = 0;            // virtual seconds since the reset
   bool afterSleep = false;       // the next poll may take an event
   long long callsWithoutProgress = 0;
+  bool clockReadWhileWaiting = false;  // since the last poll
+  int deadlineWakes = 0;
   bool quit = false;
   void (*closeHandler)() = nullptr;
   std::string failureShown;
+  void (*endHandler)(int) = nullptr;
 };
 
 ScriptedHost state;
@@ -61,6 +65,20 @@ void advanceClock(double seconds) {
              " seconds passed on the virtual clock");
 }
 
+double virtualNow() {
+  return std::fmod(state.options.startSecondsOfDay + state.elapsed, SecondsPerDay);
+}
+
+// A loop that reads the clock while it waits shows something that changes
+// with time; without a deadline the real host would never wake it for the
+// change. Caught here, so no loop can come to rely on periodic wakeups.
+void checkClockReadHasDeadline() {
+  bool unannounced = state.clockReadWhileWaiting && !wakeDeadlineSet();
+  state.clockReadWhileWaiting = false;
+  if (unannounced)
+    endStuck("the program read the clock while waiting and declared no wake deadline");
+}
+
 void finishCommand() {
   ++state.next;
   state.clickStep = 0;
@@ -86,6 +104,11 @@ void requestClose() {
   state.quit = true;
   if (!state.closeHandler) throw ProgramEnd{0};
   state.closeHandler();
+}
+
+[[noreturn]] void requestEnd(int signal) {
+  if (state.endHandler) state.endHandler(signal);
+  throw ProgramEnd{128 + signal};
 }
 
 // Delivers one step of an event command.
@@ -115,6 +138,9 @@ void deliverEvent(const ScriptCommand& c) {
       finishCommand();  // first: the handler may poll again
       requestClose();
       return;
+    case ScriptAction::Signal:
+      finishCommand();
+      requestEnd(c.x);
     default: break;
   }
   finishCommand();
@@ -123,7 +149,7 @@ void deliverEvent(const ScriptCommand& c) {
 // One step of `wait`; true when the wait is over.
 bool waitStep(const ScriptCommand& c) {
   if (state.waitLeft < 0) state.waitLeft = c.seconds;
-  double step = std::min(state.waitLeft, ScriptedIdleWaitSeconds);
+  double step = std::min(state.waitLeft, ScriptedWaitStepSeconds);
   state.waitLeft -= step;
   if (step > 0) advanceClock(step);
   return state.waitLeft <= 1e-9;  // steps of 0.05 need not add up exactly
@@ -177,6 +203,8 @@ double scriptedElapsedSeconds() { return state.elapsed; }
 
 const std::string& scriptedFailureShown() { return state.failureShown; }
 
+int scriptedDeadlineWakes() { return state.deadlineWakes; }
+
 std::size_t scriptedCommandsLeft() { return state.commands.size() - state.next; }
 
 namespace host {
@@ -187,20 +215,23 @@ void closeDisplay() {}
 
 void pump(bool idle) {
   countCall();
+  checkClockReadHasDeadline();
   bool mayDeliver = idle || state.afterSleep;
   state.afterSleep = false;
-  if (!mayDeliver) return;
-  std::size_t before = state.next;
-  bool played = playScript(idle);
-  if (played || state.next != before) state.callsWithoutProgress = 0;
-  if (!idle || played) return;
-  if (state.next == state.commands.size()) throw ProgramEnd{0};  // the run ends
-  advanceClock(ScriptedIdleWaitSeconds);
-  state.callsWithoutProgress = 0;
+  if (mayDeliver) {
+    std::size_t before = state.next;
+    bool played = playScript(idle);
+    if (played || state.next != before) state.callsWithoutProgress = 0;
+    if (idle && !played) throw ProgramEnd{0};  // the script has run out: the run ends
+  }
+  // Each idle poll of a wait is one small step and the program runs between
+  // steps, so a deadline that has come is only taken and counted.
+  if (takeDueWakeDeadline(virtualNow())) ++state.deadlineWakes;
 }
 
 double secondsSinceMidnight() {
-  return std::fmod(state.options.startSecondsOfDay + state.elapsed, SecondsPerDay);
+  if (programIsWaiting()) state.clockReadWhileWaiting = true;
+  return virtualNow();
 }
 
 void sleep(double seconds) {
@@ -218,5 +249,7 @@ void setCloseHandler(void (*handler)()) { state.closeHandler = handler; }
 void showFailure(const char* message) { state.failureShown = message; }
 
 bool filesChanged() { return state.options.filesKept; }
+
+void setEndHandler(void (*handler)(int)) { state.endHandler = handler; }
 
 }  // namespace host

@@ -2,14 +2,19 @@
 // the tests and quarnex-replay. Nothing here waits on the wall clock; time
 // moves only by the host's waits, its sleeps and the script's `wait`.
 //
-// Delivery: an event command (type, key, click, press, release, move, close)
-// is delivered at a poll where the program is idle (waiting for input), or
-// at the first poll after a host::sleep, so a paced sequence can be stopped
-// by a press. A click is three steps (move, press, release), one a poll.
+// Delivery: an event command (type, key, click, press, release, move,
+// close, signal) is delivered at a poll where the program is idle (waiting
+// for input), or at the first poll after a host::sleep, so a paced
+// sequence can be stopped by a press. A click is three steps (move, press, release), one a poll.
 // `shot`, `dump` and `wait` act only at idle polls, when the program has
-// reacted to everything before them. An idle poll with nothing to deliver
-// stands for the host's 0.05 s wait. When the script has run out and the
-// program is idle, pump throws ProgramEnd{0}.
+// reacted to everything before them. `wait` lets the clock run one step of
+// 0.05 s at each idle poll, so the program runs between steps as it would
+// between a real host's wakeups; the program's wake deadline
+// (wake_deadline.h) is taken at the first step at or past it. A waiting
+// program that reads the clock and has no deadline declared ends the run
+// with ScriptedStuckExitCode: the real host would never wake it for what
+// the clock changes. When the script has run out and the program is idle,
+// pump throws ProgramEnd{0}.
 #pragma once
 
 #include <cstddef>
@@ -38,7 +43,7 @@ struct ScriptedOptions {
 constexpr int ScriptedStuckExitCode = 2;      // a safety net was hit
 constexpr int ScriptedFileErrorExitCode = 3;  // shot or dump could not be written
 
-constexpr double ScriptedIdleWaitSeconds = 0.05;
+constexpr double ScriptedWaitStepSeconds = 0.05;
 
 // Puts the host back to its start-up state with these options and no script.
 void scriptedReset(const ScriptedOptions& options = {});
@@ -53,6 +58,10 @@ double scriptedElapsedSeconds();
 // The last failure the program showed through host::showFailure; empty
 // when none.
 const std::string& scriptedFailureShown();
+
+// Wake deadlines that came and were taken since the reset: the times a
+// real host would have woken the waiting program without an event.
+int scriptedDeadlineWakes();
 
 // Commands not yet (completely) delivered.
 std::size_t scriptedCommandsLeft();

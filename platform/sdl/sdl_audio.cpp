@@ -5,8 +5,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 
+#include "platform/sdl/alsa_quiet.h"
 #include "platform/sound_queue.h"
 
 namespace {
@@ -77,6 +79,7 @@ void openAudio() {
   audio = Audio{};
   audio.lastSilentPass = audio.lastSound = SDL_GetPerformanceCounter();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silence, not an error
+  silenceAlsaDiagnostics();
   audio.available = true;
   if (!startDevice()) goSilent();
 }
@@ -107,6 +110,13 @@ void restDeviceWhileSilent(Uint64 now) {
 }
 
 }  // namespace
+
+double secondsUntilAudioService() {
+  if (!audio.device) return 1e30;
+  if (!soundQueueEmpty()) return soundQueueSecondsLeft();
+  Uint64 now = SDL_GetPerformanceCounter();
+  return std::max(0.0, RestAfterSilenceSeconds - secondsSince(audio.lastSound, now));
+}
 
 void serviceAudio() {
   Uint64 now = SDL_GetPerformanceCounter();

@@ -11,3 +11,8 @@ void closeAudio();
 // device after a while with nothing to play, so an idle game does not wake
 // up for every audio buffer, and opens it again for new sound.
 void serviceAudio();
+
+// Seconds until serviceAudio has something to do that no event will
+// bring: the queue running out, or the device's rest after a silence. A
+// huge value when the device is closed.
+double secondsUntilAudioService();

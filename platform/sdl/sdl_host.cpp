@@ -1,36 +1,54 @@
 // The SDL host's side of host.h: the pump that feeds the model and shows the
-// frame, the clock, sleeping, and the window's close button.
+// frame, the clock, sleeping, the window's close button and the end signals.
 //
-// An idle Quarnex must cost next to no CPU, so a poll of a waiting program
-// blocks in SDL's event wait (up to just under one clock tick) instead of
-// returning at once; any event ends the wait early.
+// A waiting Quarnex must cost nothing, so a poll of a waiting program blocks
+// in SDL's event wait until an event comes or something is due: the
+// program's wake deadline, a present held back to the display's refresh, or
+// the sound device's rest. With none of these it blocks until an event.
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "platform/control_flow.h"
+#include "platform/end_signals.h"
 #include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/poll.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_type_ahead.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sound_queue.h"
+#include "platform/wake_deadline.h"
 
 namespace {
 
-constexpr double IdleWaitSeconds = 0.05;
 // A busy program may poll thousands of times a second; asking the display
 // server for events more than once a millisecond buys nothing.
 constexpr double EventPumpInterval = 0.001;
+// Longer than this is "until an event": SDL's wait takes whole milliseconds
+// in an int.
+constexpr double LongestTimedWait = 3600.0;
 
 struct Host {
   bool displayOpen = false;
   Uint64 lastEventPump = 0;  // performance counter
   bool quit = false;
   void (*closeHandler)() = nullptr;
+  void (*endHandler)(int) = nullptr;
+  // QUARNEX_HOST_TRACE, for bench/: a line for every return from a wait and
+  // for how late each deadline woke the program.
+  bool traceWakes = false;
+  bool devicesOpen = false;  // the sound device and the controllers
 };
 
 Host hostState;
@@ -44,16 +62,89 @@ double secondsBetween(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// One look at the display server, then everything it brought.
 void takeEvents() {
-  takeWaitingEvents();
+  SDL_PumpEvents();
+  takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
 
-// Blocks up to `seconds` for one event and takes it with any behind it.
+// Blocks up to `seconds` (or until an event, for a very long time) for one
+// event; SDL's wait has looked at the display server, so what came with
+// it is taken from SDL's queue without looking again.
 void waitForEvents(double seconds) {
+  if (seconds <= 0) {
+    takeEvents();
+    return;
+  }
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, waitMilliseconds(seconds))) takeEvent(event);
-  takeEvents();
+  bool got = seconds > LongestTimedWait
+                 ? SDL_WaitEvent(&event) != 0
+                 : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
+  if (hostState.traceWakes) std::fputs("quarnex: wait returned\n", stderr);
+  if (got) takeEvent(event);
+  takeQueuedEvents();
+  hostState.lastEventPump = SDL_GetPerformanceCounter();
+}
+
+double secondsUntilSomethingIsDue() {
+  double due = secondsUntilPresent();
+  if (hostState.devicesOpen) due = std::min(due, secondsUntilAudioService());
+  if (wakeDeadlineSet())
+    due = std::min(due, secondsUntilWakeDeadline(host::secondsSinceMidnight()));
+  return due;
+}
+
+void takeWakeDeadlineWhenDue() {
+  if (!wakeDeadlineSet()) return;
+  double now = host::secondsSinceMidnight();
+  double late = -secondsUntilWakeDeadline(now);
+  if (!takeDueWakeDeadline(now)) return;
+  noteInputActivity();  // the program acts on it before the next wait
+  if (hostState.traceWakes)
+    std::fprintf(stderr, "quarnex: deadline woke %.1f ms late\n", late * 1000);
+}
+
+// The end signals' pipe wakes SDL's event wait through an event of our
+// own; a signal only wakes it once, since the program then ends.
+Uint32 endSignalEvent = 0;
+
+void wakeOnEndSignal(int descriptor) {
+  char byte;
+  while (read(descriptor, &byte, 1) < 0 && errno == EINTR) {
+  }
+  SDL_Event event{};
+  event.type = endSignalEvent;
+  SDL_PushEvent(&event);
+}
+
+void startEndSignalWaker() {
+  if (!catchEndSignals()) return;
+  endSignalEvent = SDL_RegisterEvents(1);
+  if (endSignalEvent == static_cast<Uint32>(-1)) return;
+  std::thread(wakeOnEndSignal, endSignalWakeDescriptor()).detach();
+}
+
+// The sound device and the game controllers take milliseconds to open (or
+// to fail to): after the title is on the screen, not before, unless a sound
+// comes first.
+void openDevicesOnceTheTitleShows() {
+  if (hostState.devicesOpen || (!litFramePresented() && soundQueueEmpty())) return;
+  openAudio();
+  openGamepads();
+  hostState.devicesOpen = true;
+}
+
+// The sound queue's and the device's upkeep, once there is a device to keep.
+void keepAudio() {
+  if (hostState.devicesOpen) serviceAudio();
+}
+
+void actOnEndRequest() {
+  int signal = caughtEndSignal();
+  if (signal == 0) return;
+  if (hostState.endHandler) hostState.endHandler(signal);
+  throw ProgramEnd{128 + signal};
 }
 
 void actOnCloseRequest() {
@@ -69,9 +160,12 @@ namespace host {
 
 bool openDisplay() {
   if (hostState.displayOpen) return true;
+  // SDL's own handlers turn SIGINT and SIGTERM into a close request, which
+  // would ask the save question of a player who is not there.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  hostState.traceWakes = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
   if (!openVideo()) return false;
-  openAudio();
-  openGamepads();
+  startEndSignalWaker();
   resetInput();
   hostState.displayOpen = true;
   return true;
@@ -79,29 +173,43 @@ bool openDisplay() {
 
 void closeDisplay() {
   if (!hostState.displayOpen) return;
-  closeGamepads();
-  closeAudio();
+  if (hostState.devicesOpen) {
+    closeGamepads();
+    closeAudio();
+  }
   closeVideo();
   SDL_Quit();
   hostState.displayOpen = false;
+  hostState.devicesOpen = false;
 }
 
 void pump(bool idle) {
   if (!hostState.displayOpen) return;
-  if (idle) typeAheadWhileWaiting();
+  // A key typed ahead goes straight into the key buffer: then there is
+  // nothing to wait for.
+  bool typedAhead = false;
+  if (idle && !keyWaiting()) {
+    typeAheadWhileWaiting();
+    typedAhead = keyWaiting();
+  }
   // A waiting program goes straight to the wait, which takes in whatever
   // SDL already has; the others take it in without waiting.
-  if (idle && !pointerStepsWaiting()) {
+  if (idle && !pointerStepsWaiting() && !typedAhead) {
     presentIfDue();
     settleCursor();
-    waitForEvents(std::min(IdleWaitSeconds, secondsUntilPresent()));
-  } else if (secondsBetween(hostState.lastEventPump, SDL_GetPerformanceCounter()) >=
-             EventPumpInterval) {
+    waitForEvents(secondsUntilSomethingIsDue());
+  } else if (litFramePresented() &&
+             secondsBetween(hostState.lastEventPump, SDL_GetPerformanceCounter()) >=
+                 EventPumpInterval) {
+    // Before the title shows, its present comes first; events wait a moment.
     takeEvents();
   }
   deliverPointerSteps();
-  serviceAudio();
+  keepAudio();
   presentIfDue();
+  openDevicesOnceTheTitleShows();
+  takeWakeDeadlineWhenDue();
+  actOnEndRequest();
   actOnCloseRequest();  // last: the handler may poll again
 }
 
@@ -109,12 +217,18 @@ double secondsSinceMidnight() {
   using namespace std::chrono;
   system_clock::time_point now = system_clock::now();
   std::time_t whole = system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&whole, &local);
+  // The local time of day changes its whole second once a second; the
+  // time zone work is done then, not at every reading.
+  static std::time_t lastWhole = -1;
+  static double lastWholeOfDay = 0;
+  if (whole != lastWhole) {
+    std::tm local{};
+    localtime_r(&whole, &local);
+    lastWhole = whole;
+    lastWholeOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + std::min(local.tm_sec, 59);
+  }
   double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
-  double seconds = local.tm_hour * 3600.0 + local.tm_min * 60.0 + std::min(local.tm_sec, 59) +
-                   std::clamp(fraction, 0.0, 0.999999);
-  return seconds;
+  return lastWholeOfDay + std::clamp(fraction, 0.0, 0.999999);
 }
 
 // Events are taken in while sleeping so none is lost; pointer steps wait
@@ -125,10 +239,12 @@ void sleep(double seconds) {
     return;
   }
   Uint64 start = SDL_GetPerformanceCounter();
+  takeEvents();
   while (true) {
-    takeEvents();
-    serviceAudio();
+    keepAudio();
     presentIfDue();
+    openDevicesOnceTheTitleShows();
+    actOnEndRequest();
     double left = seconds - secondsBetween(start, SDL_GetPerformanceCounter());
     if (left <= 0) break;
     waitForEvents(std::min(left, secondsUntilPresent()));
@@ -142,5 +258,6 @@ bool quitRequested() { return hostState.quit; }
 void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
 
 bool filesChanged() { return true; }
+void setEndHandler(void (*handler)(int)) { hostState.endHandler = handler; }
 
 }  // namespace host

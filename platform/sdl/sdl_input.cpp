@@ -107,9 +107,10 @@ void takeEvent(const SDL_Event& event) {
   }
 }
 
-void takeWaitingEvents() {
+void takeQueuedEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) takeEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    takeEvent(event);
 }
 
 void deliverPointerSteps() {

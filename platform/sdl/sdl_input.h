@@ -7,8 +7,9 @@
 #include <SDL2/SDL.h>
 
 void takeEvent(const SDL_Event& event);
-// Every event SDL has waiting.
-void takeWaitingEvents();
+// Every event already in SDL's queue, without asking the display server
+// for more (one look at it per wakeup is enough).
+void takeQueuedEvents();
 
 // Delivers pointer steps up to and including one button transition; after
 // a transition the next few pumps deliver nothing, so the program sees it.

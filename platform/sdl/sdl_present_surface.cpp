@@ -40,7 +40,8 @@ void presentWithSurface(RowSpan changed, bool whole) {
   Letterbox box = letterboxFor(surface->w, surface->h);
   if (whole) {
     changed = RowSpan{0, ScreenHeight - 1};
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    bool bars = surface->w != ScreenWidth * box.scale || surface->h != ScreenHeight * box.scale;
+    if (bars) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
   }
   if (changed.empty()) return;
   int rows = changed.bottom - changed.top + 1;

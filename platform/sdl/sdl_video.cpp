@@ -7,19 +7,23 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <optional>
 #include <vector>
 
 #include "platform/frame_rgb.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "platform/sdl/gpu_probe.h"
 #include "platform/sdl/sdl_present.h"
+#include "platform/sdl/window_fit.h"
 
 namespace {
 
 constexpr double DefaultRefreshSeconds = 1.0 / 60;
-// Room for the title bar and borders when choosing the first window size.
-constexpr int DecorationAllowance = 64;
 
 struct Video {
   SDL_Window* window = nullptr;
@@ -29,11 +33,19 @@ struct Video {
   bool everPresented = false;
   bool redrawWanted = false;  // exposed or resized: draw the whole window again
   bool framePending = false;  // the frame differs from the presented one
+  RowSpan pendingRows;        // where, when it does
   std::uint32_t checkedChangeCount = 0;
   bool cursorShown = true;
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> presentedPixels{};
   std::array<PackedColor, 16> presentedPalette{};
   std::vector<std::uint32_t> rgb = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
+  int guessedScale = 0;  // until the decorations are checked; then 0
+  Uint64 windowOpened = 0;  // performance counter
+  // A frame with something on it has been presented. Until then the frames
+  // are the black of a clearing screen, and the title must not wait a
+  // refresh behind one of them.
+  bool litFramePresented = false;
+  bool traceFirstLitFrame = false;  // QUARNEX_HOST_TRACE, for bench/
 };
 
 Video video;
@@ -44,13 +56,48 @@ double secondsSince(Uint64 then) {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The largest whole scale at which the window fits the usable desktop.
-int firstWindowScale() {
+// Without a display SDL falls back to a driver that shows nothing, and the
+// game would wait unseen for a player who cannot reach it. Only when such a
+// driver is asked for by name (the tests of an installed game do) is it
+// the screen.
+bool drawsNowhere() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  bool nowhere = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  return nowhere && !(asked && *asked);
+}
+
+// The scale the player asked for (--scale), if any.
+std::optional<int> requestedScale() {
   if (displayOptions.scale > 0) return displayOptions.scale;
+  return std::nullopt;
+}
+
+// The desktop without its panels; empty when SDL cannot tell.
+DisplayArea usableArea(int display) {
   SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  int scale = std::min(usable.w / ScreenWidth, (usable.h - DecorationAllowance) / ScreenHeight);
-  return std::max(1, scale);
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+  return {usable.w, usable.h};
+}
+
+// Soon after the window came up the window manager says what it draws
+// around it (a property change SDL takes in with the events); when the
+// guess was wrong the window takes the scale that fits. False while the
+// decorations are not known yet.
+bool fitToDecorations(int guessedScale) {
+  WindowDecorations drawn;
+  if (SDL_GetWindowBordersSize(video.window, &drawn.top, &drawn.left, &drawn.bottom,
+                               &drawn.right) != 0)
+    return true;  // this video driver cannot tell: the guess stands
+  if (drawn.top + drawn.left + drawn.bottom + drawn.right == 0) return false;
+  int display = std::max(0, SDL_GetWindowDisplayIndex(video.window));
+  int scale = chooseWindowScale(usableArea(display), drawn);
+  if (scale != guessedScale) {
+    SDL_SetWindowSize(video.window, ScreenWidth * scale, ScreenHeight * scale);
+    SDL_SetWindowPosition(video.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  return true;
 }
 
 void readRefreshRate() {
@@ -66,17 +113,24 @@ bool minimised() {
   return (SDL_GetWindowFlags(video.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void noteFrameChanges() {
-  if (screen.changeCount == video.checkedChangeCount && video.everPresented) return;
-  video.checkedChangeCount = screen.changeCount;
-  video.framePending =
-      !video.everPresented || screen.palette != video.presentedPalette ||
-      std::memcmp(screen.pixels.data(), video.presentedPixels.data(), screen.pixels.size()) != 0;
-}
-
 bool rowDiffers(int y) {
   const std::uint8_t* now = screen.pixels.data() + y * ScreenWidth;
   return std::memcmp(now, video.presentedPixels.data() + y * ScreenWidth, ScreenWidth) != 0;
+}
+
+// The rows that differ from the presented frame, found once per change of
+// the screen: the play clock changes 16 rows of 480 a second, and an idle
+// game must not go through the whole frame more than once for that.
+void noteFrameChanges() {
+  if (screen.changeCount == video.checkedChangeCount && video.everPresented) return;
+  video.checkedChangeCount = screen.changeCount;
+  RowSpan rows{0, ScreenHeight - 1};
+  if (video.everPresented && screen.palette == video.presentedPalette) {
+    while (rows.top < ScreenHeight && !rowDiffers(rows.top)) ++rows.top;
+    while (rows.bottom > rows.top && !rowDiffers(rows.bottom)) --rows.bottom;
+  }
+  video.pendingRows = rows;
+  video.framePending = !rows.empty();
 }
 
 // Only the changed rows: a ticking clock changes 16 of 480.
@@ -90,13 +144,10 @@ void convertRows(RowSpan rows) {
 // The rows that differ from the presented frame, which then takes the
 // current one's place.
 RowSpan takeChangedRows() {
-  RowSpan rows{0, ScreenHeight - 1};
-  bool everything = !video.everPresented || screen.palette != video.presentedPalette;
-  if (!everything) {
-    while (rows.top < ScreenHeight && !rowDiffers(rows.top)) ++rows.top;
-    while (rows.bottom > rows.top && !rowDiffers(rows.bottom)) --rows.bottom;
-  }
-  video.presentedPixels = screen.pixels;
+  RowSpan rows = video.pendingRows;
+  auto from = screen.pixels.begin() + rows.top * ScreenWidth;
+  std::copy(from, from + (rows.bottom - rows.top + 1) * ScreenWidth,
+            video.presentedPixels.begin() + rows.top * ScreenWidth);
   video.presentedPalette = screen.palette;
   convertRows(rows);
   video.framePending = false;
@@ -110,6 +161,30 @@ void applyCursor() {
   SDL_ShowCursor(pointer.shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
+// The moment the first frame with something on it (the title) reached the
+// display, on the clock a benchmark can compare with its own start.
+void traceFirstLitFrame() {
+  if (!video.traceFirstLitFrame) return;
+  video.traceFirstLitFrame = false;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "quarnex: first lit frame at %lld.%09ld\n",
+               static_cast<long long>(now.tv_sec), now.tv_nsec);
+}
+
+void noteLitFrame() {
+  if (video.litFramePresented) return;
+  const auto& pixels = video.presentedPixels;
+  video.litFramePresented =
+      std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p != 0; });
+  if (video.litFramePresented) traceFirstLitFrame();
+}
+
+// Only a frame with something on it holds the next one back a refresh.
+bool heldBackByLastPresent() {
+  return video.litFramePresented && secondsSince(video.lastPresent) < video.refreshSeconds;
+}
+
 void draw() {
   RowSpan changed = video.framePending ? takeChangedRows() : RowSpan{};
   applyCursor();
@@ -119,6 +194,7 @@ void draw() {
     presentWithSurface(changed, video.redrawWanted);
   video.lastPresent = SDL_GetPerformanceCounter();
   video.redrawWanted = false;
+  noteLitFrame();
 }
 
 void outputSize(int& width, int& height) {
@@ -130,9 +206,26 @@ void outputSize(int& width, int& height) {
     surfaceOutputSize(width, height);
 }
 
+bool screenIsBlank() {
+  return std::all_of(screen.pixels.begin(), screen.pixels.end(),
+                     [](std::uint8_t p) { return p == 0; });
+}
+
 bool presentWaiting() {
   noteFrameChanges();
-  return video.window && (video.framePending || video.redrawWanted) && !minimised();
+  if (!video.window || !(video.framePending || video.redrawWanted) || minimised()) return false;
+  // Before the title there is only the black of a cleared screen: the
+  // window's first frame is the title, sent as soon as it is drawn.
+  return video.litFramePresented || !screenIsBlank();
+}
+
+// Once the title shows (events are taken from then on), for as long as a
+// window manager may take to say; none that says nothing draws nothing.
+void checkDecorationsOnce() {
+  constexpr double AnswerSeconds = 2.0;
+  if (video.guessedScale == 0 || !video.litFramePresented) return;
+  if (fitToDecorations(video.guessedScale) || secondsSince(video.windowOpened) > AnswerSeconds)
+    video.guessedScale = 0;
 }
 
 }  // namespace
@@ -141,8 +234,12 @@ void setDisplayOptions(const DisplayOptions& options) { displayOptions = options
 
 bool openVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (drawsNowhere()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  int scale = firstWindowScale();
+  int scale = chooseWindowScale(usableArea(0), TypicalDecorations, requestedScale());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (displayOptions.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   video.window = SDL_CreateWindow("Quarnex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -151,7 +248,11 @@ bool openVideo() {
     closeVideo();
     return false;
   }
-  video.onRenderer = openRendererPresenter(video.window);
+  // A scale asked for, or full screen, stands whatever the decorations.
+  video.guessedScale = requestedScale() || displayOptions.fullScreen ? 0 : scale;
+  video.windowOpened = SDL_GetPerformanceCounter();
+  // Without a card the renderer would only be refused after loading OpenGL.
+  video.onRenderer = graphicsCardPresent() && openRendererPresenter(video.window);
   if (!video.onRenderer && !openSurfacePresenter(video.window, video.rgb.data())) {
     closeVideo();
     return false;
@@ -160,6 +261,7 @@ bool openVideo() {
   readRefreshRate();
   SDL_StartTextInput();
   video.redrawWanted = true;
+  video.traceFirstLitFrame = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
   return true;
 }
 
@@ -172,16 +274,18 @@ void closeVideo() {
 }
 
 void presentIfDue() {
-  if (!presentWaiting()) return;
-  if (video.everPresented && secondsSince(video.lastPresent) < video.refreshSeconds) return;
+  if (video.window) checkDecorationsOnce();
+  if (!presentWaiting() || heldBackByLastPresent()) return;
   draw();
 }
 
 double secondsUntilPresent() {
-  if (!presentWaiting()) return 1e9;
-  if (!video.everPresented) return 0;
+  if (!presentWaiting()) return 1e30;
+  if (!video.litFramePresented) return 0;
   return std::max(0.0, video.refreshSeconds - secondsSince(video.lastPresent));
 }
+
+bool litFramePresented() { return video.litFramePresented; }
 
 void settleCursor() {
   if (video.window && !presentWaiting()) applyCursor();

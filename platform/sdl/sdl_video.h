@@ -18,8 +18,10 @@ void closeVideo();
 // Presents the frame when it differs from the one presented last (or the
 // window needs drawing again) and a refresh has passed since the last present.
 void presentIfDue();
-// Seconds until a deferred present may happen; a large value when none waits.
+// Seconds until a deferred present may happen; a huge value when none waits.
 double secondsUntilPresent();
+// A frame with something on it (the title) has reached the window.
+bool litFramePresented();
 // The program is waiting: the cursor takes the program's shown state.
 void settleCursor();
 

@@ -9,6 +9,8 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/host.h"
+#include "platform/poll.h"
+#include "platform/wake_deadline.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_page.h"
@@ -16,8 +18,9 @@
 
 namespace {
 
-// Just under one tick of the play clock, as in the SDL host: the program
-// does not yet say when it next needs to run.
+// Just under one tick of the play clock: this host does not yet wait for the
+// program's wake deadline alone (platform/wake_deadline.h), it only takes
+// it when it has come.
 constexpr double IdleWaitSeconds = 0.05;
 // A program that computes without polling idly still lets the page paint
 // and take events this often, so the tab never freezes.
@@ -72,6 +75,7 @@ void pump(bool idle) {
   deliverPointerSteps();
   serviceAudio();
   presentIfChanged(false);
+  if (takeDueWakeDeadline(secondsSinceMidnight())) noteInputActivity();
 }
 
 double secondsSinceMidnight() { return quarnex_seconds_since_midnight(); }
@@ -97,6 +101,9 @@ bool pointerDevicePresent() { return true; }
 bool quitRequested() { return false; }
 
 void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
+
+// A tab that closes takes no program with it that could be asked to end.
+void setEndHandler(void (*)(int)) {}
 
 bool filesChanged() { return quarnex_store_saves() != 0; }
 

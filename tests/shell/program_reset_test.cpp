@@ -81,7 +81,7 @@ const StateCase States[] = {
      [] { return valueInitialised(keyboardCursor); }},
     {"dialogKit", [] { ButtonTable[4].left = 9; }, [] { return valueInitialised(dialogKit); }},
     {"menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
-    {"programState", [] { programState.resumeInterruptedGame = true; },
+    {"programState", [] { programState.closeQuestionShowing = true; },
      [] { return valueInitialised(programState); }},
     {"gameFileNames", [] { fileName = "A.XGM"; }, [] { return valueInitialised(gameFileNames); }},
     {"nameEntryState", [] { listingShown = 1; }, [] { return valueInitialised(nameEntryState); }},

@@ -66,6 +66,9 @@ const GoodLine GoodLines[] = {
     {"shot board.png", ScriptAction::Shot, "board.png"},
     {"dump board.att", ScriptAction::Dump, "board.att"},
     {"close", ScriptAction::Close, ""},
+    {"signal TERM", ScriptAction::Signal, "", 15},
+    {"signal int", ScriptAction::Signal, "", 2},
+    {"signal HUP # logout", ScriptAction::Signal, "", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScriptGoodLine, ::testing::ValuesIn(GoodLines));
@@ -137,6 +140,8 @@ const BadLine BadLines[] = {
     {"type", 1, "needs text"},
     {"type \xE2\x82\xAC", 1, "needs text"},
     {"close now", 1, "takes 0 arguments"},
+    {"signal KILL", 1, "unknown signal"},
+    {"signal", 1, "takes 1 argument"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScriptBadLine, ::testing::ValuesIn(BadLines));

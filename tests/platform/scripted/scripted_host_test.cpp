@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
@@ -17,6 +18,7 @@
 #include "platform/screen.h"
 #include "platform/scripted/frame_files.h"
 #include "platform/scripted/scripted_host.h"
+#include "platform/wake_deadline.h"
 
 namespace {
 
@@ -154,6 +156,18 @@ TEST_F(ScriptedHost, WaitAdvancesTheClockInSmallStepsAtIdlePolls) {
   }
   idlePoll();
   EXPECT_EQ(takeKeys(), "a");
+}
+
+TEST_F(ScriptedHost, AWakeDeadlineIsTakenAtTheFirstStepPastIt) {
+  scriptedLoad("wait 1\n");
+  // The deadline's tick is at 0.5495 s: the step that ends at 0.55 takes it.
+  wakeWhenTimerReaches(timerFromSeconds(12 * 3600.0 + 0.5) + 0.01f);
+  for (int i = 1; i <= 10; ++i) idlePoll();
+  EXPECT_NEAR(scriptedElapsedSeconds(), 0.5, 1e-9);
+  EXPECT_TRUE(wakeDeadlineSet());
+  idlePoll();
+  EXPECT_EQ(scriptedDeadlineWakes(), 1);
+  EXPECT_FALSE(wakeDeadlineSet());
 }
 
 TEST_F(ScriptedHost, AWaitingLoopSeesTheScriptThroughReadKey) {
