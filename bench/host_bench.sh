@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The SDL host against the floor, side by side in one run under Xvfb with
+# openbox: the game (build/quarnex) and a bare SDL2 window-surface program
+# (bench/bare_window). Prints, per screen, the returns from the host's wait
+# a second (the game's own trace), the context switches a second of all its
+# threads (every sleep of every thread, X round trips included) and the CPU
+# time per measured stretch; then the time from exec to the first frame
+# with something on it, resident memory and threads, and the time from the
+# Exit key to the end of the process. Run on demand, never in CI:
+#   bench/host_bench.sh [SECONDS_PER_SCREEN]   (default 30)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-30}
+build="$root/build"
+
+need=()
+for tool in Xvfb xdotool openbox; do command -v "$tool" >/dev/null || need+=("$tool"); done
+if [ ${#need[@]} -gt 0 ]; then
+  if [ "$(id -u)" != 0 ]; then echo "host_bench: needs xvfb xdotool openbox (apt-get install)"; exit 1; fi
+  apt-get update >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends xvfb xdotool openbox >/dev/null
+fi
+
+"$root/scripts/build.sh" "$build" >/dev/null
+# shellcheck disable=SC2046
+c++ -O2 -o "$build/bare_sdl_window" "$root/bench/bare_window/bare_sdl_window.cpp" \
+  $(pkg-config --cflags --libs sdl2)
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=90
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
+export DISPLAY=":$display"
+Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+openbox >/dev/null 2>&1 &
+pids+=($!)
+sleep 1
+cp "$root/data/QUARNEX.PIC" "$root/data/QUARNEX.HLX" "$work/"
+
+now_ns() { date +%s%N; }
+
+# Voluntary context switches and nanoseconds on the CPU, all threads.
+sample() {
+  local switches=0 cpu=0 task
+  for task in /proc/"$1"/task/*; do
+    switches=$((switches + $(awk '/^voluntary_ctxt_switches/ {print $2}' "$task/status")))
+    cpu=$((cpu + $(awk '{print $1}' "$task/schedstat")))
+  done
+  echo "$switches $cpu"
+}
+
+wait_returns() { grep -c "wait returned" "$1" || true; }
+
+# measure NAME PID LOG: one row of the table.
+measure() {
+  local name=$1 pid=$2 log=$3 s1 s2 w1 w2
+  read -r -a s1 <<<"$(sample "$pid")"
+  w1=$(wait_returns "$log")
+  sleep "$seconds"
+  read -r -a s2 <<<"$(sample "$pid")"
+  w2=$(wait_returns "$log")
+  awk -v n="$name" -v w=$((w2 - w1)) -v s=$((s2[0] - s1[0])) -v c=$((s2[1] - s1[1])) -v t="$seconds" \
+    'BEGIN { printf "  %-22s %9.2f %9.2f %10.2f\n", n, w / t, s / t, c / 1e6 }'
+}
+
+# first_frame CMD...: milliseconds from exec to the traced first frame.
+first_frame() {
+  local log="$work/first.log" t0 t1 pid
+  : >"$log"
+  t0=$(now_ns)
+  (cd "$work" && QUARNEX_HOST_TRACE=1 exec "$@" 2>"$log") &
+  pid=$!
+  for _ in $(seq 400); do grep -q "first lit frame" "$log" && break; sleep 0.005; done
+  t1=$(awk '/first lit frame/ {split($6, p, "."); printf "%s%s\n", p[1], p[2]; exit}' "$log")
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo $(((t1 - t0) / 1000))
+}
+
+median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
+
+# Both programs in turns, so a busy moment of the machine costs each alike;
+# the median of 15 starts each.
+frame_ms() {
+  local bare=() game=() i
+  for i in $(seq 15); do
+    bare+=("$(first_frame "$build/bare_sdl_window")")
+    game+=("$(first_frame "$build/quarnex")")
+  done
+  bare_frame=$(printf '%s\n' "${bare[@]}" | median | awk '{printf "%.1f", $1 / 1000}')
+  game_frame=$(printf '%s\n' "${game[@]}" | median | awk '{printf "%.1f", $1 / 1000}')
+}
+
+memory() { awk '/^VmRSS/ {r = $2} /^Threads/ {t = $2} END {printf "%.1f MB, %d threads", r / 1024, t}' "/proc/$1/status"; }
+
+# exit_time PID KEYS...: milliseconds from the last key sent to the end.
+exit_time() {
+  local pid=$1 t0 t1
+  shift
+  xdotool key --delay 20 "$@"
+  t0=$(now_ns)
+  while kill -0 "$pid" 2>/dev/null && [ -e "/proc/$pid/stat" ] &&
+    [ "$(awk '{print $3}' "/proc/$pid/stat")" != Z ]; do
+    sleep 0.001
+  done
+  t1=$(now_ns)
+  wait "$pid" 2>/dev/null || true
+  awk -v d=$((t1 - t0)) 'BEGIN { printf "%.1f", d / 1e6 }'
+}
+
+title_ms=$("$build/quarnex_bench" --benchmark_filter=BM_TitleDrawing --benchmark_format=csv 2>/dev/null |
+  awk -F, '/BM_TitleDrawing/ {print $3}')
+
+echo "host_bench: $seconds s a screen, Xvfb 1280x1024 with openbox, $(nproc) cores"
+printf '  %-22s %9s %9s %10s\n' "screen" "waits/s" "switch/s" "CPU ms"
+
+echo "bare SDL2 window surface"
+game_log="$work/bare.log"
+(cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/bare_sdl_window" 2>"$game_log") &
+bare=$!
+sleep 1
+measure "window, waiting" "$bare" "$game_log"
+bare_memory=$(memory "$bare")
+bare_exit=$(exit_time "$bare" Escape)
+
+echo "quarnex"
+game_log="$work/game.log"
+(cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/quarnex" 2>"$game_log") &
+game=$!
+sleep 1
+measure "title" "$game" "$game_log"
+xdotool key space
+sleep 1
+measure "board selection" "$game" "$game_log"
+xdotool key p
+sleep 1
+measure "preferences dialog" "$game" "$game_log"
+xdotool key Escape
+sleep 0.5
+xdotool key Return
+sleep 3
+late_from=$(wc -l <"$game_log")
+measure "play, clock running" "$game" "$game_log"
+late=$(tail -n +"$late_from" "$game_log" |
+  awk '/deadline woke/ {if ($4 > m) m = $4; n++} END {printf "%d deadlines, at most %.1f ms late", n, m}')
+game_memory=$(memory "$game")
+game_exit=$(exit_time "$game" alt+q x)
+grep -v -e "wait returned" -e "deadline woke" -e "first lit frame" "$game_log" | sed 's/^/  stderr: /' || true
+
+frame_ms
+echo "play clock: $late"
+echo "title drawing (model): $title_ms ms"
+printf '  %-28s %14s %14s\n' "" "bare SDL2" "quarnex"
+printf '  %-28s %14s %14s\n' "exec to first frame (ms)" "$bare_frame" "$game_frame"
+printf '  %-28s %14s %14s\n' "resident memory" "${bare_memory%%,*}" "${game_memory%%,*}"
+printf '  %-28s %14s %14s\n' "threads" "${bare_memory##*, }" "${game_memory##*, }"
+printf '  %-28s %14s %14s\n' "Exit key to end (ms)" "$bare_exit" "$game_exit"
