@@ -6,6 +6,7 @@
 // program's wake deadline, a present held back to the display's refresh, or
 // the sound device's rest. With none of these it blocks until an event.
 #include <SDL2/SDL.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
+#include "platform/sdl/gamepad_updates.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
@@ -65,6 +67,7 @@ double secondsBetween(Uint64 from, Uint64 to) {
 // One look at the display server, then everything it brought.
 void takeEvents() {
   SDL_PumpEvents();
+  updateGamepads();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
@@ -83,6 +86,7 @@ void waitForEvents(double seconds) {
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   if (hostState.traceWakes) std::fputs("quarnex: wait returned\n", stderr);
   if (got) takeEvent(event);
+  updateGamepads();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
@@ -105,24 +109,35 @@ void takeWakeDeadlineWhenDue() {
     std::fprintf(stderr, "quarnex: deadline woke %.1f ms late\n", late * 1000);
 }
 
-// The end signals' pipe wakes SDL's event wait through an event of our
-// own; a signal only wakes it once, since the program then ends.
-Uint32 endSignalEvent = 0;
+// The end signals' pipe and the watch on /dev/input wake SDL's event wait
+// through an event of our own, from a thread that sleeps on both. After a
+// signal it stops: the program ends.
+Uint32 wakeEvent = 0;
 
-void wakeOnEndSignal(int descriptor) {
-  char byte;
-  while (read(descriptor, &byte, 1) < 0 && errno == EINTR) {
-  }
+void pushWake() {
   SDL_Event event{};
-  event.type = endSignalEvent;
+  event.type = wakeEvent;
   SDL_PushEvent(&event);
 }
 
-void startEndSignalWaker() {
+void wakeOnSignalOrDevice(int signalDescriptor, int deviceDescriptor) {
+  for (;;) {
+    pollfd watched[2] = {{signalDescriptor, POLLIN, 0}, {deviceDescriptor, POLLIN, 0}};
+    if (poll(watched, deviceDescriptor >= 0 ? 2 : 1, -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    pushWake();
+    if (watched[0].revents != 0) return;
+    drainDeviceWatch(deviceDescriptor);
+  }
+}
+
+void startWaker() {
   if (!catchEndSignals()) return;
-  endSignalEvent = SDL_RegisterEvents(1);
-  if (endSignalEvent == static_cast<Uint32>(-1)) return;
-  std::thread(wakeOnEndSignal, endSignalWakeDescriptor()).detach();
+  wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent == static_cast<Uint32>(-1)) return;
+  std::thread(wakeOnSignalOrDevice, endSignalWakeDescriptor(), openDeviceWatch()).detach();
 }
 
 // The sound device and the game controllers take milliseconds to open (or
@@ -132,6 +147,7 @@ void openDevicesOnceTheTitleShows() {
   if (hostState.devicesOpen || (!litFramePresented() && soundQueueEmpty())) return;
   openAudio();
   openGamepads();
+  takeOverGamepadUpdates();
   hostState.devicesOpen = true;
 }
 
@@ -165,7 +181,7 @@ bool openDisplay() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   hostState.traceWakes = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
   if (!openVideo()) return false;
-  startEndSignalWaker();
+  startWaker();
   resetInput();
   hostState.displayOpen = true;
   return true;

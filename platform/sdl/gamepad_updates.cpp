@@ -1,0 +1,47 @@
+// SDL's controller updates by hand, and the inotify watch that stands for
+// its periodic look for new controllers.
+#include "platform/sdl/gamepad_updates.h"
+
+#include <SDL2/SDL.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+bool sdlPolls = true;  // SDL_HINT_AUTO_UPDATE_JOYSTICKS as last set
+
+void letSdlPoll(bool polls) {
+  if (polls == sdlPolls) return;
+  SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, polls ? "1" : "0");
+  sdlPolls = polls;
+}
+
+}  // namespace
+
+void takeOverGamepadUpdates() {
+  sdlPolls = true;
+  letSdlPoll(false);
+  updateGamepads();
+}
+
+void updateGamepads() {
+  if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
+  if (!sdlPolls) SDL_GameControllerUpdate();
+  letSdlPoll(SDL_NumJoysticks() > 0);
+}
+
+int openDeviceWatch() {
+  int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (watch < 0) return -1;
+  if (inotify_add_watch(watch, "/dev/input", IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB) < 0) {
+    close(watch);
+    return -1;
+  }
+  return watch;
+}
+
+void drainDeviceWatch(int descriptor) {
+  char events[4096];
+  while (read(descriptor, events, sizeof events) > 0) {
+  }
+}
