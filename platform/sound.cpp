@@ -23,14 +23,14 @@ void playTone(double frequency, double durationTicks) {
   queueSound({frequency, durationTicks / ClockTicksPerSecond});
 }
 
-void playEffect(int effect) {
+void playEffect(SoundEffect effect) {
   if (soundOn != 1) return;
   switch (effect) {
-    case 0: playMusic("<l8cl16cl4g>"); break;  // solved
-    case 1: playTone(37, 2); break;            // a slide
-    case 2: playTone(74, 2); break;            // a rotation
-    case 3: playSweep(true); break;            // redo
-    case 4: playSweep(false); break;           // undo
+    case SoundEffect::SolvedJingle: playMusic("<l8cl16cl4g>"); break;
+    case SoundEffect::SlideTone: playTone(37, 2); break;
+    case SoundEffect::RotationTone: playTone(74, 2); break;
+    case SoundEffect::RedoSweep: playSweep(true); break;
+    case SoundEffect::UndoSweep: playSweep(false); break;
     default: break;
   }
 }

@@ -18,9 +18,20 @@ extern SoundModel soundModel;
 
 inline int& soundOn = soundModel.soundOn;
 
+// The game's sound effects: the jingle of a first solution, the two move
+// tones and the redo and undo sweeps.
+enum class SoundEffect : int {
+  SolvedJingle = 0,  // the first solution of a game
+  SlideTone = 1,
+  RotationTone = 2,
+  RedoSweep = 3,  // rising
+  UndoSweep = 4,  // falling
+};
+
 void playMusic(std::string_view text);
 void playTone(double frequency, double durationTicks);
-void playEffect(int effect);
+// Queued only while soundOn is 1; an effect outside the list sounds nothing.
+void playEffect(SoundEffect effect);
 void errorTone();
 
 // Turns sound off, resets the music state and empties the queue (tests).

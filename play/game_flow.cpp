@@ -35,7 +35,6 @@ namespace {
 constexpr int NoBestYet = 1000;
 // A shown shuffle lasts about a second at Normal.
 constexpr double ShuffleMovePause = 0.02;
-enum MoveEffect : int { SolvedJingle = 0 };
 
 // The progress bar's inside; its right edge grows with the moves made.
 constexpr int BarLeft = 471, BarTop = 384, BarRight = 537, BarBottom = 398;
@@ -74,7 +73,7 @@ void announceSolution() {
   if (!g.solvedOnce) {
     g.bestMoveCount = g.moveCount;
     g.solvedOnce = true;
-    playEffect(SolvedJingle);
+    playEffect(SoundEffect::SolvedJingle);
     showMessage("You did it!");
     g.modified = false;  // only the first solution counts as saved work done
     checkBestResult(g.moveCount, elapsedSeconds());

@@ -34,7 +34,6 @@ constexpr std::string_view DownKeys = "OQ132P";
 constexpr float LeftLimit = 90, RightLimit = 385, TopLimit = 100, BottomLimit = 385;
 
 constexpr int FirstSlideMove = 13;
-enum MoveEffect : int { SlideTone = 1, RotationTone = 2 };
 
 bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
 
@@ -82,7 +81,7 @@ void resolveClick(int x, int y) {
   const PixelPoint origin = cellOrigin(cell.column, cell.row);
   const MoveCode moveCode = resolveDirection(code, x - origin.x, y - origin.y);
   recordMove(cell.column, cell.row, moveCode);
-  playEffect(moveCode < FirstSlideMove ? RotationTone : SlideTone);
+  playEffect(moveCode < FirstSlideMove ? SoundEffect::RotationTone : SoundEffect::SlideTone);
   drawCounters();
   checkSolved();
 }

@@ -23,8 +23,6 @@ constexpr int KeptAfterCompaction = 100;
 // sees them and a press between two steps can stop them.
 constexpr double StepPause = 0.02;
 
-enum MoveEffect : int { RedoSweep = 3, UndoSweep = 4 };
-
 void compactUndoList() {
   auto& list = moveHistory.undoList;
   std::copy(list.begin() + UndoCapacity - KeptAfterCompaction + 1, list.begin() + UndoCapacity + 1,
@@ -78,7 +76,7 @@ void undoMove() {
   const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
   moveHistory.redoList[++moveHistory.redoCount] = move;
   applyMove(move.column, move.row, inverseMove(move.moveCode));
-  playEffect(UndoSweep);
+  playEffect(SoundEffect::UndoSweep);
   --moveHistory.undoCount;
   --gameState.moveCount;
   drawCounters();
@@ -88,7 +86,7 @@ void redoMove() {
   gameState.modified = true;
   const MoveRecord move = moveHistory.redoList[moveHistory.redoCount];
   recordMove(move.column, move.row, move.moveCode);
-  playEffect(RedoSweep);
+  playEffect(SoundEffect::RedoSweep);
   drawCounters();
 }
 

@@ -88,32 +88,32 @@ std::vector<QueuedSound> sweep(bool rising) {
 }
 
 TEST_F(Sound, EffectsWithSoundOn) {
-  struct Case { int effect; std::vector<QueuedSound> want; };
+  struct Case { SoundEffect effect; std::vector<QueuedSound> want; };
   const std::vector<Case> cases = {
-      {0, notes({{523, 0.25}, {523, 0.125}, {784, 0.5}})},
-      {1, {{37, 2 * Tick}}},
-      {2, {{74, 2 * Tick}}},
-      {3, sweep(true)},
-      {4, sweep(false)},
-      {5, {}},
-      {-1, {}},
+      {SoundEffect::SolvedJingle, notes({{523, 0.25}, {523, 0.125}, {784, 0.5}})},
+      {SoundEffect::SlideTone, {{37, 2 * Tick}}},
+      {SoundEffect::RotationTone, {{74, 2 * Tick}}},
+      {SoundEffect::RedoSweep, sweep(true)},
+      {SoundEffect::UndoSweep, sweep(false)},
+      {static_cast<SoundEffect>(5), {}},
+      {static_cast<SoundEffect>(-1), {}},
   };
   for (const Case& c : cases) {
     resetSound();
     soundOn = 1;
     playEffect(c.effect);
-    expectSounds(takeSoundLog(), c.want, "effect " + std::to_string(c.effect));
+    expectSounds(takeSoundLog(), c.want, "effect " + std::to_string(static_cast<int>(c.effect)));
   }
 }
 
 TEST_F(Sound, SweepsSpanTheirRange) {
   soundOn = 1;
-  playEffect(3);
+  playEffect(SoundEffect::RedoSweep);
   auto rising = takeSoundLog();
   ASSERT_EQ(rising.size(), 34u);
   EXPECT_EQ(rising.front().frequency, 38);
   EXPECT_EQ(rising.back().frequency, 137);
-  playEffect(4);
+  playEffect(SoundEffect::UndoSweep);
   auto falling = takeSoundLog();
   ASSERT_EQ(falling.size(), 34u);
   EXPECT_EQ(falling.front().frequency, 136);
@@ -121,7 +121,10 @@ TEST_F(Sound, SweepsSpanTheirRange) {
 }
 
 TEST_F(Sound, EffectsAreSilentWithSoundOff) {
-  for (int effect = 0; effect <= 4; ++effect) playEffect(effect);
+  for (SoundEffect effect : {SoundEffect::SolvedJingle, SoundEffect::SlideTone,
+                             SoundEffect::RotationTone, SoundEffect::RedoSweep,
+                             SoundEffect::UndoSweep})
+    playEffect(effect);
   EXPECT_TRUE(takeSoundLog().empty());
 }
 

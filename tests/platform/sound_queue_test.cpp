@@ -99,14 +99,14 @@ TEST_F(SoundQueueTest, FullQueueWaitsUntilAnEntryHasPlayed) {
 TEST_F(SoundQueueTest, ANewEffectDoesNotCutThePlayingOneShort) {
   constexpr int Total = 2600;  // a 2-tick tone and a sweep, about 0.3 s
   soundOn = 1;
-  playEffect(2);
-  playEffect(3);
+  playEffect(SoundEffect::RotationTone);
+  playEffect(SoundEffect::RedoSweep);
   std::string together = shape(render(Total));
   resetSound();
   soundOn = 1;
-  playEffect(2);
+  playEffect(SoundEffect::RotationTone);
   std::string split = shape(render(450));
-  playEffect(3);
+  playEffect(SoundEffect::RedoSweep);
   split += shape(render(Total - 450));
   EXPECT_EQ(split, together);
   EXPECT_EQ(scriptedElapsedSeconds(), 0);
