@@ -11,6 +11,7 @@
 #include "editor/edit_commands.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_palette.h"
+#include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "play/keyboard_cursor.h"
 #include "ui/dialog_waits.h"
@@ -21,10 +22,11 @@ namespace {
 
 constexpr int PaletteLeft = 405;  // a click right of this is on the palette
 
-// Alt+A, Alt+E, Alt+B, Alt+G, Alt+H by scan code; Alt+A is menu 0, the
-// about box.
-constexpr MenuKey MenuKeys[] = {{30, 0}, {18, 1}, {48, 2}, {34, 3}, {35, 4}};
-constexpr int AltX = 45;
+// The first letters of the titles; Alt+A is menu 0, the about box.
+constexpr MenuKey MenuKeys[] = {{ScanCode::altLetter('A'), 0}, {ScanCode::altLetter('E'), 1},
+                                {ScanCode::altLetter('B'), 2}, {ScanCode::altLetter('G'), 3},
+                                {ScanCode::altLetter('H'), 4}};
+constexpr int AltX = ScanCode::altLetter('X');
 constexpr int EditMenu = 1, ExitItem = 12;
 
 // The arrows' scan codes K M H P as characters, with the keypad digits.
@@ -33,6 +35,8 @@ constexpr std::string_view LeftKeys = "714K";
 constexpr std::string_view RightKeys = "936M";
 constexpr std::string_view UpKeys = "798H";
 constexpr std::string_view DownKeys = "132P";
+static_assert(LeftKeys.back() == ScanCode::Left && RightKeys.back() == ScanCode::Right &&
+              UpKeys.back() == ScanCode::Up && DownKeys.back() == ScanCode::Down);
 
 // The editor steps whole cells, twice the cursor's steps, inside the board
 // well and over the palette.
@@ -79,7 +83,7 @@ void moveKeyboardCursor(char key) {
   if (inGroup(RightKeys, key) && k.x < RightLimit) k.x += 2 * k.stepX;
   if (inGroup(UpKeys, key) && k.y > TopLimit) k.y -= 2 * k.stepY;
   if (inGroup(DownKeys, key) && k.y < BottomLimit) k.y += 2 * k.stepY;
-  if (key == ' ' || key == '\r') clickInEditor(keyboardCursorX(), keyboardCursorY());
+  if (key == ' ' || key == ControlKey::Enter) clickInEditor(keyboardCursorX(), keyboardCursorY());
 }
 
 }  // namespace

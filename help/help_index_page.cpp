@@ -60,6 +60,6 @@ int chooseFromIndex() {
   waitButtonRelease();
   mouseHide();
   const int t = key.empty() ? topicOfPointer() : topicOfKey(key);
-  if (key == "\x1b" || key == "0" || t == ExitEntry) return HelpLeave;
+  if (key == std::string(1, ControlKey::Escape) || key == "0" || t == ExitEntry) return HelpLeave;
   return t < 1 || t > HelpTopicCount ? 1 : t;
 }

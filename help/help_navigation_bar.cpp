@@ -37,7 +37,7 @@ NavigationChoice choiceOfKey(std::string key) {
   key = translateAltKey(key);
   if (key.size() == 1) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (c == '\x1b' || c == 'X') return NavigationChoice::Exit;
+    if (c == ControlKey::Escape || c == 'X') return NavigationChoice::Exit;
     if (c == 'I') return NavigationChoice::Index;
     if (c == 'P') return NavigationChoice::Prev;
     return NavigationChoice::Next;

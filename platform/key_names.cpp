@@ -17,10 +17,10 @@ std::string keyNamed(std::string_view name) {
     std::string key;
   };
   static const Named Keys[] = {
-      {"Enter", "\r"},
-      {"Esc", "\x1b"},
-      {"Backspace", "\b"},
-      {"Tab", "\t"},
+      {"Enter", std::string(1, ControlKey::Enter)},
+      {"Esc", std::string(1, ControlKey::Escape)},
+      {"Backspace", std::string(1, ControlKey::Backspace)},
+      {"Tab", std::string(1, ControlKey::Tab)},
       {"Space", " "},
       {"Up", extended(ScanCode::Up)},
       {"Down", extended(ScanCode::Down)},

@@ -6,10 +6,22 @@
 #include <deque>
 #include <string>
 
+#include "platform/pc_keys.h"
+
+// The characters of the keys the dialogs and menus answer to besides
+// letters and digits.
+namespace ControlKey {
+constexpr char CtrlC = 3, Backspace = 8, Tab = 9, Enter = 13, Escape = 27;
+}
+
+// The second character of a key without one of its own.
 namespace ScanCode {
 constexpr int Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, Down = 80,
               PageDown = 81, Insert = 82, Delete = 83;
-}
+
+// Alt+letter: the scan code of the letter's key, for 'A'..'Z'.
+constexpr int altLetter(char upper) { return pcKeys::LetterScanCodes[upper - 'A']; }
+}  // namespace ScanCode
 
 // The type-ahead buffer: keys wait here, in order, until readKey takes them.
 struct KeyboardModel {

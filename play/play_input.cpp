@@ -9,6 +9,7 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "core/moves.h"
+#include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/sound.h"
 #include "play/game_flow.h"
@@ -28,6 +29,10 @@ constexpr std::string_view LeftKeys = "GO714K";
 constexpr std::string_view RightKeys = "IQ936M";
 constexpr std::string_view UpKeys = "GI798H";
 constexpr std::string_view DownKeys = "OQ132P";
+static_assert(LeftKeys.back() == ScanCode::Left && RightKeys.back() == ScanCode::Right &&
+              UpKeys.back() == ScanCode::Up && DownKeys.back() == ScanCode::Down &&
+              LeftKeys[0] == ScanCode::Home && LeftKeys[1] == ScanCode::End &&
+              RightKeys[0] == ScanCode::PageUp && RightKeys[1] == ScanCode::PageDown);
 
 // The cursor may not leave the board well; each limit is tested before the
 // step.
@@ -43,7 +48,7 @@ void moveKeyboardCursor(char key) {
   if (inGroup(RightKeys, key) && k.x < RightLimit) k.x += k.stepX;
   if (inGroup(UpKeys, key) && k.y > TopLimit) k.y -= k.stepY;
   if (inGroup(DownKeys, key) && k.y < BottomLimit) k.y += k.stepY;
-  if (key == ' ' || key == '\r') resolveClick(keyboardCursorX(), keyboardCursorY());
+  if (key == ' ' || key == ControlKey::Enter) resolveClick(keyboardCursorX(), keyboardCursorY());
 }
 
 bool onHandle(CellPosition cell) {

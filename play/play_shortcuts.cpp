@@ -3,15 +3,19 @@
 #include "play/play_shortcuts.h"
 
 #include "core/undo_lists.h"
+#include "platform/keyboard.h"
 #include "play/play_commands.h"
 #include "ui/menus.h"
 
 namespace {
 
-// Alt+Q, Alt+M, Alt+O, Alt+H and Alt+A (the about box, menu 0).
-constexpr MenuKey MenuKeys[] = {{16, 1}, {50, 2}, {24, 3}, {35, 4}, {30, 0}};
+// The first letters of the titles; Alt+A is menu 0, the about box.
+constexpr MenuKey MenuKeys[] = {{ScanCode::altLetter('Q'), 1}, {ScanCode::altLetter('M'), 2},
+                                {ScanCode::altLetter('O'), 3}, {ScanCode::altLetter('H'), 4},
+                                {ScanCode::altLetter('A'), 0}};
 
-constexpr int AltX = 45, AltZ = 44, AltR = 19;
+constexpr int AltX = ScanCode::altLetter('X'), AltZ = ScanCode::altLetter('Z'),
+              AltR = ScanCode::altLetter('R');
 
 }  // namespace
 

@@ -100,16 +100,16 @@ void moveHighlight(char key) {
   int& board = gameState.lastBoardChoice;
   drawHighlight(board, 0);
   switch (key) {
-    case 'K': case '4':
+    case ScanCode::Left: case '4':
       if (board - BoardsPerColumn >= 1) board -= BoardsPerColumn;
       break;
-    case 'M': case '6':
+    case ScanCode::Right: case '6':
       if (board + BoardsPerColumn <= BoardCount) board += BoardsPerColumn;
       break;
-    case 'H': case '8':
+    case ScanCode::Up: case '8':
       if ((board - 1) % BoardsPerColumn != 0) board -= 1;
       break;
-    case 'P': case '2':
+    case ScanCode::Down: case '2':
       if (board % BoardsPerColumn != 0) board += 1;
       break;
     default:
@@ -126,8 +126,8 @@ int commandForKey(const std::string& key) {
     case 'E': return ChooseEditBoard;
     case 'P': return ChoosePreference;
     case 'H': case '/': return ChooseHelp;
-    case 27: case 'X': return ChooseExit;
-    case 13: return gameState.lastBoardChoice + 6;
+    case ControlKey::Escape: case 'X': return ChooseExit;
+    case ControlKey::Enter: return gameState.lastBoardChoice + 6;
     default: return 0;
   }
 }

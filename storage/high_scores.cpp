@@ -11,6 +11,7 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
+#include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "storage/name_entry.h"
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr char CtrlC = 3;
-constexpr char Enter = 13;
-constexpr char Escape = 27;
 enum HighScoreButton : int { OkButton = 1, EraseButton = 2 };
 
 // Beyond 99:00, and for a clock that went backwards, the record says 99:00.
@@ -72,7 +70,8 @@ int choiceForKey(std::string key) {
   key = translateAltKey(key);
   if (key.size() != 1) return 0;
   const int c = std::toupper(static_cast<unsigned char>(key[0]));
-  if (c == Escape || c == Enter || c == CtrlC || c == 'O') return OkButton;
+  if (c == ControlKey::Escape || c == ControlKey::Enter || c == ControlKey::CtrlC || c == 'O')
+    return OkButton;
   if (c == 'E') return EraseButton;
   return 0;
 }

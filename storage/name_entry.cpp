@@ -4,6 +4,7 @@
 // the top of the screen so the names stay readable.
 #include "storage/name_entry.h"
 
+#include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "ui/bevel_button.h"
@@ -36,13 +37,9 @@ constexpr std::size_t MaxTextLength = 30;
 constexpr int FieldColumn = 25;
 enum EntryButton : int { OkButton = 1, CancelButton = 2 };
 
-constexpr char CtrlC = 3;
-constexpr char Backspace = 8;
-constexpr char Enter = 13;
-constexpr char Escape = 27;
 // Here Alt+O and Alt+C are the buttons, so the plain letters can be typed.
-constexpr int AltOScan = 24;
-constexpr int AltCScan = 46;
+constexpr int AltOScan = ScanCode::altLetter('O');
+constexpr int AltCScan = ScanCode::altLetter('C');
 
 // Pixel and text-row offsets of the whole box.
 struct BoxPlace {
@@ -65,19 +62,19 @@ void drawEntryBox(std::string_view prompt, BoxPlace at) {
 // What one key does to the text; true when the entry is finished.
 bool takeKey(std::string key, std::string& text, BoxPlace at) {
   if (key.size() == 2) {
-    if (key[1] == AltCScan) key = std::string(1, Escape);
-    else if (key[1] == AltOScan) key = std::string(1, Enter);
+    if (key[1] == AltCScan) key = std::string(1, ControlKey::Escape);
+    else if (key[1] == AltOScan) key = std::string(1, ControlKey::Enter);
     else return false;
   }
   const char c = key[0];
-  if (c == Escape) {
+  if (c == ControlKey::Escape) {
     text.clear();
     return true;
   }
-  if (c == Enter || c == CtrlC) return !text.empty();
+  if (c == ControlKey::Enter || c == ControlKey::CtrlC) return !text.empty();
   const int row = 15 - at.rows;
   const int length = static_cast<int>(text.size());
-  if (c == Backspace) {
+  if (c == ControlKey::Backspace) {
     if (length == 0) return false;
     mouseHide();
     locateText(row, FieldColumn + length - 1);

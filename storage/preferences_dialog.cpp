@@ -59,9 +59,6 @@ constexpr ControlLayout Layout[] = {
     {CheckBox, 17, 48, "Ask 'Save change?'", 1},
 };
 
-constexpr char CtrlC = 3;
-constexpr char Enter = 13;
-constexpr char Escape = 27;
 constexpr double SavedCaptionSeconds = 1.0;
 constexpr double SavedCaptionPause = 0.05;
 
@@ -117,8 +114,8 @@ void drawDialog() {
 int choiceForKey(std::string key) {
   key = translateAltKey(key);
   if (key.size() != 1) return 0;
-  if (key[0] == Escape) return CancelButton;
-  if (key[0] == Enter || key[0] == CtrlC) return OkButton;
+  if (key[0] == ControlKey::Escape) return CancelButton;
+  if (key[0] == ControlKey::Enter || key[0] == ControlKey::CtrlC) return OkButton;
   const int letter = std::toupper(static_cast<unsigned char>(key[0]));
   for (int id = FirstControl; id <= LastControl; ++id) {
     if (hotKeyOf(id) == letter) return id;

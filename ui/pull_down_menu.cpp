@@ -92,7 +92,7 @@ int itemBelow(const MenuTable& table, int c) {
 // Enter takes the highlighted item; any other key the first item whose hot
 // letter it is; 0 when none.
 int itemForKey(const MenuTable& table, int c, char key) {
-  if (key == '\r') return c;
+  if (key == ControlKey::Enter) return c;
   for (int i = 1; i <= table.itemCount; ++i) {
     const int h = table.hotPositions[i];
     if (h <= 0 || h > static_cast<int>(table.items[i].size())) continue;

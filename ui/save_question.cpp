@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "ui/alt_keys.h"
@@ -11,10 +12,6 @@
 #include "ui/dialog_waits.h"
 
 namespace {
-
-constexpr char CtrlC = 3;
-constexpr char Enter = 13;
-constexpr char Escape = 27;
 
 void drawSaveQuestion() {
   fillBox(170, 190, 470, 290, 0);
@@ -29,11 +26,13 @@ void drawSaveQuestion() {
 // 0 for a key that answers nothing.
 int answerForKey(std::string key) {
   key = translateAltKey(key);
-  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-  if (key == std::string(1, Escape) || key == "C") return AnswerCancel;
-  if (key == std::string(1, Enter) || key == std::string(1, CtrlC) || key == "Y") return AnswerYes;
-  if (key == "N") return AnswerNo;
-  return 0;
+  if (key.size() != 1) return 0;
+  switch (std::toupper(static_cast<unsigned char>(key[0]))) {
+    case ControlKey::Escape: case 'C': return AnswerCancel;
+    case ControlKey::Enter: case ControlKey::CtrlC: case 'Y': return AnswerYes;
+    case 'N': return AnswerNo;
+    default: return 0;
+  }
 }
 
 // The position at release counts, as in every dialog.
