@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/cell_codes.h"
 #include "core/game_clock.h"
 
 constexpr int BoardRows = 11;     // rows 0..10; 0 and 10 are void borders
@@ -17,20 +18,11 @@ constexpr int InfoColumn = 15;      // grid kind, piece count, saved counters
 constexpr int ExtentFirstColumn = 16;  // where each row keeps its RowExtent
 constexpr int ExtentLastColumn = 17;
 
-constexpr std::int16_t VoidCode = 8;
 constexpr std::int16_t EmptyRowFirst = 20;  // how a row with no cells is stored
 constexpr std::int16_t EmptyRowLast = 0;
 
 // [row][column], as stored in the board and game files.
 using BoardGrid = std::int16_t[BoardRows][BoardColumns];
-
-
-// CellCode classes: below 8 a piece, 8 void, above 8 a handle; a handle
-// whose code is a multiple of 3 turns either way.
-constexpr bool isPiece(int code) { return code < VoidCode; }
-constexpr bool isVoid(int code) { return code == VoidCode; }
-constexpr bool isHandle(int code) { return code > VoidCode; }
-constexpr bool isTwoWayHandle(int code) { return isHandle(code) && code % 3 == 0; }
 
 // Where a cell can be at all: rows 1..9, columns 1..13.
 constexpr bool isCellPosition(int column, int row) {

@@ -68,7 +68,7 @@ PieceWalk ringPieces(int c, int r, const Step (&ring)[N], bool clockwise) {
 }
 
 void rotate(int c, int r, MoveCode moveCode) {
-  const bool clockwise = moveCode == 10;
+  const bool clockwise = moveCode == forwardOf(RotationHandle);
   shiftAlong(hexagonalGrid() ? ringPieces(c, r, HexagonalRing, clockwise)
                              : ringPieces(c, r, SquareRing, clockwise));
 }
@@ -86,24 +86,26 @@ int atMost(int ceiling, int value) { return value > ceiling ? ceiling : value; }
 // Only the row slide needs the extents: the other lines run over all rows
 // and rely on the Board holding void outside them.
 SlideLine slideLine(int c, int r, int folded) {
-  if (folded <= 14) {
-    const RowExtent extent = rowExtent(Board, r);
-    return {1, 0, 0, r, extent.first, extent.last};
+  switch (familyOf(folded)) {
+    case RowSlide: {
+      const RowExtent extent = rowExtent(Board, r);
+      return {1, 0, 0, r, extent.first, extent.last};
+    }
+    case ColumnSlide: return {0, c, 1, 0, 1, 9};
+    case DiagonalSlide: return {1, c - r, 1, 0, atLeast(1, r - c + 1), atMost(9, r - c + 13)};
+    default: return {-1, r + c, 1, 0, atLeast(1, r + c - 9), atMost(9, r + c - 1)};
   }
-  if (folded <= 17) return {0, c, 1, 0, 1, 9};
-  if (folded <= 20) return {1, c - r, 1, 0, atLeast(1, r - c + 1), atMost(9, r - c + 13)};
-  return {-1, r + c, 1, 0, atLeast(1, r + c - 9), atMost(9, r + c - 1)};
 }
 
 void slide(int c, int r, MoveCode moveCode) {
   // The hexagonal axes have their own codes only for their pictures and
   // click zones; they move like the column and diagonal slides.
   int folded = moveCode;
-  if (folded > 26) folded -= 12;
-  if (folded > 23) folded -= 6;
+  if (folded >= HexDownLeftSlide) folded -= HexDownLeftSlide - ColumnSlide;
+  if (folded >= HexDownRightSlide) folded -= HexDownRightSlide - DiagonalSlide;
   const SlideLine line = slideLine(c, r, folded);
   PieceWalk walk;
-  if (folded % 3 == 1) {
+  if (isForwardHandle(folded)) {
     for (int k = line.kFirst; k <= line.kLast; ++k) walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
   } else {
     for (int k = line.kLast; k >= line.kFirst; --k) walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
@@ -111,13 +113,15 @@ void slide(int c, int r, MoveCode moveCode) {
   shiftAlong(walk);
 }
 
-bool isMoveCode(int code) { return code >= 10 && code <= 29 && code % 3 != 0; }
+bool isMoveCode(int code) {
+  return isHandle(code) && code <= LastHandleCode && !isTwoWayHandle(code);
+}
 
 }  // namespace
 
 void applyMove(int column, int row, MoveCode moveCode) {
   if (!isMoveCode(moveCode) || !isCellPosition(column, row)) return;
-  if (moveCode <= 11) {
+  if (isRotationHandle(moveCode)) {
     rotate(column, row, moveCode);
   } else {
     slide(column, row, moveCode);
@@ -125,18 +129,19 @@ void applyMove(int column, int row, MoveCode moveCode) {
 }
 
 MoveCode resolveDirection(int code, int dx, int dy) {
-  bool first;  // code + 1 rather than code + 2
+  bool forward;
   switch (code) {
-    case 9:
-    case 12: first = dx > 15; break;
-    case 15: first = dy > 15; break;
-    case 18: first = dx + dy > 31; break;
-    case 21: first = dx < dy; break;
-    case 24: first = 2 * dy + dx > 48; break;
-    case 27: first = 2 * dy - dx > 16; break;
+    case RotationHandle:
+    case RowSlide: forward = dx > 15; break;
+    case ColumnSlide: forward = dy > 15; break;
+    case DiagonalSlide: forward = dx + dy > 31; break;
+    case AntiDiagonalSlide: forward = dx < dy; break;
+    case HexDownRightSlide: forward = 2 * dy + dx > 48; break;
+    case HexDownLeftSlide: forward = 2 * dy - dx > 16; break;
     default: return code;
   }
-  return first ? code + 1 : code + 2;
+  return forward ? forwardOf(code) : backwardOf(code);
 }
 
+// A family's forward and backward codes stand side by side.
 MoveCode inverseMove(MoveCode moveCode) { return moveCode % 3 == 1 ? moveCode + 1 : moveCode - 1; }

@@ -59,7 +59,7 @@ int randomBelow(int n) {
 // A two-way handle goes either way; a one-way handle always the way the
 // player cannot turn it, so that turning it the allowed way undoes the move.
 int shuffleMoveFor(int code) {
-  if (isTwoWayHandle(code)) return code + randomBelow(2) + 1;
+  if (isTwoWayHandle(code)) return forwardOf(code) + randomBelow(2);
   return inverseMove(code);
 }
 

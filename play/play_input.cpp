@@ -38,8 +38,6 @@ static_assert(LeftKeys.back() == ScanCode::Left && RightKeys.back() == ScanCode:
 // step.
 constexpr float LeftLimit = 90, RightLimit = 385, TopLimit = 100, BottomLimit = 385;
 
-constexpr int FirstSlideMove = 13;
-
 bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
 
 void moveKeyboardCursor(char key) {
@@ -86,7 +84,7 @@ void resolveClick(int x, int y) {
   const PixelPoint origin = cellOrigin(cell.column, cell.row);
   const MoveCode moveCode = resolveDirection(code, x - origin.x, y - origin.y);
   recordMove(cell.column, cell.row, moveCode);
-  playEffect(moveCode < FirstSlideMove ? SoundEffect::RotationTone : SoundEffect::SlideTone);
+  playEffect(isRotationHandle(moveCode) ? SoundEffect::RotationTone : SoundEffect::SlideTone);
   drawCounters();
   checkSolved();
 }

@@ -18,11 +18,10 @@ namespace {
 // Rotation handles show one mini tile in the preview, slide handles another.
 constexpr int RotationMiniTile = 7;
 constexpr int SlideMiniTile = 8;
-constexpr int FirstSlideCode = 12;
 
 int miniTileOf(int code) {
   if (isPiece(code)) return code;
-  return code < FirstSlideCode ? RotationMiniTile : SlideMiniTile;
+  return isRotationHandle(code) ? RotationMiniTile : SlideMiniTile;
 }
 
 PixelPoint previewOrigin(int column, int row) {

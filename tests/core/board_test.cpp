@@ -34,6 +34,34 @@ TEST(CoreCellClasses, FollowTheCodeRanges) {
   }
 }
 
+// Every handle code 9..29 by its family and its one-way partners.
+TEST(CoreCellClasses, HandleFamiliesOfThree) {
+  struct Case {
+    int family, code, forward, backward;
+    bool rotation;
+  };
+  const Case cases[] = {
+      {RotationHandle, 9, 10, 11, true},      {RowSlide, 12, 13, 14, false},
+      {ColumnSlide, 15, 16, 17, false},       {DiagonalSlide, 18, 19, 20, false},
+      {AntiDiagonalSlide, 21, 22, 23, false}, {HexDownRightSlide, 24, 25, 26, false},
+      {HexDownLeftSlide, 27, 28, 29, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(c.family, c.code);
+    EXPECT_EQ(forwardOf(c.family), c.forward);
+    EXPECT_EQ(backwardOf(c.family), c.backward);
+    for (int code : {c.code, c.forward, c.backward}) {
+      EXPECT_EQ(familyOf(code), c.family);
+      EXPECT_EQ(isRotationHandle(code), c.rotation);
+      EXPECT_EQ(isForwardHandle(code), code == c.forward);
+    }
+  }
+  EXPECT_EQ(LastHandleCode, 29);
+  EXPECT_FALSE(isRotationHandle(VoidCode));
+  EXPECT_FALSE(isForwardHandle(7));
+}
+
 TEST(CoreRowExtents, FullOutlines) {
   const RowExtent hexagonal[] = {{1, 9},  {2, 9},  {2, 10}, {3, 10}, {3, 11},
                                  {4, 11}, {4, 12}, {5, 12}, {5, 13}};
