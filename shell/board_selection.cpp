@@ -89,7 +89,7 @@ int choiceAtPress() {
   drawHighlight(gameState.lastBoardChoice, 0);
   gameState.lastBoardChoice = BoardsPerColumn * column + row + 1;
   drawHighlight(gameState.lastBoardChoice, CurrentColor);
-  return gameState.lastBoardChoice + 6;
+  return choiceOfBoard(gameState.lastBoardChoice);
 }
 
 bool isMovingKey(const std::string& key) {
@@ -127,7 +127,7 @@ int commandForKey(const std::string& key) {
     case 'P': return ChoosePreference;
     case 'H': case '/': return ChooseHelp;
     case ControlKey::Escape: case 'X': return ChooseExit;
-    case ControlKey::Enter: return gameState.lastBoardChoice + 6;
+    case ControlKey::Enter: return choiceOfBoard(gameState.lastBoardChoice);
     default: return 0;
   }
 }

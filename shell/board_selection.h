@@ -2,7 +2,7 @@
 // toolbar of six commands. It only returns the player's choice.
 #pragma once
 
-// BoardChoice values; 7..36 choose built-in board value - 6.
+// BoardChoice values: the six commands, then the built-in boards.
 enum BoardChoice : int {
   ChooseOpenGame = 1,
   ChooseOpenBoard = 2,
@@ -11,6 +11,11 @@ enum BoardChoice : int {
   ChooseHelp = 5,
   ChooseExit = 6,
 };
+
+// Built-in board n is choice n + 6, after the commands.
+constexpr int BoardChoiceOffset = ChooseExit;
+constexpr int choiceOfBoard(int board) { return board + BoardChoiceOffset; }
+constexpr int boardOfChoice(int choice) { return choice - BoardChoiceOffset; }
 
 // Draws the screen and waits for a choice. Uses the TargetBoard as scratch
 // space: on return it holds built-in board 30.

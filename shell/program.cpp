@@ -200,7 +200,7 @@ void selectionLoop() {
       case ChooseExit:
         shutDown();
       default:
-        gameState.boardNumber = choice - 6;
+        gameState.boardNumber = boardOfChoice(choice);
         loadBuiltInBoard(gameState.boardNumber);
         gridKind = TargetBoard[1][InfoColumn];
         buildHandleList();
