@@ -17,11 +17,8 @@ namespace {
 
 void startBoard(int n) {
   resetBoardState();
-  loadBuiltInBoard(n);
-  gridKind = TargetBoard[1][InfoColumn];
-  buildHandleList();
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  chooseBuiltInBoard(n);
+  startFromTarget();
 }
 
 struct Handle {

@@ -58,4 +58,9 @@ void copyTargetIntoBoard() {
   }
 }
 
+void startFromTarget() {
+  copyTargetIntoBoard();
+  gameState.correctCount = gameState.pieceCount;
+}
+
 void resetBoardState() { puzzle = Puzzle{}; }

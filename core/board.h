@@ -112,5 +112,9 @@ void buildHandleList();
 // InfoColumn stays void.
 void copyTargetIntoBoard();
 
+// The solved position a new game shuffles: the Board copied from the
+// target, and every piece correct.
+void startFromTarget();
+
 // Start-up values of everything above.
 void resetBoardState();

@@ -107,3 +107,9 @@ void decodeBoardText(std::string_view text, BoardGrid& grid) {
 }
 
 void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), TargetBoard); }
+
+void chooseBuiltInBoard(int n) {
+  loadBuiltInBoard(n);
+  gridKind = TargetBoard[1][InfoColumn];
+  buildHandleList();
+}

@@ -21,3 +21,8 @@ void decodeBoardText(std::string_view text, BoardGrid& grid);
 // Writes all 198 elements of the TargetBoard from board n's text and
 // nothing else: grid kind, handle list and counters are the caller's.
 void loadBuiltInBoard(int n);
+
+// Built-in board n (1..30) chosen for play: the TargetBoard holds it, the
+// grid kind is its own, and the handle list and piece count are its. The
+// Board and the game's counters are left to startFromTarget.
+void chooseBuiltInBoard(int n);

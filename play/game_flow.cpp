@@ -48,7 +48,6 @@ void startNewGameState() {
   gameState.solvedOnce = false;
   gameState.bestMoveCount = NoBestYet;
   gameState.solvedNow = false;
-  gameState.correctCount = gameState.pieceCount;
 }
 
 // 0..n-1, each as likely.
@@ -107,7 +106,7 @@ void playPass() {
 
 void newGame(void (*enterPlay)()) {
   startNewGameState();
-  copyTargetIntoBoard();
+  startFromTarget();
   clearScreen();
   mouseHide();
   startClock();

@@ -201,9 +201,7 @@ void selectionLoop() {
         shutDown();
       default:
         gameState.boardNumber = boardOfChoice(choice);
-        loadBuiltInBoard(gameState.boardNumber);
-        gridKind = TargetBoard[1][InfoColumn];
-        buildHandleList();
+        chooseBuiltInBoard(gameState.boardNumber);
         throw StateChange{AppState::NewGame};
     }
   }

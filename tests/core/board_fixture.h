@@ -12,11 +12,8 @@
 #include "tests/shipped_picture.h"
 
 inline void startBuiltInBoard(int n) {
-  loadBuiltInBoard(n);
-  gridKind = TargetBoard[1][InfoColumn];
-  buildHandleList();
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  chooseBuiltInBoard(n);
+  startFromTarget();
 }
 
 // Piece cells whose Board code equals the target's, counted afresh.

@@ -136,8 +136,7 @@ TEST_F(PlayBoardDraw, ThePreviewShowsEachMiniTileAsStored) {
 
 TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
   makePlusTarget(9);
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  startFromTarget();
   screenValid = false;
   drawPlayScreen();
   EXPECT_TRUE(screenValid);

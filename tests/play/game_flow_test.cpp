@@ -198,8 +198,7 @@ TEST_F(PlayGameFlow, TheProgressBarsEdgeRoundsHalvesToEven) {
 
 TEST_F(PlayGameFlow, AnUnshownShuffleLeavesTheSolvedBoardOnTheScreen) {
   makeTinyTarget();
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  startFromTarget();
   drawPlayScreen();
   drawSuppressed = true;
   shuffleBoard();

@@ -90,8 +90,7 @@ TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
 // A board solved once already, so moves are counted and nothing is
 // announced; the play loop draws it on its first pass.
 void startSolvedGame() {
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  startFromTarget();
   gameState.solvedOnce = gameState.solvedNow = true;
 }
 

@@ -31,8 +31,7 @@ constexpr int HandleColumn = 5, HandleRow = 5;
 // shuffle.
 void startPlus(int handleCode) {
   makePlusTarget(handleCode);
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  startFromTarget();
   drawPlayScreen();
 }
 

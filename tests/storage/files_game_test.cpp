@@ -73,9 +73,7 @@ int firstHexagonalBoard() {
 // board from a file (`fromFile`): two pieces exchanged, moves in both lists
 // and 125.5 seconds on the clock.
 void setUpGame(int number, bool fromFile) {
-  loadBuiltInBoard(number);
-  gridKind = TargetBoard[1][InfoColumn];
-  buildHandleList();
+  chooseBuiltInBoard(number);
   copyTargetIntoBoard();
   const int pieces = gameState.pieceCount;
   gameState.boardNumber = fromFile ? 0 : number;
