@@ -20,6 +20,7 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "play/play_menus.h"
+#include "play/play_screen.h"
 #include "tools/picture_art.h"
 #include "ui/bevel_button.h"
 
@@ -76,76 +77,24 @@ void print(int row, int column, const std::string& text, int colour = 15) {
   printText(text, false);
 }
 
-// The places of the play screen, as the board drawing lays them out.
-struct Spot {
-  int x;
-  int y;
-};
-
-Spot cellOriginOf(int c, int r) {
-  if (hexagonalGrid()) return {36 * c - 18 * r + 56, 32 * r + 65};
-  return {36 * c + 38, 35 * r + 49};
-}
-
-Spot previewOriginOf(int c, int r) {
-  if (hexagonalGrid()) return {18 * c - 9 * r + 409, 16 * r + 79};
-  return {18 * c + 400, 18 * r + 71};
-}
-
-int miniTileFor(int code) { return code < 8 ? code : code < 12 ? 7 : 8; }
-
-// The play screen: frames, target preview, labels, board and menu bar.
-void drawPlayScreenOf(bool showVoid) {
-  clearScreen();
-  drawBevel(40, 60, 600, 420);
-  drawBevel(403, 400, 64, 80);
-  drawBevel(585, 256, 410, 80);
-  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(TargetBoard, r);
-    for (int c = extent.first; c <= extent.last; ++c) {
-      const int code = TargetBoard[r][c];
-      if (code == VoidCode) continue;
-      const Spot at = previewOriginOf(c, r);
-      putSprite(at.x, at.y, miniTileOffset(miniTileFor(code)), RasterOp::Xor);
-    }
-  }
-  print(18, 56, "Moves", 7);
-  print(21, 55, "Correct", 7);
-  print(24, 57, "Time", 7);
-  print(18, 63, std::to_string(gameState.moveCount));
-  print(21, 63, std::to_string(gameState.correctCount) + " / " + std::to_string(gameState.pieceCount));
-  print(24, 63, "0:00");
-  for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(Board, r);
-    for (int c = extent.first; c <= extent.last; ++c) {
-      if (Board[r][c] == VoidCode && !showVoid) continue;
-      const Spot at = cellOriginOf(c, r);
-      putSprite(at.x, at.y, tileOffset(Board[r][c]), RasterOp::Pset);
-    }
-  }
-  setTextColor(15);
-  drawMenuBar();
-}
-
 // A built-in board in play after one forward move of every handle.
 void drawBuiltInBoardPage(int n) {
-  loadBuiltInBoard(n);
-  gridKind = TargetBoard[1][InfoColumn];
-  buildHandleList();
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+  chooseBuiltInBoard(n);
+  startFromTarget();
   drawSuppressed = true;
   for (int k = 1; k <= gameState.handleCount; ++k) {
     const int c = handleList.column[k], r = handleList.row[k];
     const int code = TargetBoard[r][c];
-    applyMove(c, r, code % 3 == 0 ? code + 1 : code);
+    applyMove(c, r, isTwoWayHandle(code) ? forwardOf(code) : code);
   }
   drawSuppressed = false;
   gameState.moveCount = gameState.handleCount;
-  drawPlayScreenOf(false);
+  voidVisible = 0;
+  drawPlayScreen();
 }
 
-// Every code of a grid kind on a full board, so each tile meets the others.
+// Every code of a grid kind on a full board, so each tile meets the others;
+// the void cells show as they do in the editor.
 void drawAllTilesBoardPage(int kind, const std::vector<int>& codes) {
   loadBuiltInBoard(kind == 0 ? -2 : -1);
   gridKind = static_cast<std::int16_t>(kind);
@@ -156,10 +105,10 @@ void drawAllTilesBoardPage(int kind, const std::vector<int>& codes) {
       TargetBoard[r][c] = static_cast<std::int16_t>(codes[(next++ * 7) % codes.size()]);
   }
   buildHandleList();
-  copyTargetIntoBoard();
+  startFromTarget();
   gameState.moveCount = 0;
-  gameState.correctCount = gameState.pieceCount;
-  drawPlayScreenOf(true);
+  voidVisible = 1;
+  drawPlayScreen();
 }
 
 void drawTilePage() {
