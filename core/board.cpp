@@ -26,6 +26,18 @@ void setFullRowExtents(BoardGrid& grid, int kind) {
   }
 }
 
+void trimRowExtent(BoardGrid& grid, int row) {
+  std::int16_t first = EmptyRowFirst, last = EmptyRowLast;
+  const RowExtent extent = rowExtent(grid, row);
+  for (int c = extent.first; c <= extent.last; ++c) {
+    if (isVoid(grid[row][c])) continue;
+    last = static_cast<std::int16_t>(c);
+    if (first == EmptyRowFirst) first = static_cast<std::int16_t>(c);
+  }
+  grid[row][ExtentFirstColumn] = first;
+  grid[row][ExtentLastColumn] = last;
+}
+
 void clearGrid(BoardGrid& grid) {
   std::fill(&grid[0][0], &grid[0][0] + BoardRows * BoardColumns, VoidCode);
 }

@@ -47,6 +47,11 @@ RowExtent fullRowExtent(int kind, int row);
 // Writes fullRowExtent of every row 1..9 into columns 16 and 17.
 void setFullRowExtents(BoardGrid& grid, int kind);
 
+// Narrows the stored extent of a row to its first and last cell that is not
+// void, or stores the empty row when all of it is void: a board handed to
+// play or saved never draws, counts or slides through void margins.
+void trimRowExtent(BoardGrid& grid, int row);
+
 // Fills all 198 elements with void.
 void clearGrid(BoardGrid& grid);
 

@@ -8,17 +8,11 @@
 
 void buildTargetFromBoard() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    std::int16_t first = EmptyRowFirst, last = EmptyRowLast;
     const RowExtent extent = rowExtent(Board, r);
-    for (int c = extent.first; c <= extent.last; ++c) {
-      const std::int16_t code = Board[r][c];
-      TargetBoard[r][c] = code;
-      if (isVoid(code)) continue;
-      last = static_cast<std::int16_t>(c);
-      if (first == EmptyRowFirst) first = static_cast<std::int16_t>(c);
-    }
-    Board[r][ExtentFirstColumn] = TargetBoard[r][ExtentFirstColumn] = first;
-    Board[r][ExtentLastColumn] = TargetBoard[r][ExtentLastColumn] = last;
+    for (int c = extent.first; c <= extent.last; ++c) TargetBoard[r][c] = Board[r][c];
+    trimRowExtent(Board, r);
+    TargetBoard[r][ExtentFirstColumn] = Board[r][ExtentFirstColumn];
+    TargetBoard[r][ExtentLastColumn] = Board[r][ExtentLastColumn];
   }
   // The trimmed extents hold every cell that is not void, so the handles
   // and pieces are those of the outline.

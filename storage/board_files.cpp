@@ -12,24 +12,16 @@
 
 namespace {
 
-// Each row's extent narrowed to its first and last cell that is not void;
-// returns the number of pieces.
+// Each row's extent narrowed to its cells that are not void; returns the
+// number of pieces, which all lie inside the narrowed extents.
 int trimRowExtents() {
   int pieces = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
+    trimRowExtent(Board, r);
     const RowExtent extent = rowExtent(Board, r);
-    int first = EmptyRowFirst;
-    int last = EmptyRowLast;
     for (int c = extent.first; c <= extent.last; ++c) {
-      const int code = Board[r][c];
-      if (!isVoid(code)) {
-        last = c;
-        if (first == EmptyRowFirst) first = c;
-      }
-      if (isPiece(code)) ++pieces;
+      if (isPiece(Board[r][c])) ++pieces;
     }
-    Board[r][ExtentFirstColumn] = static_cast<std::int16_t>(first);
-    Board[r][ExtentLastColumn] = static_cast<std::int16_t>(last);
   }
   return pieces;
 }

@@ -98,6 +98,27 @@ TEST_F(CoreBoardTest, RowExtentStaysInsideTheCellColumns) {
   EXPECT_EQ(rowExtent(TargetBoard, 3).last, LastCellColumn);
 }
 
+// Cells are given from column 1 of an extent 1..9; '.' is void.
+TEST_F(CoreBoardTest, TrimmingKeepsTheCellsThatAreNotVoid) {
+  struct Case {
+    const char* cells;
+    int first, last;
+  };
+  const Case cases[] = {
+      {"012345601", 1, 9}, {"..3..9...", 3, 6}, {".........", EmptyRowFirst, EmptyRowLast},
+      {"........5", 9, 9}, {"4........", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cells);
+    setExtent(Board, 4, 1, 9);
+    for (int k = 0; k < 9; ++k)
+      Board[4][k + 1] = c.cells[k] == '.' ? VoidCode : static_cast<std::int16_t>(c.cells[k] - '0');
+    trimRowExtent(Board, 4);
+    EXPECT_EQ(Board[4][ExtentFirstColumn], c.first);
+    EXPECT_EQ(Board[4][ExtentLastColumn], c.last);
+  }
+}
+
 TEST_F(CoreBoardTest, StartUpValues) {
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < BoardColumns; ++c) {
