@@ -9,9 +9,12 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "ui/bevel_button.h"
+#include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
 namespace {
+
+constexpr ScreenBox AboutBox = {170, 140, 470, 340};
 
 struct AboutLine {
   int row, column;
@@ -27,8 +30,7 @@ constexpr AboutLine AboutLines[] = {
 };
 
 void drawAboutBox() {
-  fillBox(170, 140, 470, 340, 0);
-  drawBevel(171, 141, 469, 339);
+  drawDialogPanel(AboutBox);
   setTextColor(15);
   for (const AboutLine& line : AboutLines) {
     locateText(line.row, line.column);

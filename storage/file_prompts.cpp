@@ -9,6 +9,7 @@
 #include "storage/game_files.h"
 #include "storage/name_entry.h"
 #include "ui/dialog_area.h"
+#include "ui/dialog_panel.h"
 #include "ui/message_box.h"
 #include "ui/save_question.h"
 
@@ -40,11 +41,11 @@ std::string askOpenName(std::string_view extension, std::string_view prompt) {
 }
 
 int askSaveBefore(void (*save)()) {
-  saveDialogArea(170, 190, 470, 290);
+  saveDialogArea(CentredBox);
   mouseHide();
   const int answer = askYesNoCancel();
   mouseHide();
-  restoreDialogArea(170, 190);
+  restoreDialogArea(CentredBox);
   if (answer == AnswerYes) {
     fileName = currentFileName;
     save();

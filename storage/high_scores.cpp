@@ -18,6 +18,7 @@
 #include "storage/score_file.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
+#include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
 
@@ -51,8 +52,7 @@ std::string lastTwoDigits(int value) {
 
 void drawHighScore() {
   mouseHide();
-  fillBox(170, 174, 470, 290, 0);
-  drawBevel(171, 175, 469, 289);
+  drawDialogPanel(EntryBox);
   locateText(13, 25);
   printText(scoreRecord.name, false);
   locateText(14, 25);

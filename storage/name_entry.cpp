@@ -9,6 +9,7 @@
 #include "platform/screen.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
+#include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
 NameEntryState nameEntryState;
@@ -48,8 +49,7 @@ struct BoxPlace {
 };
 
 void drawEntryBox(std::string_view prompt, BoxPlace at) {
-  fillBox(170, 174 - at.dy, 470, 290 - at.dy, 0);
-  drawBevel(171, 175 - at.dy, 469, 289 - at.dy);
+  drawDialogPanel(raised(EntryBox, at.dy));
   locateText(13 - at.rows, FieldColumn);
   printText(prompt, true);
   drawBevel(456, 242 - at.dy, 180, 217 - at.dy);  // corners exchanged: sunken
@@ -124,12 +124,12 @@ void enterTextFor(std::string_view prompt, std::string& text, bool saveName) {
 }
 
 std::string askNameFor(std::string_view prompt, bool saveName) {
-  saveDialogArea(170, 174, 470, 290);
+  saveDialogArea(EntryBox);
   mouseHide();
   std::string name;
   enterTextFor(prompt, name, saveName);
   mouseHide();
-  restoreDialogArea(170, 174);
+  restoreDialogArea(EntryBox);
   return name;
 }
 

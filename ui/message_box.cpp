@@ -10,6 +10,7 @@
 #include "platform/screen.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
+#include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
 namespace {
@@ -18,9 +19,8 @@ constexpr int MessageWidth = 28;  // characters between the box's edges
 
 void showMessage(std::string_view text) {
   mouseHide();
-  saveDialogArea(170, 190, 470, 290);
-  fillBox(170, 190, 470, 290, 0);
-  drawBevel(171, 191, 469, 289);
+  saveDialogArea(CentredBox);
+  drawDialogPanel(CentredBox);
 
   int padding = std::max(0, (MessageWidth - static_cast<int>(text.size())) / 2);
   locateText(14, 26);
@@ -31,6 +31,6 @@ void showMessage(std::string_view text) {
   waitNoInput();
   waitKeyOrButton();
   mouseHide();
-  restoreDialogArea(170, 190);
+  restoreDialogArea(CentredBox);
   waitNoInput();
 }

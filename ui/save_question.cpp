@@ -9,13 +9,13 @@
 #include "platform/screen.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
+#include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
 namespace {
 
 void drawSaveQuestion() {
-  fillBox(170, 190, 470, 290, 0);
-  drawBevel(171, 191, 469, 289);
+  drawDialogPanel(CentredBox);
   locateText(14, 24);
   printText("Save before proceding?", true);
   drawButton(AnswerYes, PushButton, 17, 49, "  Yes   ", ButtonEnabled, 3);
