@@ -3,18 +3,11 @@
 // above, so that the six neighbours of a cell touch it.
 #include "core/board_draw.h"
 
-#include <cmath>
-
 #include "core/board.h"
 #include "core/display_flags.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-
-namespace {
-
-int floorToInt(double value) { return static_cast<int>(std::floor(value)); }
-
-}  // namespace
+#include "ui/floor_division.h"
 
 PixelPoint cellOrigin(int column, int row) {
   if (hexagonalGrid()) return {36 * column - 18 * row + 56, 32 * row + 65};
@@ -23,10 +16,11 @@ PixelPoint cellOrigin(int column, int row) {
 
 CellPosition cellAtPoint(int x, int y) {
   if (hexagonalGrid()) {
-    const int row = floorToInt((y - 65) / 32.0);
-    return {floorToInt(((x - 56) / 18.0 + row) / 2.0), row};
+    // A row starts half a cell (18 pixels) left of the one above it.
+    const int row = floorDivide(y - 65, 32);
+    return {floorDivide(x - 56 + 18 * row, 36), row};
   }
-  return {floorToInt((x - 38) / 36.0), floorToInt((y - 49) / 35.0)};
+  return {floorDivide(x - 38, 36), floorDivide(y - 49, 35)};
 }
 
 void drawTileAt(int x, int y, int code) { putSprite(x, y, tileOffset(code), RasterOp::Pset); }

@@ -2,7 +2,6 @@
 // by a digit or by a click on an entry's band.
 #include "help/help_index_page.h"
 
-#include <cmath>
 #include <string>
 
 #include "help/help_file.h"
@@ -13,6 +12,7 @@
 #include "platform/screen.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
+#include "ui/floor_division.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int topicOfKey(const std::string& key) {
 // Only the height counts: the bands run across the whole screen.
 int topicOfPointer() {
   const int y = mouseStatus(2);
-  return static_cast<int>(std::floor((y - 56) / 32.0));
+  return floorDivide(y - 56, 32);
 }
 
 }  // namespace

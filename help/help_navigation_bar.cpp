@@ -3,7 +3,6 @@
 #include "help/help_navigation_bar.h"
 
 #include <cctype>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
+#include "ui/floor_division.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ NavigationChoice choiceOfKey(std::string key) {
 std::optional<NavigationChoice> choiceOfPointer() {
   if (mouseStatus(2) < BarTop) return std::nullopt;
   const int x = mouseStatus(1);
-  switch (8 - static_cast<int>(std::floor((x + 5) / 80.0))) {
+  switch (8 - floorDivide(x + 5, 80)) {
     case 4: return NavigationChoice::Index;
     case 3: return NavigationChoice::Prev;
     case 2: return NavigationChoice::Next;
