@@ -2,7 +2,7 @@
 // line or about row 5, and shifting it one cell in any of four directions.
 // Each is a permutation of the cells of the outline; the flips also turn
 // every handle into its mirror image, so a flipped board plays as the
-// mirror of the original.
+// mirror image of the board before.
 #pragma once
 
 #include <array>

@@ -1,7 +1,8 @@
-// Run-time errors of the game's services. A service that fails raises the
-// error number of the classic runtime; the active error handler (start-up's
-// display and picture handlers, the file Parts' own handlers, or the default
-// handler that shows "Error n" and ends the program) catches it.
+// Run-time errors of the game's services. A service that fails raises one
+// of the numbers below, the n that "Error n" shows; the active error handler
+// catches it: start-up's display and picture handlers, the handlers the file
+// operations set up around their own work, or the default handler that shows
+// "Error n" and ends the program.
 #pragma once
 
 enum ErrorNumber : int {
@@ -21,7 +22,7 @@ enum ErrorNumber : int {
   DiskNotReady = 71,
   PathFileAccessError = 75,
   PathNotFound = 76,
-  // Not a runtime error number: setScreenMode found no display. Start-up
+  // Never shown as "Error n": setScreenMode found no display. Start-up
   // turns it into "Quarnex requires VGA.".
   DisplayUnavailable = 1000,
 };

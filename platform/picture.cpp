@@ -1,7 +1,6 @@
 // Loading QUARNEX.PIC into the sprite table, and drawing from the table.
-// The file is read the way the classic runtime's INPUT # read numbers:
-// spaces and line ends before a value are skipped, and a value ends at a
-// space, a comma or a line end.
+// The file is a list of numbers: spaces and line ends before a value are
+// skipped, and a value ends at a space, a comma or a line end.
 #include "platform/picture.h"
 
 #include <fstream>
@@ -28,7 +27,7 @@ bool skipToValue(std::istream& in) {
   }
 }
 
-// "12 , 13" is one separator, as INPUT # took it.
+// "12 , 13" is one separator: the comma after the spaces belongs to them.
 void skipCommaAfterSpaces(std::istream& in) {
   while (in.peek() == ' ') in.get();
   if (in.peek() == ',') in.get();

@@ -39,8 +39,8 @@ SpriteWords parsePicture(std::istream& in);
 SpriteWords parsePicture(std::string_view text);
 
 // putImage of the image that starts at word `offset`. A header that claims
-// more words than the table has left raises IllegalFunctionCall, as a too
-// small array did for the classic PUT.
+// more words than the table has left raises IllegalFunctionCall instead of
+// reading past the table.
 void putSprite(int x, int y, int offset, RasterOp op);
 
 // Empties the table (tests).

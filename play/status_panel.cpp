@@ -11,8 +11,8 @@
 
 namespace {
 
-// The classic number-to-text: a number that is not negative gets a leading
-// space where the sign would be.
+// A number as the panel prints it: one that is not negative gets a leading
+// space where the sign would be, so the digits line up with a minus.
 std::string signedDecimal(int n) { return (n < 0 ? "" : " ") + std::to_string(n); }
 
 std::string lastCharacters(const std::string& text, std::size_t n) {

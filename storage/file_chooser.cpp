@@ -40,7 +40,8 @@ std::string upperCase(std::string name) {
   return name;
 }
 
-// A sorted directory listing ignores letter case, as the old one did.
+// Sorted as the player reads the names, ignoring letter case; names that
+// differ only in case keep a fixed order.
 bool listedBefore(const std::string& a, const std::string& b) {
   return std::pair(upperCase(a), a) < std::pair(upperCase(b), b);
 }

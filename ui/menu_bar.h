@@ -54,5 +54,5 @@ void drawMenuBar();
 
 // 60 < y < 80 and 40 < x < 470.
 bool inMenuBarZone(int x, int y);
-// INT((x + 30) / 96): 0 the icon, 1..4 a title, 5 nothing.
+// floorDivide(x + 30, 96): 0 the icon, 1..4 a title, 5 nothing.
 int menuNumberAt(int x);

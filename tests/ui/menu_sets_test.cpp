@@ -93,7 +93,7 @@ TEST(MenuBarZone, BoundariesAndMenuNumbers) {
     EXPECT_EQ(inMenuBarZone(c.x, c.y), c.inside);
     EXPECT_EQ(menuNumberAt(c.x), c.menu);
   }
-  EXPECT_EQ(menuNumberAt(-31), -1);  // INT floors
+  EXPECT_EQ(menuNumberAt(-31), -1);  // rounded down, not towards zero
 }
 
 class MenuBarTest : public ::testing::Test {
