@@ -8,6 +8,7 @@
 #include "core/board_draw.h"
 #include "core/display_flags.h"
 #include "editor/board_transforms.h"
+#include "editor/edit_menus.h"
 #include "editor/editor_loop.h"
 #include "editor/target_from_board.h"
 #include "help/help_viewer.h"
@@ -18,9 +19,6 @@
 #include "storage/game_files.h"
 
 namespace {
-
-enum EditMenuNumber : int { EditMenu = 1, BoardMenu = 2, GridMenu = 3, HelpMenu = 4 };
-enum GridItem : int { HexItem = 1, SquareItem = 2 };
 
 [[noreturn]] void leaveForNewGame() {
   loadPlayMenuSet();
@@ -38,29 +36,29 @@ void openIntoEditor() {
 
 void runEditMenuCommand(int item) {
   switch (item) {
-    case 1:  // New: the screen is redrawn even when the question is cancelled
+    case EditItem::New:  // the screen is redrawn even when the question is cancelled
       screenValid = false;
       if (confirmDiscardBoard()) newEditorBoard();
       return;
-    case 3:
+    case EditItem::Open:
       openIntoEditor();
       return;
-    case 5:  // Save
+    case EditItem::Save:
       fileName = currentFileName;
       saveBoard();
       return;
-    case 6:  // Save As...: an empty name makes saveBoard ask
+    case EditItem::SaveAs:  // an empty name makes saveBoard ask
       fileName.clear();
       saveBoard();
       return;
-    case 8:  // Play
+    case EditItem::Play:
       if (!confirmDiscardBoard()) return;
       buildTargetFromBoard();
       leaveForNewGame();
-    case 10:  // Cancel: no handle, so the new game goes back to the selection
+    case EditItem::Cancel:  // no handle, so the new game goes back to the selection
       gameState.handleCount = 0;
       leaveForNewGame();
-    case 12:  // Exit
+    case EditItem::Exit:
       if (confirmDiscardBoard()) shutDown();
       return;
     default:
@@ -73,12 +71,12 @@ void runEditMenuCommand(int item) {
 void runBoardCommand(int item) {
   gameState.modified = true;
   switch (item) {
-    case 1: flipHorizontal(); break;
-    case 2: flipVertical(); break;
-    case 4: moveBoardLeft(); break;
-    case 5: moveBoardRight(); break;
-    case 6: moveBoardUp(); break;
-    case 7: moveBoardDown(); break;
+    case BoardItem::FlipHorizontal: flipHorizontal(); break;
+    case BoardItem::FlipVertical: flipVertical(); break;
+    case BoardItem::MoveLeft: moveBoardLeft(); break;
+    case BoardItem::MoveRight: moveBoardRight(); break;
+    case BoardItem::MoveUp: moveBoardUp(); break;
+    case BoardItem::MoveDown: moveBoardDown(); break;
     default: break;
   }
   drawBoard();
@@ -86,11 +84,11 @@ void runBoardCommand(int item) {
 
 // A change of grid always starts an empty board.
 void runGridCommand(int item) {
-  if (item != HexItem && item != SquareItem) return;
+  if (item != GridItem::Hex && item != GridItem::Square) return;
   screenValid = false;
-  const int currentItem = hexagonalGrid() ? HexItem : SquareItem;
+  const int currentItem = hexagonalGrid() ? GridItem::Hex : GridItem::Square;
   if (item == currentItem || !confirmDiscardBoard()) return;
-  gridKind = item == HexItem ? 1 : 0;
+  gridKind = item == GridItem::Hex ? 1 : 0;
   newEditorBoard();
 }
 
@@ -98,11 +96,11 @@ void runGridCommand(int item) {
 
 void runEditCommand(int m, int item) {
   switch (m) {
-    case EditMenu: runEditMenuCommand(item); return;
-    case BoardMenu: runBoardCommand(item); return;
-    case GridMenu: runGridCommand(item); return;
-    case HelpMenu:
-      if (item == 1) showHelp();
+    case EditMenu::Edit: runEditMenuCommand(item); return;
+    case EditMenu::Board: runBoardCommand(item); return;
+    case EditMenu::Grid: runGridCommand(item); return;
+    case EditMenu::Help:
+      if (item == EditHelpItem::Help) showHelp();
       return;
     default: return;
   }

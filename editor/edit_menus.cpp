@@ -12,7 +12,7 @@ namespace {
 // The Grid menu marks the grid of the board being edited.
 MenuItemLook editItemLook(int m, int i) {
   MenuItemLook look;
-  look.checked = m == 3 && i == (hexagonalGrid() ? 1 : 2);
+  look.checked = m == EditMenu::Grid && i == (hexagonalGrid() ? GridItem::Hex : GridItem::Square);
   return look;
 }
 

@@ -9,6 +9,7 @@
 #include "core/board.h"
 #include "core/board_draw.h"
 #include "editor/edit_commands.h"
+#include "editor/edit_menus.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_palette.h"
 #include "platform/keyboard.h"
@@ -23,11 +24,11 @@ namespace {
 constexpr int PaletteLeft = 405;  // a click right of this is on the palette
 
 // The first letters of the titles; Alt+A is menu 0, the about box.
-constexpr MenuKey MenuKeys[] = {{ScanCode::altLetter('A'), 0}, {ScanCode::altLetter('E'), 1},
-                                {ScanCode::altLetter('B'), 2}, {ScanCode::altLetter('G'), 3},
-                                {ScanCode::altLetter('H'), 4}};
+constexpr MenuKey MenuKeys[] = {
+    {ScanCode::altLetter('A'), 0}, {ScanCode::altLetter('E'), EditMenu::Edit},
+    {ScanCode::altLetter('B'), EditMenu::Board}, {ScanCode::altLetter('G'), EditMenu::Grid},
+    {ScanCode::altLetter('H'), EditMenu::Help}};
 constexpr int AltX = ScanCode::altLetter('X');
-constexpr int EditMenu = 1, ExitItem = 12;
 
 // The arrows' scan codes K M H P as characters, with the keypad digits.
 // Compared case-sensitively: a typed "K" moves like the Left arrow.
@@ -48,7 +49,7 @@ bool inGroup(std::string_view group, char key) { return group.find(key) != std::
 bool editorShortcut(const std::string& key) {
   if (openMenuForKey(key, MenuKeys)) return true;
   if (key.size() == 2 && static_cast<unsigned char>(key[1]) == AltX)
-    runEditCommand(EditMenu, ExitItem);
+    runEditCommand(EditMenu::Edit, EditItem::Exit);
   return false;
 }
 

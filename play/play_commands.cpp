@@ -12,6 +12,7 @@
 #include "platform/pointer.h"
 #include "platform/shut_down.h"
 #include "platform/sound.h"
+#include "play/play_menus.h"
 #include "play/undo.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
@@ -22,36 +23,36 @@ namespace {
 
 void runQuarnexCommand(int item) {
   switch (item) {
-    case 1:  // New: the same TargetBoard, shuffled again
+    case QuarnexItem::New:  // the same TargetBoard, shuffled again
       if (!askFirst()) return;
       throw StateChange{AppState::NewGame};
-    case 2:  // New Board...
+    case QuarnexItem::NewBoard:
       if (!askFirst()) return;
       throw StateChange{AppState::BoardSelection};
-    case 4:  // Open...: also when nothing was read, the game goes on
+    case QuarnexItem::Open:  // also when nothing was read, the game goes on
       if (!askFirst()) return;
       openGame();
       // The top-level loop enters play afresh; calling enterPlay here would
       // nest a new play loop inside this menu and the old play loop.
       throw StateChange{AppState::Playing};
-    case 5:  // Open Board...: an empty name means nothing was read
+    case QuarnexItem::OpenBoard:  // an empty name means nothing was read
       if (!askFirst()) return;
       openBoard();
       if (!fileName.empty()) throw StateChange{AppState::NewGame};
       return;
-    case 7:  // Save
+    case QuarnexItem::Save:
       fileName = currentFileName;
       saveGame();
       return;
-    case 8:  // Save As...: an empty name makes saveGame ask
+    case QuarnexItem::SaveAs:  // an empty name makes saveGame ask
       fileName.clear();
       saveGame();
       return;
-    case 10:  // Edit Board
+    case QuarnexItem::EditBoard:
       screenValid = false;
       if (!askFirst()) return;
       throw StateChange{AppState::Editing};
-    case 12:  // Exit
+    case QuarnexItem::Exit:
       if (!askFirst()) return;
       shutDown();
     default:
@@ -63,16 +64,16 @@ void runQuarnexCommand(int item) {
 void runMoveCommand(int item) {
   if (preferences.undoEnabled == 0) return;
   switch (item) {
-    case 1:
+    case MoveItem::Undo:
       if (moveHistory.undoCount > 0) undoMove();
       return;
-    case 2:
+    case MoveItem::Redo:
       if (moveHistory.redoCount > 0) redoMove();
       return;
-    case 4:
+    case MoveItem::UndoAll:
       undoAll();
       return;
-    case 5:
+    case MoveItem::RedoAll:
       redoAll();
       return;
     default:
@@ -82,16 +83,16 @@ void runMoveCommand(int item) {
 
 void runOptionsCommand(int item) {
   switch (item) {
-    case 1:
+    case OptionsItem::Sound:
       soundOn = 1 - soundOn;
       return;
-    case 3:
+    case OptionsItem::Preferences:
       preferencesDialog();
       return;
-    case 5:
+    case OptionsItem::Keyboard:
       keyboardMode = 1;
       return;
-    case 6:  // without a pointer device the keyboard stays in charge
+    case OptionsItem::Mouse:  // without a pointer device the keyboard stays in charge
       if (noPointerDevice == 0) keyboardMode = 0;
       return;
     default:
@@ -101,10 +102,10 @@ void runOptionsCommand(int item) {
 
 void runHelpCommand(int item) {
   switch (item) {
-    case 1:  // only the built-in boards keep best results
+    case PlayHelpItem::HighScore:  // only the built-in boards keep best results
       if (gameState.boardNumber > 0) showHighScore();
       return;
-    case 3:
+    case PlayHelpItem::Help:
       showHelp();
       return;
     default:
@@ -116,10 +117,10 @@ void runHelpCommand(int item) {
 
 void runPlayCommand(int m, int item) {
   switch (m) {
-    case 1: runQuarnexCommand(item); return;
-    case 2: runMoveCommand(item); return;
-    case 3: runOptionsCommand(item); return;
-    case 4: runHelpCommand(item); return;
+    case PlayMenu::Quarnex: runQuarnexCommand(item); return;
+    case PlayMenu::Move: runMoveCommand(item); return;
+    case PlayMenu::Options: runOptionsCommand(item); return;
+    case PlayMenu::Help: runHelpCommand(item); return;
     default: return;
   }
 }

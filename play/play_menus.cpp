@@ -16,18 +16,20 @@ namespace {
 // The Move menu's three rules all apply; elsewhere one rule at most fits.
 MenuItemLook playItemLook(int m, int i) {
   MenuItemLook look;
-  if (m == 2) {
+  if (m == PlayMenu::Move) {
     const bool undoEmpty = moveHistory.undoCount <= 0;
     const bool redoEmpty = moveHistory.redoCount <= 0;
-    look.grey = ((i == 1 || i == 4) && undoEmpty) || ((i == 2 || i == 5) && redoEmpty) ||
-                (i != 3 && preferences.undoEnabled == 0);
-  } else if (m == 4 && i == 1) {
+    const bool separator = PlayMenuSet.menu(PlayMenu::Move).items[i] == "-";
+    look.grey = ((i == MoveItem::Undo || i == MoveItem::UndoAll) && undoEmpty) ||
+                ((i == MoveItem::Redo || i == MoveItem::RedoAll) && redoEmpty) ||
+                (!separator && preferences.undoEnabled == 0);
+  } else if (m == PlayMenu::Help && i == PlayHelpItem::HighScore) {
     look.grey = gameState.boardNumber == 0;
-  } else if (m == 3 && i == 1) {
+  } else if (m == PlayMenu::Options && i == OptionsItem::Sound) {
     look.checked = soundOn == 1;
-  } else if (m == 3 && i == 5) {
+  } else if (m == PlayMenu::Options && i == OptionsItem::Keyboard) {
     look.checked = keyboardMode == 1;
-  } else if (m == 3 && i == 6) {
+  } else if (m == PlayMenu::Options && i == OptionsItem::Mouse) {
     look.checked = keyboardMode == 0;
     look.grey = !look.checked && noPointerDevice == 1;
   }

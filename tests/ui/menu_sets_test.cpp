@@ -58,6 +58,75 @@ TEST(MenuSets, ItemTextsAreExact) {
   EXPECT_EQ(EditMenuSet.menu(3).items[2], "Square");
 }
 
+// Every named command points at its item's text, and every item that is not
+// a separator has a name, so a table and its names cannot drift apart.
+TEST(MenuSets, EachCommandNameIsItsItemsPosition) {
+  const struct {
+    const MenuSet& set;
+    int menu, item;
+    const char* text;
+  } names[] = {
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::New, "New"},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::NewBoard, "New Board..."},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::Open, "Open..."},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::OpenBoard, "Open Board..."},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::Save, "Save"},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::SaveAs, "Save As..."},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::EditBoard, "Edit Board"},
+      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::Exit, "Exit"},
+      {PlayMenuSet, PlayMenu::Move, MoveItem::Undo, "Undo"},
+      {PlayMenuSet, PlayMenu::Move, MoveItem::Redo, "Redo"},
+      {PlayMenuSet, PlayMenu::Move, MoveItem::UndoAll, "Undo All"},
+      {PlayMenuSet, PlayMenu::Move, MoveItem::RedoAll, "Redo All"},
+      {PlayMenuSet, PlayMenu::Options, OptionsItem::Sound, "Sound"},
+      {PlayMenuSet, PlayMenu::Options, OptionsItem::Preferences, "Preferences..."},
+      {PlayMenuSet, PlayMenu::Options, OptionsItem::Keyboard, "Keyboard"},
+      {PlayMenuSet, PlayMenu::Options, OptionsItem::Mouse, "Mouse"},
+      {PlayMenuSet, PlayMenu::Help, PlayHelpItem::HighScore, "High Score"},
+      {PlayMenuSet, PlayMenu::Help, PlayHelpItem::Help, "Help"},
+      {EditMenuSet, EditMenu::Edit, EditItem::New, "New"},
+      {EditMenuSet, EditMenu::Edit, EditItem::Open, "Open..."},
+      {EditMenuSet, EditMenu::Edit, EditItem::Save, "Save"},
+      {EditMenuSet, EditMenu::Edit, EditItem::SaveAs, "Save As..."},
+      {EditMenuSet, EditMenu::Edit, EditItem::Play, "Play"},
+      {EditMenuSet, EditMenu::Edit, EditItem::Cancel, "Cancel"},
+      {EditMenuSet, EditMenu::Edit, EditItem::Exit, "Exit"},
+      {EditMenuSet, EditMenu::Board, BoardItem::FlipHorizontal, "Flip Horizontal"},
+      {EditMenuSet, EditMenu::Board, BoardItem::FlipVertical, "Flip Vertical"},
+      {EditMenuSet, EditMenu::Board, BoardItem::MoveLeft, "Move Left"},
+      {EditMenuSet, EditMenu::Board, BoardItem::MoveRight, "Move Right"},
+      {EditMenuSet, EditMenu::Board, BoardItem::MoveUp, "Move Up"},
+      {EditMenuSet, EditMenu::Board, BoardItem::MoveDown, "Move Down "},
+      {EditMenuSet, EditMenu::Grid, GridItem::Hex, "Hex"},
+      {EditMenuSet, EditMenu::Grid, GridItem::Square, "Square"},
+      {EditMenuSet, EditMenu::Help, EditHelpItem::Help, "Help"},
+  };
+  int namedItems = 0;
+  for (const auto& n : names) {
+    EXPECT_EQ(n.set.menu(n.menu).items[n.item], n.text) << n.menu << "," << n.item;
+    ++namedItems;
+  }
+  int commandItems = 0;
+  for (const MenuSet* set : {&PlayMenuSet, &EditMenuSet}) {
+    for (int m = 1; m <= MenusPerSet; ++m) {
+      const MenuTable& menu = set->menu(m);
+      for (int i = 1; i <= menu.itemCount; ++i) commandItems += menu.items[i] != "-";
+    }
+  }
+  EXPECT_EQ(namedItems, commandItems);
+  const struct {
+    const MenuSet& set;
+    int menu;
+    const char* title;
+  } menus[] = {
+      {PlayMenuSet, PlayMenu::Quarnex, "Quarnex"}, {PlayMenuSet, PlayMenu::Move, "Move"},
+      {PlayMenuSet, PlayMenu::Options, "Options"}, {PlayMenuSet, PlayMenu::Help, "Help"},
+      {EditMenuSet, EditMenu::Edit, "Edit"},       {EditMenuSet, EditMenu::Board, "Board"},
+      {EditMenuSet, EditMenu::Grid, "Grid"},       {EditMenuSet, EditMenu::Help, "Help"},
+  };
+  for (const auto& m : menus) EXPECT_EQ(m.set.menu(m.menu).title, m.title) << m.menu;
+}
+
 class MenuSetTest : public ::testing::Test {
  protected:
   void SetUp() override { resetMenuSets(); }
