@@ -3,13 +3,19 @@
 // and the key's scan code; the letters follow the rows of a PC keyboard.
 #include "ui/alt_keys.h"
 
-const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable = {
-    'Q', 'W', 'E', 'R', 'T', 'Y', 'U', 'I', 'O', 'P',  // 16..25
-    0,   0,   0,   0,                                  // 26..29: [ ] Enter Ctrl
-    'A', 'S', 'D', 'F', 'G', 'H', 'J', 'K', 'L',       // 30..38
-    0,   0,   0,   0,   0,                             // 39..43: ; ' ` Shift backslash
-    'Z', 'X', 'C', 'V', 'B', 'N', 'M',                 // 44..50
-};
+namespace {
+
+// The scan codes between the letters' ([ ] Enter Ctrl ; ' ` Shift \) stay 0.
+constexpr std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> lettersByScanCode() {
+  std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> letters{};
+  for (int i = 0; i < static_cast<int>(pcKeys::LetterScanCodes.size()); ++i)
+    letters[pcKeys::LetterScanCodes[i] - AltScanFirst] = static_cast<std::uint8_t>('A' + i);
+  return letters;
+}
+
+}  // namespace
+
+const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable = lettersByScanCode();
 
 std::string translateAltKey(const std::string& key) {
   if (key.size() != 2) return key;

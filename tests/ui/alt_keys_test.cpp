@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/pc_keys.h"
 #include "ui/alt_keys.h"
 
 namespace {
@@ -32,6 +33,11 @@ TEST(DialogAltKeys, TranslatesAsTheTableSays) {
   for (const AltCase& c : cases) {
     EXPECT_EQ(translateAltKey(c.key), c.expected) << "scan " << (c.key.size() == 2 ? int(c.key[1]) : -1);
   }
+}
+
+TEST(DialogAltKeys, EachLetterTheHostsReportComesBackAsItself) {
+  for (int letter = 0; letter < 26; ++letter)
+    EXPECT_EQ(translateAltKey(pcKeys::altLetter(letter)), std::string(1, char('A' + letter)));
 }
 
 TEST(DialogAltKeys, TableHasTheKeyboardRows) {
