@@ -72,6 +72,29 @@ TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
   }
 }
 
+// Every pixel of a cell's pitch, from its origin to the next cell's, finds the
+// cell, also for cells off the board and points left of or above the screen.
+TEST_F(PlayBoardDraw, EachPointOfACellsPitchFindsThatCell) {
+  const struct {
+    int kind, pitchX, pitchY;
+  } grids[] = {{Square, 36, 35}, {Hexagonal, 36, 32}};
+  for (const auto& g : grids) {
+    gridKind = static_cast<std::int16_t>(g.kind);
+    for (int row = -3; row <= 16; ++row) {
+      for (int column = -3; column <= 20; ++column) {
+        const PixelPoint origin = cellOrigin(column, row);
+        for (int dy = 0; dy < g.pitchY; ++dy) {
+          for (int dx = 0; dx < g.pitchX; ++dx) {
+            const CellPosition cell = cellAtPoint(origin.x + dx, origin.y + dy);
+            ASSERT_TRUE(cell.column == column && cell.row == row)
+                << g.kind << ": cell " << column << "," << row << " at +" << dx << ",+" << dy;
+          }
+        }
+      }
+    }
+  }
+}
+
 struct BuiltInCellCase {
   int board, column, row;
 };
