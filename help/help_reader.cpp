@@ -1,21 +1,12 @@
 // Reading QUARNEX.HLX into memory and by record.
 #include "help/help_reader.h"
 
-#include <cstdio>
-
 #include "help/help_file.h"
+#include "platform/file_access.h"
 
 std::optional<HelpRecords> openHelpFile(const std::string& path) {
-  std::FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return std::nullopt;
   HelpRecords file;
-  char chunk[4096];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) file.bytes.append(chunk, got);
-  // A folder of that name opens but cannot be read.
-  const bool failed = std::ferror(in) != 0;
-  std::fclose(in);
-  if (failed) return std::nullopt;
+  if (readPlainFile(path, HelpFileLargest, file.bytes) != FileRead::Read) return std::nullopt;
   return file;
 }
 

@@ -4,6 +4,7 @@
 // that shrinks or vanishes while help is shown cannot fail half-way.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,14 @@ struct HelpRecords {
   std::string bytes;
 };
 
-// The whole file; nothing when it cannot be opened or read.
+// Far more than the file needs: the last topic starts at record 3509 and
+// one page of 26 rows holds about 2,100 bytes. A larger file, an endless
+// one or anything but a plain file is refused unread, so help can never
+// fill the memory.
+constexpr std::size_t HelpFileLargest = 64 * 1024;
+
+// The whole file; nothing when it cannot be opened or read, is no plain
+// file or is larger than HelpFileLargest.
 std::optional<HelpRecords> openHelpFile(const std::string& path = HelpFileName);
 
 // Record n, n >= 1; nothing past the end of the file.

@@ -3,12 +3,13 @@
 // skipped, and a value ends at a space, a comma or a line end.
 #include "platform/picture.h"
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/file_access.h"
 #include "platform/game_folders.h"
+#include "platform/screen.h"
 
 SpriteWords SpriteSheet{};
 
@@ -51,6 +52,17 @@ std::int16_t readValue(std::istream& in) {
   return static_cast<std::int16_t>(negative ? -magnitude : magnitude);
 }
 
+bool hasSize(const SpriteWords& words, int offset, int width, int height) {
+  return words[offset] == width && words[offset + 1] == height;
+}
+
+// The menu bar puts the icon at (45, 65).
+bool menuIconFits(const SpriteWords& words) {
+  const int width = words[MenuIcon], height = words[MenuIcon + 1];
+  return width >= 1 && height >= 1 && 45 + width <= ScreenWidth && 65 + height <= ScreenHeight &&
+         imageBlockWords(width, height) <= MenuIconWords;
+}
+
 }  // namespace
 
 SpriteWords parsePicture(std::istream& in) {
@@ -64,10 +76,23 @@ SpriteWords parsePicture(std::string_view text) {
   return parsePicture(in);
 }
 
+bool pictureDrawable(const SpriteWords& words) {
+  for (int code = 0; code < 30; ++code) {
+    if (!hasSize(words, tileOffset(code), 32, 32)) return false;
+  }
+  for (int i = 0; i < 9; ++i) {
+    if (!hasSize(words, miniTileOffset(i), 16, 16)) return false;
+  }
+  return hasSize(words, OrnamentTile, 32, 32) && menuIconFits(words);
+}
+
 void loadPicture() {
-  std::ifstream in(dataFilePath("QUARNEX.PIC"), std::ios::binary);
-  if (!in) raiseError(FileNotFound);
-  SpriteSheet = parsePicture(in);
+  std::string text;
+  if (readPlainFile(dataFilePath("QUARNEX.PIC"), PictureFileLargest, text) != FileRead::Read)
+    raiseError(FileNotFound);
+  const SpriteWords words = parsePicture(text);
+  if (!pictureDrawable(words)) raiseError(IllegalFunctionCall);
+  SpriteSheet = words;
 }
 
 void putSprite(int x, int y, int offset, RasterOp op) {

@@ -1,8 +1,9 @@
 // Typed names become short file names in the current folder.
 #include "storage/file_names.h"
 
+#include "platform/file_access.h"
 #include "platform/name_case.h"
-#include "storage/safe_file.h"
+#include "storage/game_file_format.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ bool writeNamedFile(const std::string& name, std::string_view bytes) {
   return isShortFileName(name) && replaceFileBytes(existingNameCase(name), bytes);
 }
 
-bool openNamedFile(const std::string& name, std::ifstream& in) {
-  return isShortFileName(name) && openPlainFile(existingNameCase(name), in);
+bool readNamedFile(const std::string& name, std::string& bytes) {
+  return isShortFileName(name) &&
+         readPlainFile(existingNameCase(name), GameFileLargest, bytes) == FileRead::Read;
 }

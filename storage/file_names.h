@@ -2,7 +2,6 @@
 // to the short form, and the test that keeps it inside the current folder.
 #pragma once
 
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -19,6 +18,8 @@ bool isShortFileName(std::string_view name);
 // The file operations of the game and board files go through these, so no
 // name that is not plain ever reaches the file system. The name means the
 // folder's file of that name whatever its case (platform/name_case.h). The
-// write replaces the file only once all of it is written.
+// write replaces the file only once all of it is written; the read takes a
+// plain file of at most GameFileLargest bytes whole, and false means
+// nothing usable.
 bool writeNamedFile(const std::string& name, std::string_view bytes);
-bool openNamedFile(const std::string& name, std::ifstream& in);
+bool readNamedFile(const std::string& name, std::string& bytes);

@@ -3,6 +3,7 @@
 // not have written from reaching the game.
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 
@@ -26,6 +27,11 @@ enum InfoRow : int {
 // A game as its file holds it. The Board's InfoColumn carries the header,
 // the target is in the file only for a board that is not built in, and
 // each list holds its entry 0 and its records 1..count.
+// Larger than any game or board the program writes (the longest game, with
+// its target and 500 recorded moves, takes about 18,000 bytes), with room
+// for files spaced out by hand. A larger file is refused unread.
+constexpr std::size_t GameFileLargest = 64 * 1024;
+
 struct SavedGame {
   BoardGrid board{};
   BoardGrid target{};

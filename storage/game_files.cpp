@@ -5,7 +5,7 @@
 #include "storage/game_files.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
@@ -88,6 +88,22 @@ void takeOverBoard(const BoardGrid& grid) {
   buildHandleList();
 }
 
+// A file that is no plain file, too large or unreadable reads like a
+// missing one.
+bool readGameNamed(const std::string& name, SavedGame& game) {
+  std::string bytes;
+  if (!readNamedFile(name, bytes)) return false;
+  std::istringstream in(bytes);
+  return readGameFile(in, game);
+}
+
+bool readBoardNamed(const std::string& name, BoardGrid& grid) {
+  std::string bytes;
+  if (!readNamedFile(name, bytes)) return false;
+  std::istringstream in(bytes);
+  return readBoardFile(in, grid);
+}
+
 }  // namespace
 
 void saveGame() {
@@ -107,8 +123,7 @@ void openGame() {
   fileName = normalizeFileName(fileName, ".XGM");
   SavedGame game;
   game.lists = moveHistory;
-  std::ifstream in;
-  if (!openNamedFile(fileName, in) || !readGameFile(in, game)) {
+  if (!readGameNamed(fileName, game)) {
     showMessage("Can't load file.");
     return;
   }
@@ -120,8 +135,7 @@ void openBoard() {
   if (fileName.empty()) return;
   fileName = normalizeFileName(fileName, ".XBD");
   BoardGrid grid;
-  std::ifstream in;
-  if (!openNamedFile(fileName, in) || !readBoardFile(in, grid)) {
+  if (!readBoardNamed(fileName, grid)) {
     fileName.clear();  // tells every caller that nothing was opened
     showMessage("Can't load file.");
     return;

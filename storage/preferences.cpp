@@ -3,10 +3,10 @@
 #include "storage/preferences.h"
 
 #include <cstdint>
-#include <fstream>
+#include <sstream>
 
+#include "platform/file_access.h"
 #include "platform/name_case.h"
-#include "storage/safe_file.h"
 #include "storage/text_values.h"
 
 PreferencesState preferencesState;
@@ -14,6 +14,9 @@ PreferencesState preferencesState;
 namespace {
 
 constexpr std::size_t PrintZone = 14;
+// The line the dialog writes is 46 bytes; a file far larger than that is
+// no preference file and is refused unread.
+constexpr std::size_t PreferencesFileLargest = 4096;
 
 bool isFlag(int value) { return value == 0 || value == 1; }
 
@@ -56,8 +59,10 @@ bool savePreferences(const Preferences& values) {
 // not a mix.
 void loadPreferences() {
   Preferences read;
-  std::ifstream in;
-  const bool opened = openPlainFile(existingNameCase(PreferencesFileName), in);
+  std::string bytes;
+  const bool opened = readPlainFile(existingNameCase(PreferencesFileName), PreferencesFileLargest,
+                                    bytes) == FileRead::Read;
+  std::istringstream in(bytes);
   preferences = opened && readPreferences(in, read) ? read : Preferences{};
 }
 

@@ -1,19 +1,15 @@
-// QUARNEX.HIS, a file of 34-byte records without a header. Reading creates
-// it when it is missing; writing replaces it whole through a temporary, so
-// a failed write leaves every other board's record as it was.
+// QUARNEX.HIS, a file of 34-byte records without a header, read and
+// written one record at a time at its offset. Reading creates it when it is
+// missing; a write touches only its own record.
 #include "storage/score_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <string>
 #include <sys/types.h>
 
 #include "core/board.h"
+#include "platform/file_access.h"
 #include "platform/name_case.h"
 #include "platform/sound.h"
-#include "storage/safe_file.h"
 #include "ui/message_box.h"
 
 ScoreRecord scoreRecord;
@@ -34,42 +30,18 @@ void writeWord(char* bytes, std::int16_t value) {
 
 off_t recordOffset() { return static_cast<off_t>(gameState.boardNumber - 1) * ScoreRecordSize; }
 
-// The part of the record past the end of the file stays zero.
-bool readRecordAt(int fd, off_t offset, std::array<char, ScoreRecordSize>& bytes) {
-  bytes.fill(0);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done,
-                          offset + static_cast<off_t>(done));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0) return true;
-    done += static_cast<std::size_t>(got);
-  }
-  return true;
-}
-
-// Opened for reading and writing, as every access opens it, so a file that
-// could not take a new record fails here already.
+// Only the record itself is read: the file may be far larger than the 30
+// records it is for. A file the player may only read still shows them.
 bool readStoredRecord(std::array<char, ScoreRecordSize>& bytes) {
-  const std::string fileName = existingNameCase(HighScoreFileName);
-  int fd = ::open(fileName.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool read = readRecordAt(fd, recordOffset(), bytes);
-  ::close(fd);
-  return read;
+  const RecordFile file = openRecordsForReading(existingNameCase(HighScoreFileName), true);
+  return file.isOpen() && file.readAt(recordOffset(), bytes);
 }
 
-// The records skipped over when the file grows read as no result.
+// In place, at the record's offset; the records skipped over when the file
+// grows read as no result.
 bool writeRecord(const ScoreRecord& record) {
-  const std::string fileName = existingNameCase(HighScoreFileName);
-  std::string contents;
-  if (!readFileBytes(fileName, contents)) return false;
-  const auto offset = static_cast<std::size_t>(recordOffset());
-  if (contents.size() < offset + ScoreRecordSize) contents.resize(offset + ScoreRecordSize, '\0');
-  const auto bytes = encodeScoreRecord(record);
-  contents.replace(offset, bytes.size(), bytes.data(), bytes.size());
-  return replaceFileBytes(fileName, contents);
+  const RecordFile file = openRecordsForWriting(existingNameCase(HighScoreFileName));
+  return file.isOpen() && file.writeAt(recordOffset(), encodeScoreRecord(record));
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
-// Writes the frame to files with libpng and plain streams.
+// Writes the frame to files: encoded in memory with libpng, then written
+// like the game's own files, never through a link.
 #include "platform/scripted/frame_files.h"
 
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
-#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/file_access.h"
 #include "platform/frame_rgb.h"
 #include "platform/screen.h"
 
@@ -28,13 +29,16 @@ std::vector<png_byte> frameRows() {
   return rgb;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
+void appendToBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto* bytes = static_cast<std::string*>(png_get_io_ptr(png));
+  bytes->append(reinterpret_cast<const char*>(data), length);
+}
+
+void noFlush(png_structp) {}
 
 // libpng reports errors by longjmp, so nothing with a destructor may live
 // between setjmp and the end of this function's png calls.
-bool writePng(std::FILE* file, png_bytep* rows) {
+bool encodePng(std::string* bytes, png_bytep* rows) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -42,7 +46,7 @@ bool writePng(std::FILE* file, png_bytep* rows) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, bytes, appendToBytes, noFlush);
   png_set_IHDR(png, info, ScreenWidth, ScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -58,16 +62,11 @@ bool writeFramePng(const std::string& path) {
   std::vector<png_byte> rgb = frameRows();
   std::vector<png_bytep> rows(ScreenHeight);
   for (int y = 0; y < ScreenHeight; ++y) rows[y] = rgb.data() + y * ScreenWidth * 3;
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) return false;
-  bool written = writePng(file.get(), rows.data());
-  return std::fclose(file.release()) == 0 && written;
+  std::string bytes;
+  return encodePng(&bytes, rows.data()) && replaceFileBytes(path, bytes);
 }
 
 bool writeFrameDump(const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(screen.pixels.data()),
-            static_cast<std::streamsize>(screen.pixels.size()));
-  out.close();
-  return static_cast<bool>(out);
+  const auto* pixels = reinterpret_cast<const char*>(screen.pixels.data());
+  return replaceFileBytes(path, std::string_view(pixels, screen.pixels.size()));
 }

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"
+#include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
@@ -219,6 +221,8 @@ void pump(bool idle) {
   bool mayDeliver = idle || state.afterSleep;
   state.afterSleep = false;
   if (mayDeliver) {
+    if (idle && state.options.errorAtFirstIdlePoll != 0)
+      raiseError(std::exchange(state.options.errorAtFirstIdlePoll, 0));
     std::size_t before = state.next;
     bool played = playScript(idle);
     if (played || state.next != before) state.callsWithoutProgress = 0;

@@ -38,6 +38,9 @@ struct ScriptedOptions {
   // being written (quarnex-replay's golden checks hash the frame there). It
   // may end the run by throwing ProgramEnd.
   std::function<void(const ScriptCommand&)> onShot;
+  // Not 0: the first idle poll raises this error number, for tests of the
+  // handlers that catch what a service raises.
+  int errorAtFirstIdlePoll = 0;
 };
 
 constexpr int ScriptedStuckExitCode = 2;      // a safety net was hit

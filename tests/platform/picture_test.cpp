@@ -26,6 +26,18 @@ std::vector<int> sampleWords(int count = SpriteSheetWords) {
   return words;
 }
 
+// Sample words with the headers every drawn image needs, so the table
+// loads.
+std::vector<int> drawableWords() {
+  std::vector<int> words = sampleWords();
+  for (int code = 0; code < 30; ++code) words[tileOffset(code)] = words[tileOffset(code) + 1] = 32;
+  for (int i = 0; i < 9; ++i) words[miniTileOffset(i)] = words[miniTileOffset(i) + 1] = 16;
+  words[OrnamentTile] = words[OrnamentTile + 1] = 32;
+  words[MenuIcon] = 24;
+  words[MenuIcon + 1] = 11;
+  return words;
+}
+
 // The words as text, `perLine` values a line, joined by `separator`.
 std::string pictureText(const std::vector<int>& words, int perLine, const std::string& separator,
                         const std::string& lineEnd = "\r\n") {
@@ -166,7 +178,7 @@ class PictureFileTest : public ::testing::Test {
 };
 
 TEST_F(PictureFileTest, LoadsTheFileOfTheCurrentDirectory) {
-  const std::vector<int> words = sampleWords();
+  const std::vector<int> words = drawableWords();
   writePicture(pictureText(words, 1, ""));
   EXPECT_EQ(errorOfLoad(), 0);
   expectWords(SpriteSheet, words);

@@ -12,6 +12,7 @@
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "editor/editor_loop.h"
+#include "platform/errors.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "play/play_menus.h"
@@ -117,16 +118,13 @@ TEST_F(StartUp, AStartThatGoesOnShowsNoFailure) {
 }
 
 TEST_F(StartUp, AnErrorLaterShowsItsNumberAndEndsTheProgram) {
-  // An ornament whose header claims a picture wider than the screen: the
-  // title's ornaments cannot be put, which is error 5.
-  std::ifstream in(folder / "QUARNEX.PIC");
-  std::string words, value;
-  for (int i = 0; in >> value; ++i) words += (i == 7998 ? "700" : value) + "\n";
-  in.close();
-  std::ofstream(folder / "QUARNEX.PIC") << words;
-  EXPECT_EQ(run("wait 1\n"), 0);
+  // Error 5 raised at the title's wait for a key, past the picture's own
+  // handler: the default handler takes it.
+  ScriptedOptions failing;
+  failing.errorAtFirstIdlePoll = IllegalFunctionCall;
+  EXPECT_EQ(run("wait 1\n", failing), 0);
   EXPECT_TRUE(screenShows("Error 5"));
-  EXPECT_EQ(run("key a\n"), 1);
+  EXPECT_EQ(run("key a\n", failing), 1);
   EXPECT_EQ(screen.mode, ScreenMode::Graphics);  // at once, without the shutdown steps
 }
 
