@@ -1,0 +1,41 @@
+// Board files (.XBD): any board the game opens becomes a game that draws
+// and plays, and writes back as a file that reads the same board.
+#include <sstream>
+
+#include "core/board.h"
+#include "core/game_flow.h"
+#include "fuzz/fuzz_play.h"
+#include "fuzz/fuzz_session.h"
+#include "storage/game_file_format.h"
+#include "storage/game_files.h"
+
+namespace {
+
+constexpr const char* OpenAndAnswer = "type F\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n";
+
+bool readBoard(const std::string& text, BoardGrid& grid) {
+  std::istringstream in(text);
+  return readBoardFile(in, grid);
+}
+
+void checkRoundTrip(const std::string& text) {
+  BoardGrid read{}, again{};
+  if (!readBoard(text, read)) return;
+  require(readBoard(boardFileText(read), again), "a written board reads back");
+  require(sameGrid(read, again), "the board reads back equal");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text = inputText(data, size);
+  checkRoundTrip(text);
+  freshSession(OpenAndAnswer);
+  putFile("F.XBD", text);
+  runOperation("opening the board", openBoard);
+  if (currentFileName != "F.XBD") return 0;
+  // A board without handles or pieces goes back to the selection.
+  runOperation("a new game, shuffled", newGame, true);
+  playAcceptedGame();
+  return 0;
+}

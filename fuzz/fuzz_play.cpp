@@ -1,0 +1,40 @@
+// Playing an accepted game through the play input's own click resolution.
+#include "fuzz/fuzz_play.h"
+
+#include <algorithm>
+
+#include "core/board.h"
+#include "core/board_draw.h"
+#include "core/play_input.h"
+#include "core/undo.h"
+#include "fuzz/fuzz_session.h"
+#include "shell/menu_sets.h"
+
+namespace {
+
+// A quarter of a tile from each corner and the middle: every direction a
+// handle's tile can mean.
+constexpr int Offsets[][2] = {{8, 8}, {24, 8}, {8, 24}, {24, 24}, {16, 16}, {16, 4}, {4, 16}};
+
+void clickEveryHandle() {
+  for (int h = 1; h <= gameState.handleCount; ++h) {
+    const PixelPoint origin = cellOrigin(handleList.column[h], handleList.row[h]);
+    for (const auto& offset : Offsets) resolveClick(origin.x + offset[0], origin.y + offset[1]);
+  }
+}
+
+}  // namespace
+
+void playAcceptedGame() {
+  loadMenuSet(MenuSetKind::Play);
+  runOperation("drawing the play screen", drawPlayScreen);
+  runOperation("undoing the saved moves", undoAll);
+  runOperation("redoing them", redoAll);
+  runOperation("clicking every handle", clickEveryHandle);
+  runOperation("undoing every click", undoAll);
+  runOperation("redoing every click", redoAll);
+}
+
+bool sameGrid(const BoardGrid& a, const BoardGrid& b) {
+  return std::equal(&a[0][0], &a[0][0] + BoardRows * BoardColumns, &b[0][0]);
+}
