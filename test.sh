@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, then the browser build's
-# test in headless Chromium. With --sanitize it builds and runs the suite,
-# without the browser test, in its own folder with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Builds everything and runs the whole test suite, then each fuzz target for a
+# few seconds on its corpus and the browser build's test in headless
+# Chromium. With --sanitize it builds and runs the suite, a short soak of the
+# whole program included, in its own folder with AddressSanitizer and
+# UndefinedBehaviorSanitizer, without the fuzz targets and the browser test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh"
@@ -13,4 +14,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 "$root/scripts/build.sh" "$dir" "${options[@]}"
 ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
-[ "${1:-}" = "--sanitize" ] || "$root/scripts/web_test.sh"
+if [ "${1:-}" != "--sanitize" ]; then
+  "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-4}"
+  "$root/scripts/web_test.sh"
+fi
