@@ -3,11 +3,19 @@
 // the error handlers.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
@@ -100,6 +108,74 @@ TEST_F(StartUp, AShortPictureFileEndsTheSameWay) {
   testing::internal::CaptureStdout();
   run("key a\n");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
+}
+
+namespace {
+
+// The picture file in `file` with the words of `changes` (index, value)
+// changed, one value a line.
+std::string shippedPictureWith(const fs::path& file, std::map<int, int> changes) {
+  std::ifstream in(file);
+  std::string words, value;
+  for (int i = 0; in >> value; ++i) {
+    auto change = changes.find(i);
+    words += (change == changes.end() ? value : std::to_string(change->second)) + "\r\n";
+  }
+  return words;
+}
+
+}  // namespace
+
+// A picture file that could not be drawn, or that could hold start-up up or
+// fill the memory, ends start-up with the picture's own message, before
+// any game: a pipe (held open at both ends by the test), a file larger than
+// any picture file, and headers the game would fail to draw.
+TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
+  const fs::path picture = folder / "QUARNEX.PIC";
+  const std::string shipped = shippedPictureWith(picture, {});
+  const struct {
+    const char* name;
+    std::map<int, int> changes;
+  } headers[] = {
+      {"a tile 700 wide", {{tileOffset(0), 700}}},
+      {"a tile 31 high", {{tileOffset(29) + 1, 31}}},
+      {"a mini tile 15 wide", {{miniTileOffset(8), 15}}},
+      {"an ornament of 0 rows", {{OrnamentTile + 1, 0}}},
+      {"a menu icon past its words", {{MenuIcon, 40}}},
+      {"a menu icon of negative width", {{MenuIcon, -3}}},
+  };
+  std::vector<std::pair<std::string, std::function<void()>>> cases;
+  for (const auto& h : headers)
+    cases.push_back({h.name, [&] { std::ofstream(picture) << shippedPictureWith(picture, h.changes); }});
+  int pipeEnd = -1;
+  cases.push_back({"a pipe", [&] {
+                     fs::remove(picture);
+                     ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
+                     pipeEnd = ::open(picture.c_str(), O_RDWR | O_NONBLOCK);
+                   }});
+  cases.push_back({"a file too large", [&] {
+                     fs::remove(picture);
+                     std::ofstream(picture) << shipped << std::string(PictureFileLargest, ' ');
+                   }});
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(picture) << shipped;
+    make();
+    testing::internal::CaptureStdout();
+    EXPECT_NE(run("key a\n"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
+    if (pipeEnd >= 0) ::close(std::exchange(pipeEnd, -1));
+    fs::remove(picture);
+  }
+}
+
+// Nothing draws the 31st tile slot, so it may hold anything.
+TEST_F(StartUp, TheUnusedTileSlotIsNotChecked) {
+  const fs::path picture = folder / "QUARNEX.PIC";
+  const std::string changed = shippedPictureWith(picture, {{UnusedTileSlot, 700}});
+  std::ofstream(picture) << changed;
+  EXPECT_EQ(run(std::string(PastTheTitle) + "key Enter\nwait 2\n"), 0);
+  EXPECT_EQ(activeAppState(), AppState::Playing);
 }
 
 TEST_F(StartUp, NoDisplayEndsWithTheDisplayMessage) {

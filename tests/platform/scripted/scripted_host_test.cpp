@@ -297,6 +297,35 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
   fs::remove(path);
 }
 
+// A shot or dump name that is a link, to a file or to nothing outside the
+// output folder, is refused and the run ends with the file error: nothing is
+// written through the link.
+TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
+  const fs::path folder = freshFolder();
+  const fs::path outside = folder.string() + "-outside";
+  for (const char* command : {"shot", "dump"}) {
+    for (bool targetExists : {false, true}) {
+      SCOPED_TRACE(std::string(command) + (targetExists ? " to a file" : " dangling"));
+      fs::remove(outside);
+      if (targetExists) std::ofstream(outside) << "outside";
+      fs::remove(folder / "out");
+      fs::create_symlink(outside, folder / "out");
+      ScriptedOptions options;
+      options.outputDirectory = folder.string();
+      scriptedReset(options);
+      scriptedLoad(std::string(command) + " out\n");
+      testing::internal::CaptureStderr();
+      EXPECT_EQ(endCode(idlePoll), ScriptedFileErrorExitCode);
+      EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
+      EXPECT_EQ(fs::exists(outside), targetExists);
+      if (targetExists) EXPECT_EQ(fs::file_size(outside), 7u);
+      EXPECT_TRUE(fs::is_symlink(folder / "out"));
+    }
+  }
+  fs::remove(outside);
+  fs::remove_all(folder);
+}
+
 TEST(FrameFiles, AnUnwritablePathIsReported) {
   EXPECT_FALSE(writeFramePng("/nonexistent-folder/x.png"));
   EXPECT_FALSE(writeFrameDump("/nonexistent-folder/x.att"));
