@@ -1,7 +1,8 @@
 // Game and board file text. The reader checks what the game relies on
-// later: cell codes that have a picture, row extents inside the outline, list
-// counts that fit the lists, a board number that names a board, so that a
-// damaged or hand-made file is refused instead of misleading the game.
+// later: cell codes that have a picture, row extents inside the outline, a
+// game's Board void outside the outline, list counts that fit the lists, a board number that
+// names a board, so that a damaged or hand-made file is refused instead of
+// misleading the game.
 #include "storage/game_file_format.h"
 
 #include <cstdint>
@@ -82,6 +83,26 @@ bool extentsInsideOutline(const BoardGrid& grid, int kind) {
   return true;
 }
 
+bool insideOutline(int kind, int c, int r) {
+  if (r < FirstCellRow || r > LastCellRow) return false;
+  const RowExtent outline = fullRowExtent(kind, r);
+  return c >= outline.first && c <= outline.last;
+}
+
+// The column and diagonal slides take every piece on their line, inside
+// the row extents or not: a piece of the Board outside the grid's outline
+// would be moved to a place off the screen, and drawing it there ends the
+// program. Every game starts void outside its rows. (A target may hold
+// cells there, as some built-in boards do; a game copies only its rows.)
+bool voidOutsideOutline(const BoardGrid& grid, int kind) {
+  for (int r = 0; r < BoardRows; ++r) {
+    for (int c = 0; c <= LastGridColumn; ++c) {
+      if (!insideOutline(kind, c, r) && !isVoid(grid[r][c])) return false;
+    }
+  }
+  return true;
+}
+
 // A grid drawn and played as grid kind `kind`.
 bool playableGrid(const BoardGrid& grid, int kind) {
   return isKnownGridKind(kind) && cellCodesDrawable(grid) && extentsInsideOutline(grid, kind);
@@ -123,7 +144,10 @@ bool readGameFile(std::istream& in, SavedGame& game) {
   const BoardGrid& board = game.board;
   const int kind = infoValue(board, GridKindRow);
   // Checked before the lists are read, so they are never filled past 500.
-  if (!countsFit(board) || !boardNumberKnown(board) || !playableGrid(board, kind)) return false;
+  if (!countsFit(board) || !boardNumberKnown(board) || !playableGrid(board, kind) ||
+      !voidOutsideOutline(board, kind)) {
+    return false;
+  }
   // The target is drawn in the grid of the game.
   if (infoValue(board, BoardNumberRow) == 0 &&
       !(readGrid(in, game.target) && playableGrid(game.target, kind))) {

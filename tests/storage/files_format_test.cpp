@@ -177,6 +177,10 @@ TEST(StorageFilesFormat, GamesThatBreakTheGamesLimitsAreRefused) {
       {"code -1 in the void border", [](SavedGame& g) { g.board[0][0] = -1; }, false},
       {"code 40 in column 14", [](SavedGame& g) { g.board[9][14] = 40; }, false},
       {"empty row", [](SavedGame& g) { g.board[4][16] = 20; g.board[4][17] = 0; }, true},
+      // A column or diagonal slide would carry these off the screen.
+      {"a piece right of the outline", [](SavedGame& g) { g.board[4][12] = 3; }, false},
+      {"a handle in the void border", [](SavedGame& g) { g.board[10][4] = 13; }, false},
+      {"a piece in column 0", [](SavedGame& g) { g.board[5][0] = 1; }, false},
       {"row reaching column 9", [](SavedGame& g) { g.board[4][17] = 9; }, true},
       {"row reaching column 10", [](SavedGame& g) { g.board[4][17] = 10; }, false},
       {"row reaching column 14", [](SavedGame& g) { g.board[4][17] = 14; }, false},
