@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,16 +113,21 @@ TEST_F(StartUp, AShortPictureFileEndsTheSameWay) {
 
 namespace {
 
-// The picture file in `file` with the words of `changes` (index, value)
-// changed, one value a line.
-std::string shippedPictureWith(const fs::path& file, std::map<int, int> changes) {
-  std::ifstream in(file);
+// The picture text with the words of `changes` (index, value) changed, one
+// value a line.
+std::string pictureWith(const std::string& text, const std::map<int, int>& changes) {
+  std::istringstream in(text);
   std::string words, value;
   for (int i = 0; in >> value; ++i) {
     auto change = changes.find(i);
     words += (change == changes.end() ? value : std::to_string(change->second)) + "\r\n";
   }
   return words;
+}
+
+std::string readText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -132,7 +138,7 @@ std::string shippedPictureWith(const fs::path& file, std::map<int, int> changes)
 // any picture file, and headers the game would fail to draw.
 TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
   const fs::path picture = folder / "QUARNEX.PIC";
-  const std::string shipped = shippedPictureWith(picture, {});
+  const std::string shipped = readText(picture);
   const struct {
     const char* name;
     std::map<int, int> changes;
@@ -146,7 +152,7 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
   };
   std::vector<std::pair<std::string, std::function<void()>>> cases;
   for (const auto& h : headers)
-    cases.push_back({h.name, [&] { std::ofstream(picture) << shippedPictureWith(picture, h.changes); }});
+    cases.push_back({h.name, [&] { std::ofstream(picture) << pictureWith(shipped, h.changes); }});
   int pipeEnd = -1;
   cases.push_back({"a pipe", [&] {
                      fs::remove(picture);
@@ -157,6 +163,10 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
                      fs::remove(picture);
                      std::ofstream(picture) << shipped << std::string(PictureFileLargest, ' ');
                    }});
+  // The same file as written here, unchanged, starts.
+  std::ofstream(picture) << pictureWith(shipped, {});
+  EXPECT_EQ(run(std::string(PastTheTitle) + "key Enter\nwait 2\n"), 0);
+  EXPECT_EQ(activeAppState(), AppState::Playing);
   for (const auto& [name, make] : cases) {
     SCOPED_TRACE(name);
     std::ofstream(picture) << shipped;
@@ -172,7 +182,7 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
 // Nothing draws the 31st tile slot, so it may hold anything.
 TEST_F(StartUp, TheUnusedTileSlotIsNotChecked) {
   const fs::path picture = folder / "QUARNEX.PIC";
-  const std::string changed = shippedPictureWith(picture, {{UnusedTileSlot, 700}});
+  const std::string changed = pictureWith(readText(picture), {{UnusedTileSlot, 700}});
   std::ofstream(picture) << changed;
   EXPECT_EQ(run(std::string(PastTheTitle) + "key Enter\nwait 2\n"), 0);
   EXPECT_EQ(activeAppState(), AppState::Playing);
