@@ -71,9 +71,9 @@ TEST_F(NameCase, ANameWithAFolderPartIsLeftAsItIs) {
 
 TEST_F(NameCase, OpeningFindsTheFileInAnotherCase) {
   write("board5.XGM", "game");
-  std::ifstream in;
-  ASSERT_TRUE(openNamedFile("BOARD5.XGM", in));
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "game");
+  std::string bytes;
+  ASSERT_TRUE(readNamedFile("BOARD5.XGM", bytes));
+  EXPECT_EQ(bytes, "game");
 }
 
 TEST_F(NameCase, SavingOverReplacesTheFileInAnotherCaseUnderItsOwnName) {

@@ -318,7 +318,9 @@ TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
       EXPECT_EQ(endCode(idlePoll), ScriptedFileErrorExitCode);
       EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
       EXPECT_EQ(fs::exists(outside), targetExists);
-      if (targetExists) EXPECT_EQ(fs::file_size(outside), 7u);
+      if (targetExists) {
+        EXPECT_EQ(fs::file_size(outside), 7u);
+      }
       EXPECT_TRUE(fs::is_symlink(folder / "out"));
     }
   }
