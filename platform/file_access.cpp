@@ -114,8 +114,8 @@ bool RecordFile::readAt(off_t offset, std::span<char> bytes) const {
   std::fill(bytes.begin(), bytes.end(), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
-                                offset + static_cast<off_t>(done));
+    const ssize_t got =
+        ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
@@ -129,8 +129,8 @@ bool RecordFile::writeAt(off_t offset, std::span<const char> bytes) const {
   if (::fstat(fd_, &before) != 0) return false;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written = ::pwrite(fd_, bytes.data() + done, bytes.size() - done,
-                                     offset + static_cast<off_t>(done));
+    const ssize_t written =
+        ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       // A full disk: the records that were there stay, nothing half-added.
@@ -171,8 +171,8 @@ bool replaceFileBytes(const std::string& name, std::string_view bytes) {
   std::string temporary = name + ".XXXXXX";
   Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
   if (file.fd < 0) return false;
-  const bool written = ::fchmod(file.fd, mode) == 0 && writeAll(file.fd, bytes) &&
-                       ::fsync(file.fd) == 0;
+  const bool written =
+      ::fchmod(file.fd, mode) == 0 && writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
   const bool closed = ::close(file.release()) == 0;
   if (written && closed && ::rename(temporary.c_str(), name.c_str()) == 0)
     return host::filesChanged();

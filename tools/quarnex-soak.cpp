@@ -42,19 +42,26 @@ struct SoakOptions {
 // Keys that open and drive every screen: the menus' Alt letters, the
 // dialogs' and the selection's letters and digits, the cursor keys.
 const char* const KeyNames[] = {
-    "Enter", "Esc",   "Backspace", "Tab",    "Space", "Up",     "Down",   "Left",   "Right",
-    "Home",  "End",   "PgUp",      "PgDn",   "Ctrl+C", "Alt+A", "Alt+E",  "Alt+F",  "Alt+G",
-    "Alt+H", "Alt+M", "Alt+O",     "Alt+Q",  "Alt+B",  "Alt+S", "Alt+C",  "Alt+N",  "Alt+P",
-    "a",     "b",     "e",         "h",      "k",      "m",     "n",      "o",      "p",
-    "q",     "s",     "u",         "x",      "y",      "0",     "1",      "2",      "3",
-    "5",     "8",     "9",         "E",      "N",      "O",     "P",      "S",      "X",
-    "Y"};
+    "Enter", "Esc",   "Backspace", "Tab",    "Space", "Up",    "Down",  "Left",  "Right", "Home",
+    "End",   "PgUp",  "PgDn",      "Ctrl+C", "Alt+A", "Alt+E", "Alt+F", "Alt+G", "Alt+H", "Alt+M",
+    "Alt+O", "Alt+Q", "Alt+B",     "Alt+S",  "Alt+C", "Alt+N", "Alt+P", "a",     "b",     "e",
+    "h",     "k",     "m",         "n",      "o",     "p",     "q",     "s",     "u",     "x",
+    "y",     "0",     "1",         "2",      "3",     "5",     "8",     "9",     "E",     "N",
+    "O",     "P",     "S",         "X",      "Y"};
 
 // Names a player might type, the hostile ones first.
-const char* const TypedNames[] = {
-    "../evil", "/tmp/evil", "..", ".", "a/b", "..\\up", "C:\\x", "~", "sub/../x", "G1",
-    "BOARD5", "QUARNEX", "QUARNEX.HIS", "quarnex.prf", "MINE", "x.XGM", "-", "a b",
-    "élève", "Ärger€", "ok✓", "VERYLONGNAMEINDEED", "a.b.c"};
+const char* const TypedNames[] = {"../evil",     "/tmp/evil",
+                                  "..",          ".",
+                                  "a/b",         "..\\up",
+                                  "C:\\x",       "~",
+                                  "sub/../x",    "G1",
+                                  "BOARD5",      "QUARNEX",
+                                  "QUARNEX.HIS", "quarnex.prf",
+                                  "MINE",        "x.XGM",
+                                  "-",           "a b",
+                                  "élève",       "Ärger€",
+                                  "ok✓",         "VERYLONGNAMEINDEED",
+                                  "a.b.c"};
 
 // Script text is UTF-8; the host turns it into the code page's characters.
 const char* const NonAscii[] = {"é", "ü", "ñ", "£", "α", "ß", "░", "€", "✓", "Ω"};
@@ -199,12 +206,18 @@ std::string runOnce(const RunScript& script, const fs::path& root, long long& de
 bool parseOptions(int argc, char** argv, SoakOptions& options) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
-    if (name == "--runs") options.runs = std::stoll(value);
-    else if (name == "--seconds") options.seconds = std::stod(value);
-    else if (name == "--events") options.events = std::stoi(value);
-    else if (name == "--seed") options.seed = static_cast<unsigned>(std::stoul(value));
-    else if (name == "--keep") options.keep = fs::absolute(value);
-    else return false;
+    if (name == "--runs")
+      options.runs = std::stoll(value);
+    else if (name == "--seconds")
+      options.seconds = std::stod(value);
+    else if (name == "--events")
+      options.events = std::stoi(value);
+    else if (name == "--seed")
+      options.seed = static_cast<unsigned>(std::stoul(value));
+    else if (name == "--keep")
+      options.keep = fs::absolute(value);
+    else
+      return false;
   }
   return argc % 2 == 1;
 }
@@ -241,10 +254,11 @@ int main(int argc, char** argv) {
     if (runs == 0) firstKilobytes = residentKilobytes();
     if (!finding.empty()) break;
   }
-  std::printf("quarnex-soak: %lld runs, %lld events made, %lld delivered, %.0f s, resident %ld kB "
-              "after the first run, %ld kB at the end\n",
-              runs + (finding.empty() ? 0 : 1), events, delivered, elapsed(), firstKilobytes,
-              residentKilobytes());
+  std::printf(
+      "quarnex-soak: %lld runs, %lld events made, %lld delivered, %.0f s, resident %ld kB "
+      "after the first run, %ld kB at the end\n",
+      runs + (finding.empty() ? 0 : 1), events, delivered, elapsed(), firstKilobytes,
+      residentKilobytes());
   std::error_code ignored;
   fs::remove_all(root / "game", ignored);
   if (finding.empty()) {

@@ -118,9 +118,7 @@ TEST_F(FileAccess, ReadsOnlyPlainFilesNoLargerThanTheirFormat) {
     std::string bytes = "left over";
     EXPECT_EQ(readPlainFile(name, 100, bytes), c.expected);
     EXPECT_EQ(bytes, c.expected == FileRead::Read ? "old" : "");
-    if (std::string(c.kind) == "pipe") {
-      EXPECT_TRUE(pipeStillHoldsItsBytes());
-    }
+    if (std::string(c.kind) == "pipe") { EXPECT_TRUE(pipeStillHoldsItsBytes()); }
   }
 }
 
@@ -140,10 +138,10 @@ TEST_F(FileAccess, ReplacesOnlyWritablePlainFiles) {
     const char* kind;
     bool replaced;
   } cases[] = {
-      {"none", true},          {"plain", true},
-      {"read-only", false},    {"folder", false},
-      {"pipe", false},         {"link outside", false},
-      {"link inside", false},  {"dangling link outside", false},
+      {"none", true},         {"plain", true},
+      {"read-only", false},   {"folder", false},
+      {"pipe", false},        {"link outside", false},
+      {"link inside", false}, {"dangling link outside", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -165,12 +163,8 @@ TEST_F(FileAccess, ReplacesOnlyWritablePlainFiles) {
     } else if (std::string(c.kind) == "link inside") {
       EXPECT_EQ(fileBytes("target"), "old");
     }
-    if (std::string(c.kind) == "link outside") {
-      EXPECT_EQ(fileBytes(outside), "outside");
-    }
-    if (std::string(c.kind) == "dangling link outside") {
-      EXPECT_FALSE(fs::exists(outside));
-    }
+    if (std::string(c.kind) == "link outside") { EXPECT_EQ(fileBytes(outside), "outside"); }
+    if (std::string(c.kind) == "dangling link outside") { EXPECT_FALSE(fs::exists(outside)); }
     if (std::string(c.kind).find("link") != std::string::npos) {
       EXPECT_TRUE(fs::is_symlink(status));
     }
@@ -213,15 +207,9 @@ TEST_F(FileAccess, RecordsAreOpenedOnlyOnPlainFilesAndNeverThroughALink) {
     if (std::string(c.kind) == "none") {  // created by the read
       EXPECT_EQ(fileBytes(name), "");
     }
-    if (std::string(c.kind) == "dangling link outside") {
-      EXPECT_FALSE(fs::exists(outside));
-    }
-    if (std::string(c.kind) == "link outside") {
-      EXPECT_EQ(fileBytes(outside), "outside");
-    }
-    if (std::string(c.kind) == "pipe") {
-      EXPECT_TRUE(pipeStillHoldsItsBytes());
-    }
+    if (std::string(c.kind) == "dangling link outside") { EXPECT_FALSE(fs::exists(outside)); }
+    if (std::string(c.kind) == "link outside") { EXPECT_EQ(fileBytes(outside), "outside"); }
+    if (std::string(c.kind) == "pipe") { EXPECT_TRUE(pipeStillHoldsItsBytes()); }
   }
   EXPECT_FALSE(openRecordsForReading("MISSING", false).isOpen());
   EXPECT_FALSE(fs::exists("MISSING"));
