@@ -57,7 +57,6 @@ TEST_F(StorageProtection, AReadOnlyGameOrBoardIsNotReplaced) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     resetStorage();
-    resetFiles();
     writeFile(c.file, "the player's own");
     fs::permissions(c.file, fs::perms(0444));
     setUpGame();
@@ -149,7 +148,6 @@ TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
     for (bool endless : {false, true}) {
       SCOPED_TRACE(std::string(c.file) + (endless ? " endless" : " huge"));
       resetStorage();
-      resetFiles();
       fs::remove(c.file);
       if (endless) {
         fs::create_symlink("/dev/zero", c.file);
