@@ -6,11 +6,6 @@
 
 namespace {
 
-bool operator==(const Preferences& a, const Preferences& b) {
-  return a.showShuffling == b.showShuffling && a.askSaveChange == b.askSaveChange &&
-         a.undoEnabled == b.undoEnabled && a.shuffleAmount == b.shuffleAmount;
-}
-
 // Every control of the dialog once, then Save, then the dialog again with
 // OK.
 constexpr const char* DialogKeys =
