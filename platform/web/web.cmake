@@ -5,7 +5,7 @@
 # Every game folder's sources, whatever the folders are called; the hosts
 # (platform/sdl, platform/scripted) sit one level deeper and are not taken.
 file(GLOB WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*.cpp)
-list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(tests|bench|tools|build[^/]*)/")
+list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(tests|bench|tools|fuzz|build[^/]*)/")
 
 # The game throws through its loops, and emscripten turns catching off
 # unless both the compiler and the linker are told.
