@@ -13,6 +13,8 @@
 #include "platform/file_access.h"
 #include "platform/sound_queue.h"
 #include "storage/board_files.h"
+#include "storage/high_scores.h"
+#include "storage/preferences_dialog.h"
 #include "tests/storage/files_fixture.h"
 
 namespace fs = std::filesystem;
