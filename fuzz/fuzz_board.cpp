@@ -3,9 +3,10 @@
 #include <sstream>
 
 #include "core/board.h"
-#include "core/game_flow.h"
 #include "fuzz/fuzz_play.h"
 #include "fuzz/fuzz_session.h"
+#include "play/game_flow.h"
+#include "shell/program.h"
 #include "storage/game_file_format.h"
 #include "storage/game_files.h"
 
@@ -25,6 +26,9 @@ void checkRoundTrip(const std::string& text) {
   require(sameGrid(read, again), "the board reads back equal");
 }
 
+// A new game, shuffled, and into play as the program enters it.
+void newGameInPlay() { newGame(enterPlay); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -35,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runOperation("opening the board", openBoard);
   if (currentFileName != "F.XBD") return 0;
   // A board without handles or pieces goes back to the selection.
-  runOperation("a new game, shuffled", newGame, true);
+  runOperation("a new game, shuffled", newGameInPlay, true);
   playAcceptedGame();
   return 0;
 }

@@ -2,8 +2,8 @@
 // shows and leaves, or gives the viewer's message; an accepted file is
 // held exactly as it was read.
 #include "fuzz/fuzz_session.h"
-#include "shell/help_reader.h"
-#include "shell/help_viewer.h"
+#include "help/help_reader.h"
+#include "help/help_viewer.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes = inputText(data, size);

@@ -6,6 +6,7 @@
 #include "core/board.h"
 #include "fuzz/fuzz_session.h"
 #include "storage/high_scores.h"
+#include "storage/score_file.h"
 
 namespace {
 

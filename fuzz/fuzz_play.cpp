@@ -5,10 +5,11 @@
 
 #include "core/board.h"
 #include "core/board_draw.h"
-#include "core/play_input.h"
-#include "core/undo.h"
 #include "fuzz/fuzz_session.h"
-#include "shell/menu_sets.h"
+#include "play/play_input.h"
+#include "play/play_menus.h"
+#include "play/play_screen.h"
+#include "play/undo.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void clickEveryHandle() {
 }  // namespace
 
 void playAcceptedGame() {
-  loadMenuSet(MenuSetKind::Play);
+  loadPlayMenuSet();
   runOperation("drawing the play screen", drawPlayScreen);
   runOperation("undoing the saved moves", undoAll);
   runOperation("redoing them", redoAll);

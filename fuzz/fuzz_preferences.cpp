@@ -3,6 +3,7 @@
 // same preferences.
 #include "fuzz/fuzz_session.h"
 #include "storage/preferences.h"
+#include "storage/preferences_dialog.h"
 
 namespace {
 
