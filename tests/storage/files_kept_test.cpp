@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/builtin_boards.h"
+#include "platform/file_access.h"
 #include "platform/scripted/scripted_host.h"
 #include "storage/preferences.h"
-#include "storage/safe_file.h"
 #include "tests/storage/files_fixture.h"
 
 namespace {
