@@ -61,13 +61,29 @@ async function idleCost(page, cdp, mark, what) {
   const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
       .find((metric) => metric.name === 'TaskDuration').value;
   const busyBefore = await busy(), cpuBefore = browserCpuSeconds(mark);
-  const presentsBefore = await page.evaluate(() => Module.quarnexPresents);
+  const counts = () => page.evaluate(() => [Module.quarnexPresents, Module.quarnexWakes]);
+  const [presentsBefore, wakesBefore] = await counts();
   await new Promise((resolve) => setTimeout(resolve, WaitSeconds * 1000));
   const busyAfter = await busy(), cpuAfter = browserCpuSeconds(mark);
-  const presents = await page.evaluate(() => Module.quarnexPresents) - presentsBefore;
+  const [presentsAfter, wakesAfter] = await counts();
   console.log(`${what}: page main thread ${(100 * (busyAfter - busyBefore) / WaitSeconds).toFixed(2)} %` +
               ` of a core, whole browser ${(100 * (cpuAfter - cpuBefore) / WaitSeconds).toFixed(2)} %,` +
-              ` ${presents} presents in ${WaitSeconds} s`);
+              ` ${presentsAfter - presentsBefore} presents and` +
+              ` ${wakesAfter - wakesBefore} wakeups in ${WaitSeconds} s`);
+}
+
+// The same browser with a blank page over the same time: what the browser
+// costs by itself, beside which the game's figures are read.
+async function blankPageCost(browser) {
+  const page = await browser.newPage();
+  await page.goto('about:blank');
+  await page.waitForTimeout(3000);
+  const mark = profileMarkOf();
+  const cpuBefore = browserCpuSeconds(mark);
+  await page.waitForTimeout(WaitSeconds * 1000);
+  const cpu = browserCpuSeconds(mark) - cpuBefore;
+  console.log(`blank page: whole browser ${(100 * cpu / WaitSeconds).toFixed(2)} %`);
+  await page.close();
 }
 
 // Milliseconds from the press and from the release of a click to the first
@@ -96,6 +112,7 @@ async function main() {
   const server = await startServer(pageFolder);
   const browser = await launchBrowser();
   try {
+    await blankPageCost(browser);
     const page = await browser.newPage();
     const cdp = await page.context().newCDPSession(page);
     await cdp.send('Performance.enable');

@@ -123,6 +123,7 @@ mergeInto(LibraryManager.library, {
     }
     canvas.focus();
     Module['quarnexPresents'] = 0;
+    Module['quarnexWakes'] = 0;  // returns from waits, for bench/
     return 1;
   },
 
@@ -156,6 +157,7 @@ mergeInto(LibraryManager.library, {
         if (page.resume !== resume) return;  // already resumed
         page.resume = null;
         clearTimeout(timer);
+        Module['quarnexWakes']++;
         wakeUp();
       };
       page.resume = resume;
