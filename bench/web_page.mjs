@@ -66,10 +66,11 @@ async function idleCost(page, cdp, mark, what) {
   await new Promise((resolve) => setTimeout(resolve, WaitSeconds * 1000));
   const busyAfter = await busy(), cpuAfter = browserCpuSeconds(mark);
   const [presentsAfter, wakesAfter] = await counts();
+  const audio = await page.evaluate(() => (Module.quarnexAudio ? Module.quarnexAudio.state : 'none'));
   console.log(`${what}: page main thread ${(100 * (busyAfter - busyBefore) / WaitSeconds).toFixed(2)} %` +
               ` of a core, whole browser ${(100 * (cpuAfter - cpuBefore) / WaitSeconds).toFixed(2)} %,` +
               ` ${presentsAfter - presentsBefore} presents and` +
-              ` ${wakesAfter - wakesBefore} wakeups in ${WaitSeconds} s`);
+              ` ${wakesAfter - wakesBefore} wakeups in ${WaitSeconds} s, audio ${audio}`);
 }
 
 // The same browser with a blank page over the same time: what the browser

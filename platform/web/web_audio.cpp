@@ -14,6 +14,10 @@ namespace {
 
 constexpr int AudioNone = 0, AudioResting = 1, AudioPlaying = 2;
 constexpr double RestAfterSilenceSeconds = 3.0;
+constexpr double NothingDue = 1e30;
+// The playing queue moves only in the page's audio callbacks, a buffer at
+// a time: looking again sooner than this would find it where it was.
+constexpr double ShortestQueueWait = 0.01;
 constexpr int MostSamples = 8192;  // the page asks for 1024 at a time
 
 struct Audio {
@@ -45,9 +49,15 @@ void serviceAudio() {
   if (!soundQueueEmpty()) {
     audio.lastSound = now;
     if (state == AudioResting) quarnex_audio_wake();
-  } else if (state == AudioPlaying && now - audio.lastSound > RestAfterSilenceSeconds) {
+  } else if (state == AudioPlaying && now - audio.lastSound >= RestAfterSilenceSeconds) {
     quarnex_audio_rest();
   }
+}
+
+double secondsUntilAudioService() {
+  if (!soundQueueEmpty()) return std::max(soundQueueSecondsLeft(), ShortestQueueWait);
+  if (quarnex_audio_state() != AudioPlaying || audio.lastPass < 0) return NothingDue;
+  return std::max(0.0, RestAfterSilenceSeconds - (nowSeconds() - audio.lastSound));
 }
 
 void resetAudio() { audio = Audio{}; }

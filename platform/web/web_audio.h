@@ -14,4 +14,9 @@ const short* webRenderSound(int count, int sampleRate);
 // Keeps the queue moving and rests the audio after a few seconds of silence,
 // since a running audio context calls back for every buffer.
 void serviceAudio();
+// Seconds until serviceAudio has something to do: the queue running out
+// (then the silence starts counting) or the rest after the silence. A huge
+// value when nothing is due: resting audio wakes for new sound, which only
+// the program brings.
+double secondsUntilAudioService();
 void resetAudio();

@@ -3,10 +3,15 @@
 //
 // The program's polling loops run as they do on the desktop; ASYNCIFY puts
 // the program's stack aside whenever it waits, so the browser can take
-// events and paint. An idle Quarnex must cost next to no CPU: a waiting poll
+// events and paint. A waiting Quarnex must cost nothing, so a waiting poll
 // waits in the page (waitForEvents, the one place that waits) until the
-// player does something or a clock tick has passed.
+// player does something, the page is shown again, or something is due: the
+// program's wake deadline or the audio's upkeep. With none of these it
+// waits until an event, with no timer at all.
 #include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/host.h"
 #include "platform/poll.h"
@@ -18,10 +23,10 @@
 
 namespace {
 
-// Just under one tick of the play clock: this host does not yet wait for the
-// program's wake deadline alone (platform/wake_deadline.h), it only takes
-// it when it has come.
-constexpr double IdleWaitSeconds = 0.05;
+// Longer than this is "until an event": a browser's timer fires at once
+// when given more than 2^31 - 1 milliseconds.
+constexpr double LongestTimedWait = 3600.0;
+constexpr double UntilAnEvent = -1;  // quarnex_wait's "no timer"
 // A program that computes without polling idly still lets the page paint
 // and take events this often, so the tab never freezes.
 constexpr double LongestBusySeconds = 0.1;
@@ -36,11 +41,26 @@ Host hostState;
 
 double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
-// Returns after `seconds` or as soon as a key, the pointer or a touch
-// reaches the page.
+// Returns after `seconds` (rounded up to whole milliseconds, so it never
+// ends just before what it waits for) or as soon as a key, the pointer or a
+// touch reaches the page; a very long wait has no timer.
 void waitForEvents(double seconds) {
-  quarnex_wait(seconds > 0 ? seconds * 1000 : 0);
+  double milliseconds = seconds > LongestTimedWait ? UntilAnEvent
+                                                   : std::ceil(std::max(0.0, seconds) * 1000);
+  quarnex_wait(milliseconds);
   hostState.lastWait = nowSeconds();
+}
+
+double secondsUntilSomethingIsDue() {
+  double due = secondsUntilAudioService();
+  if (wakeDeadlineSet())
+    due = std::min(due, secondsUntilWakeDeadline(host::secondsSinceMidnight()));
+  return due;
+}
+
+void takeWakeDeadlineWhenDue() {
+  if (takeDueWakeDeadline(host::secondsSinceMidnight()))
+    noteInputActivity();  // the program acts on it before the next wait
 }
 
 }  // namespace
@@ -67,7 +87,7 @@ void pump(bool idle) {
   if (idle && !pointerStepsWaiting()) {
     serviceAudio();
     presentIfChanged(true);
-    waitForEvents(IdleWaitSeconds);
+    waitForEvents(secondsUntilSomethingIsDue());
   } else if (nowSeconds() - hostState.lastWait >= LongestBusySeconds) {
     presentIfChanged(true);
     waitForEvents(0);
@@ -75,7 +95,7 @@ void pump(bool idle) {
   deliverPointerSteps();
   serviceAudio();
   presentIfChanged(false);
-  if (takeDueWakeDeadline(secondsSinceMidnight())) noteInputActivity();
+  takeWakeDeadlineWhenDue();
 }
 
 double secondsSinceMidnight() { return quarnex_seconds_since_midnight(); }

@@ -15,9 +15,10 @@ void quarnex_close_canvas();
 void quarnex_present(const std::uint32_t* frame, int top, int rows);
 void quarnex_show_cursor(int shown);
 
-// Returns after `milliseconds`, or earlier when a key, the pointer or a
-// touch reaches the page. The program's stack is put aside meanwhile, so the
-// browser is free.
+// Returns after `milliseconds` (never, when negative: only an event ends
+// it), or earlier when a key, the pointer or a touch reaches the page or
+// the page is shown again. The program's stack is put aside meanwhile, so
+// the browser is free.
 void quarnex_wait(double milliseconds);
 
 // Seconds since local midnight, from the page's clock.

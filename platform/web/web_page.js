@@ -1,7 +1,7 @@
 // The page's side of the web host (declared in web_page.h): the canvas and
 // its fitting to the page, the player's keys, pointer and touches, the waits
-// those events end early, Web Audio, full screen, and the saved-files folder
-// kept in IndexedDB.
+// those events (and the page being shown again) end early, Web Audio, full
+// screen, and the saved-files folder kept in IndexedDB.
 mergeInto(LibraryManager.library, {
   $QuarnexPage: {
     canvas: null,
@@ -56,6 +56,7 @@ mergeInto(LibraryManager.library, {
         };
         node.connect(audio.destination);
         page.audio = audio;
+        Module['quarnexAudio'] = audio;  // for bench/
         page.audioState = 2;
         page.audioWokenAt = performance.now();
         audio.resume().catch(function() {});
@@ -110,6 +111,11 @@ mergeInto(LibraryManager.library, {
     page.fit();
     window.addEventListener('resize', page.fit);
     document.addEventListener('fullscreenchange', page.fit);
+    // A hidden page's timers are held back, by a minute at a time after a
+    // while: shown again, the program catches up at once (the play clock).
+    document.addEventListener('visibilitychange', function() {
+      if (document.visibilityState === 'visible') page.wake();
+    });
     canvas.addEventListener('keydown', page.onKeyDown);
     ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
       canvas.addEventListener(type, page.onPointer);
@@ -161,7 +167,7 @@ mergeInto(LibraryManager.library, {
         wakeUp();
       };
       page.resume = resume;
-      timer = setTimeout(resume, milliseconds);
+      if (milliseconds >= 0) timer = setTimeout(resume, milliseconds);
     });
   },
 
