@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/screen.h"
 #include "platform/screen_access.h"
+#include "platform/screen_changes.h"
 
 void drawLine(int x1, int y1, int x2, int y2, int color) {
   int attribute = drawingAttribute(color);
@@ -28,6 +29,7 @@ void drawLine(int x1, int y1, int x2, int y2, int color) {
       y += stepY;
     }
   }
+  noteRowsChanged(y1, y2);
   ++screen.changeCount;
 }
 
@@ -48,6 +50,7 @@ void fillBox(int x1, int y1, int x2, int y2, int color) {
     auto row = screen.pixels.begin() + y * ScreenWidth;
     std::fill(row + left, row + right + 1, static_cast<std::uint8_t>(attribute));
   }
+  if (left <= right) noteRowsChanged(top, bottom);
   ++screen.changeCount;
 }
 
@@ -85,6 +88,7 @@ void drawCircle(int x, int y, double radius, int color) {
       decision += 2 * (dy - dx) + 1;
     }
   }
+  noteRowsChanged(y - r, y + r);
   ++screen.changeCount;
 }
 
@@ -108,6 +112,7 @@ void floodFill(int x, int y, int paintColor, int borderColor) {
     int left = sx, right = sx;
     while (left > 0 && fillable(left - 1, sy)) --left;
     while (right < ScreenWidth - 1 && fillable(right + 1, sy)) ++right;
+    noteRowsChanged(sy, sy);
     for (int px = left; px <= right; ++px) {
       visited[sy * ScreenWidth + px] = true;
       screen.pixels[sy * ScreenWidth + px] = static_cast<std::uint8_t>(paint);

@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/screen.h"
 #include "platform/screen_access.h"
+#include "platform/screen_changes.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ void putImage(int x, int y, const ImageWord* block, RasterOp op) {
     unpackRow(block + 2 + row * rowBytes / 2, rowBytes, strips);
     putRow(strips, width, screen.pixels.data() + (y + row) * ScreenWidth + x, op);
   }
+  noteRowsChanged(y, y + height - 1);
   ++screen.changeCount;
 }
 

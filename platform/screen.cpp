@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/host.h"
 #include "platform/screen_access.h"
+#include "platform/screen_changes.h"
 
 Screen screen;
 
@@ -61,6 +62,7 @@ void clearScreen() {
   screen.pixels.fill(0);
   screen.cursorRow = 1;
   screen.cursorColumn = 1;
+  noteWholeFrameChanged();
   ++screen.changeCount;
 }
 
@@ -89,6 +91,7 @@ int pixelAt(int x, int y) {
 
 void setPixel(int x, int y, int attribute) {
   plot(x, y, drawingAttribute(attribute));
+  noteRowsChanged(y, y);
   ++screen.changeCount;
 }
 
@@ -98,4 +101,5 @@ void resetScreen() {
   std::uint32_t count = screen.changeCount;
   screen = Screen{};
   screen.changeCount = count + 1;
+  noteWholeFrameChanged();
 }

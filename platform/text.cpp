@@ -5,6 +5,7 @@
 #include "platform/font_cp437.h"
 #include "platform/screen.h"
 #include "platform/screen_access.h"
+#include "platform/screen_changes.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ bool drawCharacter(int row, int column, unsigned char code) {
       cell[x] = pixel;
     }
   }
+  if (changed) noteRowsChanged((row - 1) * 16, row * 16 - 1);
   return changed;
 }
 

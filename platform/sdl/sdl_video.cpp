@@ -17,6 +17,7 @@
 #include "platform/frame_rgb.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
+#include "platform/screen_changes.h"
 #include "platform/sdl/gpu_probe.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/sdl/window_fit.h"
@@ -118,16 +119,25 @@ bool rowDiffers(int y) {
   return std::memcmp(now, video.presentedPixels.data() + y * ScreenWidth, ScreenWidth) != 0;
 }
 
-// The rows that differ from the presented frame, found once per change of
-// the screen: the play clock changes 16 rows of 480 a second, and an idle
-// game must not go through the whole frame more than once for that.
+RowSpan joined(RowSpan a, ChangedRows b) {
+  if (a.empty()) return {b.top, b.bottom};
+  if (b.empty()) return a;
+  return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
+}
+
+// The rows that differ from the presented frame, looked for once per change
+// of the screen and only among the rows drawing touched: the play clock
+// changes 16 rows of 480 a second, and an idle game must not go through
+// the whole frame for that. Rows drawn again the same are left out.
 void noteFrameChanges() {
   if (screen.changeCount == video.checkedChangeCount && video.everPresented) return;
   video.checkedChangeCount = screen.changeCount;
-  RowSpan rows{0, ScreenHeight - 1};
-  if (video.everPresented && screen.palette == video.presentedPalette) {
-    while (rows.top < ScreenHeight && !rowDiffers(rows.top)) ++rows.top;
-    while (rows.bottom > rows.top && !rowDiffers(rows.bottom)) --rows.bottom;
+  RowSpan rows = joined(video.pendingRows, takeChangedRows());
+  if (!video.everPresented || screen.palette != video.presentedPalette) {
+    rows = RowSpan{0, ScreenHeight - 1};
+  } else {
+    while (!rows.empty() && !rowDiffers(rows.top)) ++rows.top;
+    while (!rows.empty() && !rowDiffers(rows.bottom)) --rows.bottom;
   }
   video.pendingRows = rows;
   video.framePending = !rows.empty();
@@ -143,7 +153,7 @@ void convertRows(RowSpan rows) {
 
 // The rows that differ from the presented frame, which then takes the
 // current one's place.
-RowSpan takeChangedRows() {
+RowSpan takePendingRows() {
   RowSpan rows = video.pendingRows;
   auto from = screen.pixels.begin() + rows.top * ScreenWidth;
   std::copy(from, from + (rows.bottom - rows.top + 1) * ScreenWidth,
@@ -151,6 +161,7 @@ RowSpan takeChangedRows() {
   video.presentedPalette = screen.palette;
   convertRows(rows);
   video.framePending = false;
+  video.pendingRows = RowSpan{};
   video.everPresented = true;
   return rows;
 }
@@ -186,7 +197,7 @@ bool heldBackByLastPresent() {
 }
 
 void draw() {
-  RowSpan changed = video.framePending ? takeChangedRows() : RowSpan{};
+  RowSpan changed = video.framePending ? takePendingRows() : RowSpan{};
   applyCursor();
   if (video.onRenderer)
     presentWithRenderer(video.rgb.data(), changed, video.redrawWanted);
