@@ -75,7 +75,8 @@ void BM_ShuffleOf80Moves(benchmark::State& state) {
     const int h = static_cast<int>(random() % gameState.handleCount) + 1;
     const int c = handleList.column[h], r = handleList.row[h];
     const int code = Board[r][c];
-    const MoveCode move = code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : inverseMove(code);
+    const MoveCode move =
+        code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : inverseMove(code);
     moves.push_back({c, r, move});
   }
   drawSuppressed = true;

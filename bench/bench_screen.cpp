@@ -14,7 +14,8 @@ namespace {
 
 void drawPattern() {
   resetScreen();
-  for (int y = 0; y < ScreenHeight; y += 3) drawLine(0, y, ScreenWidth - 1, (y * 7) % ScreenHeight, y % 16);
+  for (int y = 0; y < ScreenHeight; y += 3)
+    drawLine(0, y, ScreenWidth - 1, (y * 7) % ScreenHeight, y % 16);
 }
 
 void putTile(benchmark::State& state, RasterOp op) {

@@ -13,8 +13,8 @@ constexpr int BoardRows = 11;     // rows 0..10; 0 and 10 are void borders
 constexpr int BoardColumns = 18;  // columns 0..17
 constexpr int FirstCellRow = 1;
 constexpr int LastCellRow = 9;
-constexpr int LastCellColumn = 13;  // hexagonal boards reach column 13, square ones 9
-constexpr int InfoColumn = 15;      // grid kind, piece count, saved counters
+constexpr int LastCellColumn = 13;     // hexagonal boards reach column 13, square ones 9
+constexpr int InfoColumn = 15;         // grid kind, piece count, saved counters
 constexpr int ExtentFirstColumn = 16;  // where each row keeps its RowExtent
 constexpr int ExtentLastColumn = 17;
 

@@ -7,6 +7,7 @@
 namespace {
 
 // The board texts, in the order -2, -1, 1..30.
+// clang-format off
 constexpr std::string_view BoardTexts[BuiltInBoardTextCount] = {
     // -2: square blank
     "888888888888888888819888888888888888819888888888888888819888888888888888819888888888888888819888888888888888819888888888888888819888888888888888819888888888888888819",
@@ -73,6 +74,7 @@ constexpr std::string_view BoardTexts[BuiltInBoardTextCount] = {
     // 30: hexagonal
     "088888P888S8888888137888860058888888P47888886958888888057888888658888888067888D1110444E88803B88888092390888805A88888802830888806A88888882883888807A8888888T888Q88807B",
 };
+// clang-format on
 
 constexpr bool everyTextIsWhole() {
   for (std::string_view text : BoardTexts) {

@@ -106,9 +106,11 @@ void slide(int c, int r, MoveCode moveCode) {
   const SlideLine line = slideLine(c, r, folded);
   PieceWalk walk;
   if (isForwardHandle(folded)) {
-    for (int k = line.kFirst; k <= line.kLast; ++k) walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
+    for (int k = line.kFirst; k <= line.kLast; ++k)
+      walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
   } else {
-    for (int k = line.kLast; k >= line.kFirst; --k) walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
+    for (int k = line.kLast; k >= line.kFirst; --k)
+      walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
   }
   shiftAlong(walk);
 }

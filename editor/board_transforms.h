@@ -13,12 +13,10 @@ using FlipMap = std::array<std::int16_t, FlipMapSize>;
 
 // Each table is its own inverse. Pieces, void and the handles whose mirror
 // is themselves (9, 12, 15) map to themselves.
-constexpr FlipMap FlipHorizontalMap = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                       11, 10, 12, 14, 13, 15, 16, 17, 21, 22,
-                                       23, 18, 19, 20, 27, 28, 29, 24, 25, 26};
-constexpr FlipMap FlipVerticalMap = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
-                                     11, 10, 12, 13, 14, 15, 17, 16, 21, 23,
-                                     22, 18, 20, 19, 27, 29, 28, 24, 26, 25};
+constexpr FlipMap FlipHorizontalMap = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 10, 12, 14, 13,
+                                       15, 16, 17, 21, 22, 23, 18, 19, 20, 27, 28, 29, 24, 25, 26};
+constexpr FlipMap FlipVerticalMap = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 10, 12, 13, 14,
+                                     15, 17, 16, 21, 23, 22, 18, 20, 19, 27, 29, 28, 24, 26, 25};
 
 // A code through a flip table; a code the table does not cover (only a
 // board file could bring one) stays as it is.

@@ -40,9 +40,7 @@ void runEditMenuCommand(int item) {
       screenValid = false;
       if (confirmDiscardBoard()) newEditorBoard();
       return;
-    case EditItem::Open:
-      openIntoEditor();
-      return;
+    case EditItem::Open: openIntoEditor(); return;
     case EditItem::Save:
       fileName = currentFileName;
       saveBoard();
@@ -61,8 +59,7 @@ void runEditMenuCommand(int item) {
     case EditItem::Exit:
       if (confirmDiscardBoard()) shutDown();
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

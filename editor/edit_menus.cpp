@@ -18,6 +18,7 @@ MenuItemLook editItemLook(int m, int i) {
 
 }  // namespace
 
+// clang-format off
 const MenuSet EditMenuSet{{{
     {"Edit", 12,
      {"", "New", "-", "Open...", "-", "Save", "Save As...", "-", "Play", "-",
@@ -34,6 +35,7 @@ const MenuSet EditMenuSet{{{
      {"", "Help"},
      {0, 1}},
 }}, editItemLook, runEditCommand, showAboutBox};
+// clang-format on
 
 void loadEditMenuSet() {
   loadMenuSet(EditMenuSet);

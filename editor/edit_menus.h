@@ -14,7 +14,12 @@ enum Position : int { New = 1, Open = 3, Save = 5, SaveAs = 6, Play = 8, Cancel 
 }
 namespace BoardItem {
 enum Position : int {
-  FlipHorizontal = 1, FlipVertical = 2, MoveLeft = 4, MoveRight = 5, MoveUp = 6, MoveDown = 7
+  FlipHorizontal = 1,
+  FlipVertical = 2,
+  MoveLeft = 4,
+  MoveRight = 5,
+  MoveUp = 6,
+  MoveDown = 7
 };
 }
 namespace GridItem {

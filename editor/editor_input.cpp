@@ -24,10 +24,11 @@ namespace {
 constexpr int PaletteLeft = 405;  // a click right of this is on the palette
 
 // The first letters of the titles; Alt+A is menu 0, the about box.
-constexpr MenuKey MenuKeys[] = {
-    {ScanCode::altLetter('A'), 0}, {ScanCode::altLetter('E'), EditMenu::Edit},
-    {ScanCode::altLetter('B'), EditMenu::Board}, {ScanCode::altLetter('G'), EditMenu::Grid},
-    {ScanCode::altLetter('H'), EditMenu::Help}};
+constexpr MenuKey MenuKeys[] = {{ScanCode::altLetter('A'), 0},
+                                {ScanCode::altLetter('E'), EditMenu::Edit},
+                                {ScanCode::altLetter('B'), EditMenu::Board},
+                                {ScanCode::altLetter('G'), EditMenu::Grid},
+                                {ScanCode::altLetter('H'), EditMenu::Help}};
 constexpr int AltX = ScanCode::altLetter('X');
 
 // The arrows' scan codes K M H P as characters, with the keypad digits.

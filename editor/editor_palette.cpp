@@ -16,6 +16,7 @@ constexpr int PieceRowY = 87, VoidRowY = 123, HandleRowY = 159, HandleRowsEnd = 
 // The two top rows are the same in both grids: the pieces, with void
 // first in the second row. The handles stand in families of three codes,
 // one family a column, top to bottom.
+// clang-format off
 constexpr PaletteEntry SquarePalette[] = {
     {0, 430, 87},  {1, 466, 87},  {2, 502, 87},  {3, 538, 87},
     {VoidCode, 430, 123}, {4, 466, 123}, {5, 502, 123}, {6, 538, 123},
@@ -23,7 +24,9 @@ constexpr PaletteEntry SquarePalette[] = {
     {10, 412, 195}, {13, 448, 195}, {16, 484, 195}, {19, 520, 195}, {22, 556, 195},
     {11, 412, 231}, {14, 448, 231}, {17, 484, 231}, {20, 520, 231}, {23, 556, 231},
 };
+// clang-format on
 
+// clang-format off
 constexpr PaletteEntry HexagonalPalette[] = {
     {0, 430, 87},  {1, 466, 87},  {2, 502, 87},  {3, 538, 87},
     {VoidCode, 430, 123}, {4, 466, 123}, {5, 502, 123}, {6, 538, 123},
@@ -31,6 +34,7 @@ constexpr PaletteEntry HexagonalPalette[] = {
     {10, 430, 195}, {13, 466, 195}, {25, 502, 195}, {28, 538, 195},
     {11, 430, 231}, {14, 466, 231}, {26, 502, 231}, {29, 538, 231},
 };
+// clang-format on
 
 std::int16_t code(int value) { return static_cast<std::int16_t>(value); }
 

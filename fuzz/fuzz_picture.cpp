@@ -21,7 +21,9 @@ bool loads(const std::string& text, SpriteWords& words) {
   if (text.size() > PictureFileLargest) return false;
   try {
     words = parsePicture(text);
-  } catch (const GameError&) { return false; }
+  } catch (const GameError&) {
+    return false;
+  }
   return pictureDrawable(words);
 }
 

@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text = inputText(data, size);
   try {
     parseScript(text);
-  } catch (const ScriptError&) { return 0; }
+  } catch (const ScriptError&) {
+    return 0;
+  }
   ScriptedOptions options;
   options.maxVirtualSeconds = 600;
   options.maxPollsWithoutProgress = 200'000;

@@ -106,7 +106,9 @@ void runOperation(const char* what, void (*operation)(), bool mayChangeState) {
   } catch (const StateChange& change) {
     if (mayChangeState) return;
     finding(what, "state change to " + std::to_string(static_cast<int>(change.next)));
-  } catch (const std::exception& e) { finding(what, e.what()); }
+  } catch (const std::exception& e) {
+    finding(what, e.what());
+  }
 }
 
 void require(bool holds, const char* what) {

@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <vector>
 
+// clang-format off
 const std::array<std::string_view, HelpTopicCount + 1> HelpTopicSourceNames{
     "",           "1-introduction.txt", "2-move.txt",        "3-main-menu.txt",
     "4-preferences.txt", "5-editor.txt", "6-editor-menu.txt", "7-tips.txt",
     "8-about.txt"};
+// clang-format on
 
 namespace {
 
@@ -40,15 +42,15 @@ void checkLine(int topic, int lineNumber, const std::string& line) {
   const std::string where = "line " + std::to_string(lineNumber);
   for (unsigned char c : line)
     if (c < 32 || c > 126 || c == HelpTopicEnd)
-      refuse(topic, where + " holds character " + std::to_string(c) +
-                        ", which the page does not show");
+      refuse(topic,
+             where + " holds character " + std::to_string(c) + ", which the page does not show");
   if (static_cast<int>(line.size()) > MaxLineLength)
-    refuse(topic, where + " is " + std::to_string(line.size()) +
-                      " characters long; at most " + std::to_string(MaxLineLength) + " fit");
+    refuse(topic, where + " is " + std::to_string(line.size()) + " characters long; at most " +
+                      std::to_string(MaxLineLength) + " fit");
   const int row = HelpFirstRow + lineNumber - 1;
   if (topic == 2 && isHelpIllustrationRow(row) && !line.empty())
-    refuse(topic, where + " is on text row " + std::to_string(row) +
-                      ", which the illustration covers");
+    refuse(topic,
+           where + " is on text row " + std::to_string(row) + ", which the illustration covers");
 }
 
 // The viewer prints one blank before the first line; every later line
@@ -56,8 +58,8 @@ void checkLine(int topic, int lineNumber, const std::string& line) {
 std::string encodeTopic(int topic, const std::string& text) {
   const std::vector<std::string> lines = splitLines(text);
   if (static_cast<int>(lines.size()) > MaxLines)
-    refuse(topic, std::to_string(lines.size()) + " lines; a page holds " +
-                      std::to_string(MaxLines));
+    refuse(topic,
+           std::to_string(lines.size()) + " lines; a page holds " + std::to_string(MaxLines));
   std::string bytes;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     checkLine(topic, static_cast<int>(i) + 1, lines[i]);

@@ -9,8 +9,8 @@ constexpr int HelpTopicCount = 8;
 
 // Record number of each topic's first byte, topics 1..8 (entry 0 unused).
 // Record n is the byte at offset n - 1 of the file.
-constexpr std::array<int, HelpTopicCount + 1> HelpTopicOffsets{
-    0, 3, 634, 739, 1497, 1996, 2314, 2830, 3509};
+constexpr std::array<int, HelpTopicCount + 1> HelpTopicOffsets{0,    3,    634,  739, 1497,
+                                                               1996, 2314, 2830, 3509};
 
 // The index page's entries: topics 1..8, and at 0 the entry that leaves.
 // The blanks line the words up inside the entry frames.

@@ -49,9 +49,7 @@ float timerFromSeconds(double seconds) {
 
 float timerSeconds() { return timerFromSeconds(host::secondsSinceMidnight()); }
 
-void randomSeed(double seed) {
-  randomGenerator.state = mix(std::bit_cast<std::uint64_t>(seed));
-}
+void randomSeed(double seed) { randomGenerator.state = mix(std::bit_cast<std::uint64_t>(seed)); }
 
 float randomUnit() {
   // 24 bits fill a float's mantissa exactly, so the result is below 1.

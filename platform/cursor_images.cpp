@@ -11,16 +11,15 @@ namespace {
 // An 8-pixel row is one byte a plane. Each word holds that byte twice, and
 // the row stores the word twice, so all four planes get the same bits: every
 // pixel is 0 or 15.
-constexpr std::array<ImageWord, 14> ArrowRows = {
-    -32640, -16192, -7968, -3856, -1800, -772, -258,
-    -1,     -1800,  -10024, -29556, 3084, 1542, 1542};
+constexpr std::array<ImageWord, 14> ArrowRows = {-32640, -16192, -7968,  -3856,  -1800, -772, -258,
+                                                 -1,     -1800,  -10024, -29556, 3084,  1542, 1542};
 
 // An 11-pixel row is two bytes a plane, so one word is one plane's strip
 // (pixels 1-8 in the low byte, 9-11 at the top of the high byte); the row
 // stores it once per plane.
-constexpr std::array<ImageWord, 16> MaskRows = {
-    -8129, -8161, -8177, -8185, -8189, -8191,  -8192,  24576,
-    8192,  0,     -8191, -8176, -8144, 24824, 24824, 24828};
+constexpr std::array<ImageWord, 16> MaskRows = {-8129, -8161, -8177, -8185, -8189, -8191,
+                                                -8192, 24576, 8192,  0,     -8191, -8176,
+                                                -8144, 24824, 24824, 24828};
 
 template <std::size_t Rows>
 ImageBlock blockFromRows(int width, const std::array<ImageWord, Rows>& rows, int wordsPerRow) {

@@ -6,7 +6,7 @@
 #pragma once
 
 enum ErrorNumber : int {
-  IllegalFunctionCall = 5,   // an argument out of range
+  IllegalFunctionCall = 5,  // an argument out of range
   Overflow = 6,
   OutOfMemory = 7,
   SubscriptOutOfRange = 9,

@@ -26,7 +26,8 @@ int stripBytes(int width) { return (width + 7) / 8; }
 constexpr std::array<std::uint64_t, 256> SpreadBits = [] {
   std::array<std::uint64_t, 256> table{};
   for (int b = 0; b < 256; ++b)
-    for (int k = 0; k < 8; ++k) table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1) << (8 * k);
+    for (int k = 0; k < 8; ++k)
+      table[b] |= static_cast<std::uint64_t>((b >> (7 - k)) & 1) << (8 * k);
   return table;
 }();
 
@@ -101,7 +102,8 @@ void getRow(const std::uint8_t* source, int width, std::uint8_t* strips) {
   for (int group = 0; group < bytes; ++group) {
     // Pixels past the row's end load as 0, so their bits come out 0.
     std::uint64_t pixels = loadPixels(source + 8 * group, std::min(8, width - 8 * group));
-    for (int plane = 0; plane < 4; ++plane) strips[plane * bytes + group] = gatherPlane(pixels, plane);
+    for (int plane = 0; plane < 4; ++plane)
+      strips[plane * bytes + group] = gatherPlane(pixels, plane);
   }
 }
 
@@ -125,8 +127,8 @@ void getImage(int x1, int y1, int x2, int y2, ImageWord* block) {
 
 ImageBlock getImage(int x1, int y1, int x2, int y2) {
   if (!onScreen(x1, y1) || !onScreen(x2, y2)) raiseError(IllegalFunctionCall);
-  ImageBlock block(static_cast<std::size_t>(
-      imageBlockWords(std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1)));
+  ImageBlock block(
+      static_cast<std::size_t>(imageBlockWords(std::abs(x2 - x1) + 1, std::abs(y2 - y1) + 1)));
   getImage(x1, y1, x2, y2, block.data());
   return block;
 }

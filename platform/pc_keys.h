@@ -12,9 +12,9 @@ namespace pcKeys {
 inline std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(scanCode)}; }
 
 // Scan codes of a..z.
-inline constexpr std::array<int, 26> LetterScanCodes = {
-    30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-    49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+inline constexpr std::array<int, 26> LetterScanCodes = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                        36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                        31, 20, 22, 47, 17, 45, 21, 44};
 
 // letter 0..25 for a..z
 inline std::string altLetter(int letter) { return extended(LetterScanCodes[letter]); }

@@ -99,8 +99,7 @@ void putSprite(int x, int y, int offset, RasterOp op) {
   if (offset < 0 || offset + 2 > SpriteSheetWords) raiseError(IllegalFunctionCall);
   const int width = SpriteSheet[offset];
   const int height = SpriteSheet[offset + 1];
-  if (width < 0 || height < 0 ||
-      imageBlockWords(width, height) > SpriteSheetWords - offset)
+  if (width < 0 || height < 0 || imageBlockWords(width, height) > SpriteSheetWords - offset)
     raiseError(IllegalFunctionCall);
   putImage(x, y, &SpriteSheet[offset], op);
 }

@@ -68,6 +68,4 @@ void hideCursor() {
   putImage(cursorBackground.x - 1, cursorBackground.y - 1, cursorBackground.block, RasterOp::Pset);
 }
 
-void resetPointer() {
-  pointerModel = PointerModel{};
-}
+void resetPointer() { pointerModel = PointerModel{}; }

@@ -30,10 +30,10 @@ void requireColor(PackedColor color) {
 }  // namespace
 
 const std::array<PackedColor, 16> GamePalette = {
-    packColor(0, 0, 0),    packColor(40, 0, 0),   packColor(40, 25, 0),  packColor(40, 40, 0),
-    packColor(0, 40, 0),   packColor(0, 0, 40),   packColor(40, 0, 40),  packColor(40, 40, 40),
-    packColor(20, 20, 20), packColor(63, 0, 0),   packColor(63, 40, 0),  packColor(63, 63, 0),
-    packColor(0, 63, 0),   packColor(0, 0, 63),   packColor(63, 0, 63),  packColor(63, 63, 63)};
+    packColor(0, 0, 0),    packColor(40, 0, 0), packColor(40, 25, 0), packColor(40, 40, 0),
+    packColor(0, 40, 0),   packColor(0, 0, 40), packColor(40, 0, 40), packColor(40, 40, 40),
+    packColor(20, 20, 20), packColor(63, 0, 0), packColor(63, 40, 0), packColor(63, 63, 0),
+    packColor(0, 63, 0),   packColor(0, 0, 63), packColor(63, 0, 63), packColor(63, 63, 63)};
 
 void requireInRange(int value, int lowest, int highest) {
   if (value < lowest || value > highest) raiseError(IllegalFunctionCall);

@@ -24,8 +24,12 @@ struct AboutLine {
 // The two credit lines are 19 and 12 characters long, so the block of text
 // stays centred between the ornaments.
 constexpr AboutLine AboutLines[] = {
-    {11, 33, "Quarnex DOS v1.081"}, {12, 32, "Programmed in C++20"}, {13, 35, "Linux / SDL2"},
-    {15, 35, "Distributed"},        {16, 35, "    by"},              {17, 35, " TAVERLIN"},
+    {11, 33, "Quarnex DOS v1.081"},
+    {12, 32, "Programmed in C++20"},
+    {13, 35, "Linux / SDL2"},
+    {15, 35, "Distributed"},
+    {16, 35, "    by"},
+    {17, 35, " TAVERLIN"},
     {18, 35, "Publishing"},
 };
 

@@ -55,8 +55,7 @@ void runQuarnexCommand(int item) {
     case QuarnexItem::Exit:
       if (!askFirst()) return;
       shutDown();
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -70,33 +69,21 @@ void runMoveCommand(int item) {
     case MoveItem::Redo:
       if (moveHistory.redoCount > 0) redoMove();
       return;
-    case MoveItem::UndoAll:
-      undoAll();
-      return;
-    case MoveItem::RedoAll:
-      redoAll();
-      return;
-    default:
-      return;
+    case MoveItem::UndoAll: undoAll(); return;
+    case MoveItem::RedoAll: redoAll(); return;
+    default: return;
   }
 }
 
 void runOptionsCommand(int item) {
   switch (item) {
-    case OptionsItem::Sound:
-      soundOn = 1 - soundOn;
-      return;
-    case OptionsItem::Preferences:
-      preferencesDialog();
-      return;
-    case OptionsItem::Keyboard:
-      keyboardMode = 1;
-      return;
+    case OptionsItem::Sound: soundOn = 1 - soundOn; return;
+    case OptionsItem::Preferences: preferencesDialog(); return;
+    case OptionsItem::Keyboard: keyboardMode = 1; return;
     case OptionsItem::Mouse:  // without a pointer device the keyboard stays in charge
       if (noPointerDevice == 0) keyboardMode = 0;
       return;
-    default:
-      return;
+    default: return;
   }
 }
 
@@ -105,11 +92,8 @@ void runHelpCommand(int item) {
     case PlayHelpItem::HighScore:  // only the built-in boards keep best results
       if (gameState.boardNumber > 0) showHighScore();
       return;
-    case PlayHelpItem::Help:
-      showHelp();
-      return;
-    default:
-      return;
+    case PlayHelpItem::Help: showHelp(); return;
+    default: return;
   }
 }
 

@@ -38,6 +38,7 @@ MenuItemLook playItemLook(int m, int i) {
 
 }  // namespace
 
+// clang-format off
 const MenuSet PlayMenuSet{{{
     {"Quarnex", 12,
      {"", "New", "New Board...", "-", "Open...", "Open Board...", "-", "Save",
@@ -53,6 +54,7 @@ const MenuSet PlayMenuSet{{{
      {"", "High Score", "-", "Help"},
      {0, 6, 0, 1}},
 }}, playItemLook, runPlayCommand, showAboutBox};
+// clang-format on
 
 void loadPlayMenuSet() {
   loadMenuSet(PlayMenuSet);

@@ -12,7 +12,14 @@ enum Number : int { Quarnex = 1, Move = 2, Options = 3, Help = 4 };
 }
 namespace QuarnexItem {
 enum Position : int {
-  New = 1, NewBoard = 2, Open = 4, OpenBoard = 5, Save = 7, SaveAs = 8, EditBoard = 10, Exit = 12
+  New = 1,
+  NewBoard = 2,
+  Open = 4,
+  OpenBoard = 5,
+  Save = 7,
+  SaveAs = 8,
+  EditBoard = 10,
+  Exit = 12
 };
 }
 namespace MoveItem {

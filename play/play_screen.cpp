@@ -31,7 +31,7 @@ PixelPoint previewOrigin(int column, int row) {
 
 void drawFrames() {
   drawBevel(40, 60, 600, 420);
-  drawBevel(403, 400, 64, 80);   // corners exchanged: a sunken well
+  drawBevel(403, 400, 64, 80);  // corners exchanged: a sunken well
   drawBevel(585, 256, 410, 80);
 }
 

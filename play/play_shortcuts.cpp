@@ -11,10 +11,11 @@
 namespace {
 
 // The first letters of the titles; Alt+A is menu 0, the about box.
-constexpr MenuKey MenuKeys[] = {
-    {ScanCode::altLetter('Q'), PlayMenu::Quarnex}, {ScanCode::altLetter('M'), PlayMenu::Move},
-    {ScanCode::altLetter('O'), PlayMenu::Options}, {ScanCode::altLetter('H'), PlayMenu::Help},
-    {ScanCode::altLetter('A'), 0}};
+constexpr MenuKey MenuKeys[] = {{ScanCode::altLetter('Q'), PlayMenu::Quarnex},
+                                {ScanCode::altLetter('M'), PlayMenu::Move},
+                                {ScanCode::altLetter('O'), PlayMenu::Options},
+                                {ScanCode::altLetter('H'), PlayMenu::Help},
+                                {ScanCode::altLetter('A'), 0}};
 
 constexpr int AltX = ScanCode::altLetter('X'), AltZ = ScanCode::altLetter('Z'),
               AltR = ScanCode::altLetter('R');

@@ -62,7 +62,7 @@ void drawToolbar() {
   locateText(28, 7);
   printText("Exit         Help     Preference   Edit Board  Open Board   Open Game", true);
   // One hot letter per label: x of Exit, H, P, E, d of Open Board, O.
-  constexpr int underlines[6][2] = {{55, 62}, {151, 158}, {223, 230},
+  constexpr int underlines[6][2] = {{55, 62},   {151, 158}, {223, 230},
                                     {327, 334}, {495, 502}, {527, 534}};
   for (const auto& u : underlines) drawLine(u[0], 445, u[1], 445, CurrentColor);
   for (int k = 1; k <= 6; ++k) drawBevel(100 * k - 80, 424, 100 * k + 10, 454);
@@ -100,20 +100,23 @@ void moveHighlight(char key) {
   int& board = gameState.lastBoardChoice;
   drawHighlight(board, 0);
   switch (key) {
-    case ScanCode::Left: case '4':
+    case ScanCode::Left:
+    case '4':
       if (board - BoardsPerColumn >= 1) board -= BoardsPerColumn;
       break;
-    case ScanCode::Right: case '6':
+    case ScanCode::Right:
+    case '6':
       if (board + BoardsPerColumn <= BoardCount) board += BoardsPerColumn;
       break;
-    case ScanCode::Up: case '8':
+    case ScanCode::Up:
+    case '8':
       if ((board - 1) % BoardsPerColumn != 0) board -= 1;
       break;
-    case ScanCode::Down: case '2':
+    case ScanCode::Down:
+    case '2':
       if (board % BoardsPerColumn != 0) board += 1;
       break;
-    default:
-      break;
+    default: break;
   }
   drawHighlight(board, CurrentColor);
 }
@@ -125,8 +128,10 @@ int commandForKey(const std::string& key) {
     case 'D': return ChooseOpenBoard;
     case 'E': return ChooseEditBoard;
     case 'P': return ChoosePreference;
-    case 'H': case '/': return ChooseHelp;
-    case ControlKey::Escape: case 'X': return ChooseExit;
+    case 'H':
+    case '/': return ChooseHelp;
+    case ControlKey::Escape:
+    case 'X': return ChooseExit;
     case ControlKey::Enter: return choiceOfBoard(gameState.lastBoardChoice);
     default: return 0;
   }

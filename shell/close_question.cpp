@@ -49,8 +49,12 @@ struct InterruptedLoop {
 };
 
 InterruptedLoop keepInterruptedLoop() {
-  return {getImage(BoxLeft, BoxTop, BoxRight, BoxBottom), ButtonTable, screen.cursorRow,
-          screen.cursorColumn, screen.textColor, pointer.shown};
+  return {getImage(BoxLeft, BoxTop, BoxRight, BoxBottom),
+          ButtonTable,
+          screen.cursorRow,
+          screen.cursorColumn,
+          screen.textColor,
+          pointer.shown};
 }
 
 void putBack(const InterruptedLoop& loop) {

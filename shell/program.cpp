@@ -38,9 +38,9 @@
 #include "shell/end_request.h"
 #include "shell/title_emblem.h"
 #include "storage/game_files.h"
-#include "storage/score_file.h"
 #include "storage/preferences.h"
 #include "storage/preferences_dialog.h"
+#include "storage/score_file.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
 #include "ui/dialog_kit_state.h"
@@ -113,8 +113,10 @@ void showTitle() {
   clearScreen();
   locateText(2, 32);
   printText("Welcome to ", false);
-  constexpr struct { char letter; int color; } name[] = {
-      {'Q', 9}, {'U', 10}, {'A', 11}, {'R', 12}, {'N', 4}, {'E', 13}, {'X', 14}};
+  constexpr struct {
+    char letter;
+    int color;
+  } name[] = {{'Q', 9}, {'U', 10}, {'A', 11}, {'R', 12}, {'N', 4}, {'E', 13}, {'X', 14}};
   for (auto [letter, color] : name) {
     setTextColor(color);
     printText(std::string(1, letter), false);
@@ -188,17 +190,10 @@ void selectionLoop() {
         openBoard();
         if (!fileName.empty()) throw StateChange{AppState::NewGame};
         break;
-      case ChooseEditBoard:
-        screenValid = false;
-        throw StateChange{AppState::Editing};
-      case ChoosePreference:
-        preferencesDialog();
-        break;
-      case ChooseHelp:
-        showHelp();
-        break;
-      case ChooseExit:
-        shutDown();
+      case ChooseEditBoard: screenValid = false; throw StateChange{AppState::Editing};
+      case ChoosePreference: preferencesDialog(); break;
+      case ChooseHelp: showHelp(); break;
+      case ChooseExit: shutDown();
       default:
         gameState.boardNumber = boardOfChoice(choice);
         chooseBuiltInBoard(gameState.boardNumber);

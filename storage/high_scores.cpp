@@ -36,7 +36,8 @@ std::int16_t secondsToRecord(float elapsed) {
 // The record holds 16 bits; a count past them is no better than the most
 // it can hold.
 std::int16_t movesToRecord(int moves) {
-  return static_cast<std::int16_t>(std::clamp<int>(moves, 0, std::numeric_limits<std::int16_t>::max()));
+  return static_cast<std::int16_t>(
+      std::clamp<int>(moves, 0, std::numeric_limits<std::int16_t>::max()));
 }
 
 bool beatsStored(std::int16_t moves, std::int16_t seconds) {

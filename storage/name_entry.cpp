@@ -62,9 +62,12 @@ void drawEntryBox(std::string_view prompt, BoxPlace at) {
 // What one key does to the text; true when the entry is finished.
 bool takeKey(std::string key, std::string& text, BoxPlace at) {
   if (key.size() == 2) {
-    if (key[1] == AltCScan) key = std::string(1, ControlKey::Escape);
-    else if (key[1] == AltOScan) key = std::string(1, ControlKey::Enter);
-    else return false;
+    if (key[1] == AltCScan)
+      key = std::string(1, ControlKey::Escape);
+    else if (key[1] == AltOScan)
+      key = std::string(1, ControlKey::Enter);
+    else
+      return false;
   }
   const char c = key[0];
   if (c == ControlKey::Escape) {

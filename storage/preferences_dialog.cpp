@@ -156,8 +156,7 @@ void saveWorkingCopy() {
     return;
   }
   drawSaveButton("Saved OK", 0);
-  while (!readKey().empty()) {
-  }
+  while (!readKey().empty()) {}
   holdSavedCaption();
   drawSaveButton(Layout[SaveButton].caption, Layout[SaveButton].hotPosition);
 }

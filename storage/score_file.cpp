@@ -3,8 +3,8 @@
 // missing; a write touches only its own record.
 #include "storage/score_file.h"
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 #include "core/board.h"
 #include "platform/file_access.h"

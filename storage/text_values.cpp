@@ -21,9 +21,7 @@ void takeCommaAfter(std::istream& in) {
 
 }  // namespace
 
-std::string textValue(int value) {
-  return (value < 0 ? "" : " ") + std::to_string(value) + " ";
-}
+std::string textValue(int value) { return (value < 0 ? "" : " ") + std::to_string(value) + " "; }
 
 bool readTextValue(std::istream& in, std::int16_t& value) {
   skipSeparatorsBefore(in);

@@ -30,8 +30,7 @@ char cellCharacter(int row, int column) {
 
 std::string screenTextAt(int row, int column, int length) {
   std::string text;
-  for (int c = column; c < column + length && c <= TextColumns; ++c)
-    text += cellCharacter(row, c);
+  for (int c = column; c < column + length && c <= TextColumns; ++c) text += cellCharacter(row, c);
   return text;
 }
 

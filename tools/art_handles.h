@@ -72,7 +72,8 @@ inline std::vector<Point> straightArrow(Point centre, double degrees, double hal
 inline std::vector<Point> turnHead(Point centre, double radius, double degrees, int turn,
                                    double headLength, double headWidth) {
   const double sweep = headLength / radius * 180.0 / std::numbers::pi;
-  return {onCircle(centre, radius - headWidth, degrees), onCircle(centre, radius + headWidth, degrees),
+  return {onCircle(centre, radius - headWidth, degrees),
+          onCircle(centre, radius + headWidth, degrees),
           onCircle(centre, radius, degrees + turn * sweep)};
 }
 

@@ -79,14 +79,10 @@ inline bool insideMark(int piece, double u, double v) {
       const double d = std::hypot(u, v);
       return d >= 0.45 && d <= 1.0;
     }
-    case 1:
-      return au <= 0.8 && av <= 0.8;
-    case 2:
-      return v <= 0.75 && au <= (v + 1.05) * 0.62;
-    case 3:
-      return au + av <= 1.1;
-    case 4:
-      return (au <= 0.32 && av <= 1.0) || (av <= 0.32 && au <= 1.0);
+    case 1: return au <= 0.8 && av <= 0.8;
+    case 2: return v <= 0.75 && au <= (v + 1.05) * 0.62;
+    case 3: return au + av <= 1.1;
+    case 4: return (au <= 0.32 && av <= 1.0) || (av <= 0.32 && au <= 1.0);
     case 5: {
       std::vector<Point> star;
       for (int i = 0; i < 10; ++i)

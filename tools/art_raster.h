@@ -40,8 +40,7 @@ void paint(const Canvas& canvas, ColourAt colourAt) {
       const int start = x;
       while (x < canvas.width && colourAt(x + 0.5, y + 0.5) == colour) ++x;
       if (colour != Keep)
-        drawLine(canvas.left + start, canvas.top + y, canvas.left + x - 1, canvas.top + y,
-                 colour);
+        drawLine(canvas.left + start, canvas.top + y, canvas.left + x - 1, canvas.top + y, colour);
     }
   }
 }
@@ -72,8 +71,7 @@ inline bool insidePolygon(const std::vector<Point>& corners, double x, double y)
   for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
     const Point a = corners[i];
     const Point b = corners[j];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
+    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
   }
   return inside;
 }

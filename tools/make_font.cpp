@@ -24,10 +24,10 @@ using Glyph = std::array<std::uint8_t, 16>;
 // Code page 437 to Unicode. 0 has no glyph of its own and stays blank.
 constexpr std::array<char32_t, 256> Cp437ToUnicode = [] {
   std::array<char32_t, 256> table{};
-  constexpr char32_t low[32] = {
-      0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
-      0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
-      0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
+  constexpr char32_t low[32] = {0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+                                0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+                                0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+                                0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
   constexpr char32_t high[128] = {
       0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8,
       0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2,
@@ -128,7 +128,8 @@ bool readPsf2(const std::vector<std::uint8_t>& d, PsfFont& font) {
 
 bool readPsf(const std::string& path, PsfFont& font) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint8_t> d((std::istreambuf_iterator<char>(in)),
+                              std::istreambuf_iterator<char>());
   if (d.size() >= 4 && d[0] == 0x36 && d[1] == 0x04) return readPsf1(d, font);
   if (d.size() >= 4 && d[0] == 0x72 && d[1] == 0xB5 && d[2] == 0x4A && d[3] == 0x86)
     return readPsf2(d, font);
@@ -157,7 +158,9 @@ Glyph handDrawn(int code) {
     case 16: return HandPointerRight;
     case 17: return HandPointerLeft;
     case 251: return HandCheckMark;
-    case 0: case 32: case 255: return Glyph{};
+    case 0:
+    case 32:
+    case 255: return Glyph{};
     default: return HandMissing;
   }
 }

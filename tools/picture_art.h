@@ -41,17 +41,25 @@ inline void drawMenuIcon(const Canvas& canvas) {
 }
 
 inline void drawCellTile(const Canvas& canvas, int code) {
-  if (code < PieceColours) drawPieceTile(canvas, code);
-  else if (code == 7) drawSparePieceTile(canvas);
-  else if (code == 8) drawVoidTile(canvas);
-  else if (code <= 11) drawRotationTile(canvas, code);
-  else drawSlideTile(canvas, code);
+  if (code < PieceColours)
+    drawPieceTile(canvas, code);
+  else if (code == 7)
+    drawSparePieceTile(canvas);
+  else if (code == 8)
+    drawVoidTile(canvas);
+  else if (code <= 11)
+    drawRotationTile(canvas, code);
+  else
+    drawSlideTile(canvas, code);
 }
 
 inline void drawMiniTile(const Canvas& canvas, int index) {
-  if (index < PieceColours) drawMiniPiece(canvas, index);
-  else if (index == 7) drawMiniRotation(canvas);
-  else drawMiniSlide(canvas);
+  if (index < PieceColours)
+    drawMiniPiece(canvas, index);
+  else if (index == 7)
+    drawMiniRotation(canvas);
+  else
+    drawMiniSlide(canvas);
 }
 
 // One image of the table: where it starts, its size, and how it is drawn.
@@ -68,7 +76,8 @@ constexpr int MenuIconHeight = 11;
 inline std::vector<PictureImage> pictureImages() {
   std::vector<PictureImage> images;
   for (int code = 0; code < 30; ++code)
-    images.push_back({tileOffset(code), 32, 32, [code](const Canvas& c) { drawCellTile(c, code); }});
+    images.push_back(
+        {tileOffset(code), 32, 32, [code](const Canvas& c) { drawCellTile(c, code); }});
   images.push_back({UnusedTileSlot, 32, 32, [](const Canvas&) {}});
   images.push_back({OrnamentTile, 32, 32, drawOrnament});
   for (int i = 0; i < 9; ++i)

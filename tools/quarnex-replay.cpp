@@ -21,6 +21,7 @@
 //   stays as the game left it, for a look.
 //   Regenerate all the goldens after an intended change of behaviour with
 //   tools/replays/record.sh BUILD_DIR.
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <csignal>
@@ -35,7 +36,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/control_flow.h"
@@ -174,8 +174,8 @@ std::vector<FileEntry> folderFiles(const fs::path& dir) {
     readFile(entry.path(), bytes);
     Fnv1a hash;
     hash.add(bytes.data(), bytes.size());
-    files.push_back({entry.path().filename().string(), std::to_string(bytes.size()),
-                     hex(hash.value)});
+    files.push_back(
+        {entry.path().filename().string(), std::to_string(bytes.size()), hex(hash.value)});
   }
   std::sort(files.begin(), files.end(),
             [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
@@ -262,8 +262,7 @@ struct Checker {
     const Expectation& end = expected[next++];
     if (end.words[2] != std::to_string(tones.count) || end.words[3] != tones.hash) {
       fail(where(lastScriptLine) + "sound after the last screen differs: " +
-           std::to_string(tones.count) + " tones (expected " + end.words[2] + ")" +
-           tones.listing);
+           std::to_string(tones.count) + " tones (expected " + end.words[2] + ")" + tones.listing);
       return;
     }
     std::vector<FileEntry> wanted;

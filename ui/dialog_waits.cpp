@@ -23,6 +23,5 @@ std::string waitKeyOrButton() {
 }
 
 void waitButtonRelease() {
-  while (mouseStatus(0) != 0) {
-  }
+  while (mouseStatus(0) != 0) {}
 }

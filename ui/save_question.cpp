@@ -28,8 +28,11 @@ int answerForKey(std::string key) {
   key = translateAltKey(key);
   if (key.size() != 1) return 0;
   switch (std::toupper(static_cast<unsigned char>(key[0]))) {
-    case ControlKey::Escape: case 'C': return AnswerCancel;
-    case ControlKey::Enter: case ControlKey::CtrlC: case 'Y': return AnswerYes;
+    case ControlKey::Escape:
+    case 'C': return AnswerCancel;
+    case ControlKey::Enter:
+    case ControlKey::CtrlC:
+    case 'Y': return AnswerYes;
     case 'N': return AnswerNo;
     default: return 0;
   }

@@ -7,11 +7,11 @@
 #include <csignal>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/cp437.h"
 #include "platform/key_names.h"
 #include "platform/name_case.h"
+#include "platform/screen.h"
 #include "platform/scripted/script.h"
-#include "platform/cp437.h"
 
 namespace {
 
@@ -93,8 +93,12 @@ ScriptCommand typeCommand(const Line& line) {
 ScriptCommand pointerCommand(ScriptAction action, const Line& line,
                              const std::vector<std::string_view>& words) {
   expectWords(line, words, 2);
-  return {action, {}, coordinate(line, words[1], ScreenWidth),
-          coordinate(line, words[2], ScreenHeight), 0, line.number};
+  return {action,
+          {},
+          coordinate(line, words[1], ScreenWidth),
+          coordinate(line, words[2], ScreenHeight),
+          0,
+          line.number};
 }
 
 ScriptCommand fileCommand(ScriptAction action, const Line& line,
@@ -150,7 +154,8 @@ ScriptCommand command(const Line& line, const std::vector<std::string_view>& wor
 bool settingUp(const Line& line, const std::vector<std::string_view>& words, ParsedScript& script) {
   if (words[0] != "time" && words[0] != "nomouse") return false;
   if (!script.commands.empty())
-    throw ScriptError(line.number, "'" + std::string(words[0]) + "' must come before the first command");
+    throw ScriptError(line.number,
+                      "'" + std::string(words[0]) + "' must come before the first command");
   if (words[0] == "time") {
     expectWords(line, words, 1);
     script.startSecondsOfDay = timeOfDay(line, words[1]);

@@ -27,10 +27,10 @@ struct ScriptedHost {
   ScriptedOptions options;
   std::vector<ScriptCommand> commands;
   std::size_t next = 0;
-  int clickStep = 0;             // of the click being delivered: 0 move, 1 press, 2 release
-  double waitLeft = -1;          // of the wait being played; negative: not started
-  double elapsed = 0;            // virtual seconds since the reset
-  bool afterSleep = false;       // the next poll may take an event
+  int clickStep = 0;        // of the click being delivered: 0 move, 1 press, 2 release
+  double waitLeft = -1;     // of the wait being played; negative: not started
+  double elapsed = 0;       // virtual seconds since the reset
+  bool afterSleep = false;  // the next poll may take an event
   long long callsWithoutProgress = 0;
   bool clockReadWhileWaiting = false;  // since the last poll
   int deadlineWakes = 0;
@@ -94,8 +94,8 @@ void movePointer(const ScriptCommand& c) {
 
 void writeFile(const ScriptCommand& c) {
   std::filesystem::path path = std::filesystem::path(state.options.outputDirectory) / c.text;
-  bool written = c.action == ScriptAction::Shot ? writeFramePng(path.string())
-                                                : writeFrameDump(path.string());
+  bool written =
+      c.action == ScriptAction::Shot ? writeFramePng(path.string()) : writeFrameDump(path.string());
   if (!written) {
     std::cerr << "quarnex: script line " << c.line << ": cannot write " << path.string() << "\n";
     throw ProgramEnd{ScriptedFileErrorExitCode};
@@ -140,9 +140,7 @@ void deliverEvent(const ScriptCommand& c) {
       finishCommand();  // first: the handler may poll again
       requestClose();
       return;
-    case ScriptAction::Signal:
-      finishCommand();
-      requestEnd(c.x);
+    case ScriptAction::Signal: finishCommand(); requestEnd(c.x);
     default: break;
   }
   finishCommand();

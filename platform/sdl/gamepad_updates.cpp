@@ -42,6 +42,5 @@ int openDeviceWatch() {
 
 void drainDeviceWatch(int descriptor) {
   char events[4096];
-  while (read(descriptor, events, sizeof events) > 0) {
-  }
+  while (read(descriptor, events, sizeof events) > 0) {}
 }

@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/keyboard.h"
 #include "platform/cp437.h"
+#include "platform/keyboard.h"
 #include "platform/pc_keys.h"
 
 struct HostKeyEvent {
@@ -57,6 +57,7 @@ inline std::string keypadKey(SDL_Scancode scancode, Uint16 mod) {
     char digit;
     int scanCode;  // without Num Lock; 0 for none
   };
+  // clang-format off
   static constexpr Pad Pads[] = {
       {SDL_SCANCODE_KP_0, '0', ScanCode::Insert}, {SDL_SCANCODE_KP_1, '1', ScanCode::End},
       {SDL_SCANCODE_KP_2, '2', ScanCode::Down},   {SDL_SCANCODE_KP_3, '3', ScanCode::PageDown},
@@ -65,6 +66,7 @@ inline std::string keypadKey(SDL_Scancode scancode, Uint16 mod) {
       {SDL_SCANCODE_KP_8, '8', ScanCode::Up},     {SDL_SCANCODE_KP_9, '9', ScanCode::PageUp},
       {SDL_SCANCODE_KP_PERIOD, '.', ScanCode::Delete},
   };
+  // clang-format on
   bool numLock = ((mod & KMOD_NUM) != 0) != ((mod & KMOD_SHIFT) != 0);
   for (const Pad& pad : Pads) {
     if (pad.scancode != scancode) continue;

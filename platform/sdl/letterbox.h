@@ -32,8 +32,8 @@ inline ScreenPoint windowToScreen(int windowX, int windowY, int windowWidth, int
                                   int outputWidth, int outputHeight) {
   Letterbox box = letterboxFor(outputWidth, outputHeight);
   auto axis = [&](int window, int windowSize, int outputSize, int offset, int limit) {
-    long long output = windowSize > 0 ? static_cast<long long>(window) * outputSize / windowSize
-                                      : window;
+    long long output =
+        windowSize > 0 ? static_cast<long long>(window) * outputSize / windowSize : window;
     long long pixel = output - offset;
     pixel = pixel < 0 ? -1 : pixel / box.scale;
     return static_cast<int>(std::clamp<long long>(pixel, 0, limit - 1));

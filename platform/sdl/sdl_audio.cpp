@@ -17,7 +17,7 @@ constexpr int PreferredRate = 48000;
 constexpr Uint16 BufferSamples = 512;
 
 struct Audio {
-  bool available = false;     // a device could be had at start-up
+  bool available = false;        // a device could be had at start-up
   SDL_AudioDeviceID device = 0;  // 0 while resting after a silence
   int sampleRate = PreferredRate;
   Uint64 lastSilentPass = 0;  // performance counter, when there is no device

@@ -39,7 +39,8 @@ bool rasterisesOnTheCpu(SDL_Renderer* renderer) {
 bool openRendererPresenter(SDL_Window* window) {
   presenter.renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!presenter.renderer) presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!presenter.renderer)
+    presenter.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (presenter.renderer && !rasterisesOnTheCpu(presenter.renderer))
     presenter.texture = SDL_CreateTexture(presenter.renderer, SDL_PIXELFORMAT_ARGB8888,
                                           SDL_TEXTUREACCESS_STREAMING, ScreenWidth, ScreenHeight);

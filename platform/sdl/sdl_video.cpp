@@ -40,7 +40,7 @@ struct Video {
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> presentedPixels{};
   std::array<PackedColor, 16> presentedPalette{};
   std::vector<std::uint32_t> rgb = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
-  int guessedScale = 0;  // until the decorations are checked; then 0
+  int guessedScale = 0;     // until the decorations are checked; then 0
   Uint64 windowOpened = 0;  // performance counter
   // A frame with something on it has been presented. Until then the frames
   // are the black of a clearing screen, and the title must not wait a

@@ -45,8 +45,8 @@ double nowSeconds() { return emscripten_get_now() / 1000.0; }
 // ends just before what it waits for) or as soon as a key, the pointer or a
 // touch reaches the page; a very long wait has no timer.
 void waitForEvents(double seconds) {
-  double milliseconds = seconds > LongestTimedWait ? UntilAnEvent
-                                                   : std::ceil(std::max(0.0, seconds) * 1000);
+  double milliseconds =
+      seconds > LongestTimedWait ? UntilAnEvent : std::ceil(std::max(0.0, seconds) * 1000);
   quarnex_wait(milliseconds);
   hostState.lastWait = nowSeconds();
 }

@@ -20,38 +20,13 @@ struct BoardFacts {
 
 // -2 and -1 are the blank square and hexagonal boards.
 const BoardFacts AllBoards[BuiltInBoardTextCount] = {
-    {-2, 0, 0, 0},
-    {-1, 1, 0, 0},
-    {1, 0, 36, 12},
-    {2, 1, 19, 15},
-    {3, 0, 48, 15},
-    {4, 1, 28, 18},
-    {5, 0, 13, 4},
-    {6, 1, 33, 10},
-    {7, 0, 40, 9},
-    {8, 1, 24, 7},
-    {9, 0, 49, 28},
-    {10, 1, 36, 21},
-    {11, 0, 39, 9},
-    {12, 1, 25, 18},
-    {13, 0, 33, 6},
-    {14, 1, 31, 12},
-    {15, 0, 36, 8},
-    {16, 1, 28, 11},
-    {17, 0, 27, 7},
-    {18, 1, 37, 12},
-    {19, 0, 27, 11},
-    {20, 1, 49, 22},
-    {21, 0, 26, 8},
-    {22, 1, 30, 6},
-    {23, 0, 41, 8},
-    {24, 1, 24, 6},
-    {25, 0, 33, 8},
-    {26, 1, 18, 7},
-    {27, 0, 29, 6},
-    {28, 1, 21, 4},
-    {29, 0, 40, 8},
-    {30, 1, 25, 9},
+    {-2, 0, 0, 0},   {-1, 1, 0, 0},   {1, 0, 36, 12},  {2, 1, 19, 15},  {3, 0, 48, 15},
+    {4, 1, 28, 18},  {5, 0, 13, 4},   {6, 1, 33, 10},  {7, 0, 40, 9},   {8, 1, 24, 7},
+    {9, 0, 49, 28},  {10, 1, 36, 21}, {11, 0, 39, 9},  {12, 1, 25, 18}, {13, 0, 33, 6},
+    {14, 1, 31, 12}, {15, 0, 36, 8},  {16, 1, 28, 11}, {17, 0, 27, 7},  {18, 1, 37, 12},
+    {19, 0, 27, 11}, {20, 1, 49, 22}, {21, 0, 26, 8},  {22, 1, 30, 6},  {23, 0, 41, 8},
+    {24, 1, 24, 6},  {25, 0, 33, 8},  {26, 1, 18, 7},  {27, 0, 29, 6},  {28, 1, 21, 4},
+    {29, 0, 40, 8},  {30, 1, 25, 9},
 };
 
 class CoreBuiltInBoardsTest : public CoreBoardTest {};
@@ -123,7 +98,7 @@ TEST_F(CoreBuiltInBoardsTest, LoadingTouchesNothingButTheTarget) {
 
 TEST_F(CoreBuiltInBoardsTest, BoardOneDecoded) {
   loadBuiltInBoard(1);
-  EXPECT_EQ(TargetBoard[1][InfoColumn], 0);  // square
+  EXPECT_EQ(TargetBoard[1][InfoColumn], 0);   // square
   EXPECT_EQ(TargetBoard[2][InfoColumn], 33);  // "X": stored, not counted
   for (int r : {1, 9}) {
     EXPECT_EQ(TargetBoard[r][InfoColumn], 0);

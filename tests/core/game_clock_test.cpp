@@ -1,8 +1,8 @@
 // The game clock on the scripted host's virtual time: a start before
 // midnight, stopping and resuming, a pause that does not count, the time
 // of a saved game, and what the status panel is given to print.
-#include "core/board.h"
 #include "core/game_clock.h"
+#include "core/board.h"
 #include "platform/clock_random.h"
 #include "platform/host.h"
 #include "tests/play/play_fixture.h"

@@ -99,11 +99,10 @@ TEST(CoreMoveCodes, ResolveDirectionAtTheZoneBorders) {
     MoveCode expected;
   };
   const Case cases[] = {
-      {9, 15, 0, 11},   {9, 16, 31, 10},  {12, 15, 0, 14},  {12, 16, 0, 13},
-      {15, 31, 15, 17}, {15, 0, 16, 16},  {18, 16, 15, 20}, {18, 16, 16, 19},
-      {21, 10, 10, 23}, {21, 10, 11, 22}, {21, 11, 10, 23}, {24, 0, 24, 26},
-      {24, 1, 24, 25},  {24, 48, 0, 26},  {27, 0, 8, 29},   {27, 0, 9, 28},
-      {27, 16, 16, 29}, {27, 15, 16, 28},
+      {9, 15, 0, 11},   {9, 16, 31, 10},  {12, 15, 0, 14},  {12, 16, 0, 13},  {15, 31, 15, 17},
+      {15, 0, 16, 16},  {18, 16, 15, 20}, {18, 16, 16, 19}, {21, 10, 10, 23}, {21, 10, 11, 22},
+      {21, 11, 10, 23}, {24, 0, 24, 26},  {24, 1, 24, 25},  {24, 48, 0, 26},  {27, 0, 8, 29},
+      {27, 0, 9, 28},   {27, 16, 16, 29}, {27, 15, 16, 28},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " at " << c.dx << "," << c.dy);
@@ -295,7 +294,8 @@ TEST_F(CoreMovesTest, HexagonalRingHasSixNeighbours) {
   const int c = 5, r = 5;
   place(c, r, 9);
   // upper left, upper right, right, lower right, lower left, left
-  const Cell ring[6] = {{c - 1, r - 1}, {c, r - 1}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}, {c - 1, r}};
+  const Cell ring[6] = {{c - 1, r - 1}, {c, r - 1}, {c + 1, r},
+                        {c + 1, r + 1}, {c, r + 1}, {c - 1, r}};
   for (int k = 0; k < 6; ++k) place(ring[k].first, ring[k].second, k);
   place(c + 1, r - 1, 6);  // no neighbours in the hexagonal layout
   place(c - 1, r + 1, 6);
@@ -321,7 +321,8 @@ TEST_F(CoreMovesTest, OnePieceRingOrLineRedrawsThatCellOnly) {
   } cases[] = {{9, {5, 5}}, {12, {6, 4}}, {15, {4, 7}}, {18, {6, 6}}, {21, {2, 6}}};
   for (const auto& c : cases) {
     for (bool correct : {true, false}) {
-      SCOPED_TRACE(testing::Message() << "handle " << c.handle << (correct ? " correct" : " wrong"));
+      SCOPED_TRACE(testing::Message()
+                   << "handle " << c.handle << (correct ? " correct" : " wrong"));
       resetBoardState();
       redrawn.clear();
       openBoard(0);
@@ -455,7 +456,8 @@ TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
   startBuiltInBoard(9);
   BoardGrid before;
   copyGrid(Board, before);
-  const Cell nowhere[] = {{0, 5}, {14, 5}, {5, 0}, {5, 10}, {-3, 4}, {200, 200}, {5, -7}, {-32768, 32767}};
+  const Cell nowhere[] = {{0, 5},  {14, 5},    {5, 0},  {5, 10},
+                          {-3, 4}, {200, 200}, {5, -7}, {-32768, 32767}};
   for (const Cell& at : nowhere) {
     for (MoveCode move : {10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29}) {
       for (int kind : {0, 1}) {

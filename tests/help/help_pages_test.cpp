@@ -94,8 +94,7 @@ TEST_F(HelpTopicPage, TheMoveTopicShowsASlideAndARotation) {
       {335, 284, 4},  {371, 284, 0},
   };
   for (const auto& tile : tiles) {
-    EXPECT_TRUE(spriteAt(tile.x, tile.y, tileOffset(tile.cellCode)))
-        << tile.x << "," << tile.y;
+    EXPECT_TRUE(spriteAt(tile.x, tile.y, tileOffset(tile.cellCode))) << tile.x << "," << tile.y;
   }
   // Other topics have no pictures.
   ASSERT_TRUE(drawTopicPage(records(shippedHelpFile()), 3));

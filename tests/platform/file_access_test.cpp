@@ -118,7 +118,9 @@ TEST_F(FileAccess, ReadsOnlyPlainFilesNoLargerThanTheirFormat) {
     std::string bytes = "left over";
     EXPECT_EQ(readPlainFile(name, 100, bytes), c.expected);
     EXPECT_EQ(bytes, c.expected == FileRead::Read ? "old" : "");
-    if (std::string(c.kind) == "pipe") { EXPECT_TRUE(pipeStillHoldsItsBytes()); }
+    if (std::string(c.kind) == "pipe") {
+      EXPECT_TRUE(pipeStillHoldsItsBytes());
+    }
   }
 }
 
@@ -163,8 +165,12 @@ TEST_F(FileAccess, ReplacesOnlyWritablePlainFiles) {
     } else if (std::string(c.kind) == "link inside") {
       EXPECT_EQ(fileBytes("target"), "old");
     }
-    if (std::string(c.kind) == "link outside") { EXPECT_EQ(fileBytes(outside), "outside"); }
-    if (std::string(c.kind) == "dangling link outside") { EXPECT_FALSE(fs::exists(outside)); }
+    if (std::string(c.kind) == "link outside") {
+      EXPECT_EQ(fileBytes(outside), "outside");
+    }
+    if (std::string(c.kind) == "dangling link outside") {
+      EXPECT_FALSE(fs::exists(outside));
+    }
     if (std::string(c.kind).find("link") != std::string::npos) {
       EXPECT_TRUE(fs::is_symlink(status));
     }
@@ -207,9 +213,15 @@ TEST_F(FileAccess, RecordsAreOpenedOnlyOnPlainFilesAndNeverThroughALink) {
     if (std::string(c.kind) == "none") {  // created by the read
       EXPECT_EQ(fileBytes(name), "");
     }
-    if (std::string(c.kind) == "dangling link outside") { EXPECT_FALSE(fs::exists(outside)); }
-    if (std::string(c.kind) == "link outside") { EXPECT_EQ(fileBytes(outside), "outside"); }
-    if (std::string(c.kind) == "pipe") { EXPECT_TRUE(pipeStillHoldsItsBytes()); }
+    if (std::string(c.kind) == "dangling link outside") {
+      EXPECT_FALSE(fs::exists(outside));
+    }
+    if (std::string(c.kind) == "link outside") {
+      EXPECT_EQ(fileBytes(outside), "outside");
+    }
+    if (std::string(c.kind) == "pipe") {
+      EXPECT_TRUE(pipeStillHoldsItsBytes());
+    }
   }
   EXPECT_FALSE(openRecordsForReading("MISSING", false).isOpen());
   EXPECT_FALSE(fs::exists("MISSING"));

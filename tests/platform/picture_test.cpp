@@ -234,8 +234,11 @@ TEST_F(PutSpriteTest, DrawsTheBlockAtItsOffset) {
 TEST_F(PutSpriteTest, AHeaderLargerThanTheTableLeftRaisesIllegalFunctionCall) {
   const struct {
     int width, height, error;
-  } cases[] = {{24, 11, 0}, {17, 11, 0}, {25, 11, IllegalFunctionCall},
-               {24, 12, IllegalFunctionCall}, {32, 32, IllegalFunctionCall},
+  } cases[] = {{24, 11, 0},
+               {17, 11, 0},
+               {25, 11, IllegalFunctionCall},
+               {24, 12, IllegalFunctionCall},
+               {32, 32, IllegalFunctionCall},
                {-8, 11, IllegalFunctionCall}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));

@@ -24,7 +24,9 @@ const std::vector<std::string> MaskPicture = {
 // Reads a block byte by byte as the picture file lays it out, so the check
 // does not lean on the screen code: '#' for 15, '.' for 0, '?' otherwise.
 std::vector<std::string> decode(const ImageBlock& block) {
-  auto byteAt = [&](int i) { return (static_cast<std::uint16_t>(block[i / 2]) >> (8 * (i % 2))) & 0xFF; };
+  auto byteAt = [&](int i) {
+    return (static_cast<std::uint16_t>(block[i / 2]) >> (8 * (i % 2))) & 0xFF;
+  };
   int width = block[0], height = block[1], stripBytes = (width + 7) / 8;
   std::vector<std::string> rows;
   for (int y = 0; y < height; ++y) {

@@ -46,9 +46,11 @@ TEST_F(PointerDevice, WithoutADeviceEverythingReadsZeroAndStaysHidden) {
 }
 
 TEST_F(PointerDevice, ReadsPositionAndButtonsKeptOnTheScreen) {
-  struct Case { int x, y, buttons, readX, readY; };
-  for (Case c : {Case{100, 200, 1, 100, 200}, Case{639, 479, 6, 639, 479},
-                 Case{-5, 900, 0, 0, 479}, Case{700, -1, 4, 639, 0}}) {
+  struct Case {
+    int x, y, buttons, readX, readY;
+  };
+  for (Case c : {Case{100, 200, 1, 100, 200}, Case{639, 479, 6, 639, 479}, Case{-5, 900, 0, 0, 479},
+                 Case{700, -1, 4, 639, 0}}) {
     pointer.present = true;
     pointer.x = c.x, pointer.y = c.y, pointer.buttons = c.buttons;
     EXPECT_EQ(read(1), c.readX);
@@ -59,7 +61,10 @@ TEST_F(PointerDevice, ReadsPositionAndButtonsKeptOnTheScreen) {
 }
 
 TEST_F(PointerDevice, ShowPointerObeysKeyboardMode) {
-  struct Case { int keyboardMode; bool shown; };
+  struct Case {
+    int keyboardMode;
+    bool shown;
+  };
   for (Case c : {Case{0, true}, Case{1, false}}) {
     resetPointer();
     pointer.present = true;

@@ -27,9 +27,11 @@ std::size_t countOf(int attribute) {
 }
 
 TEST_F(Drawing, LinesIncludeBothEndsWithoutGaps) {
-  struct Case { int x1, y1, x2, y2; };
-  for (Case c : {Case{5, 5, 5, 5}, Case{0, 0, 639, 0}, Case{10, 20, 10, 3},
-                 Case{0, 0, 99, 37}, Case{300, 200, 280, 260}, Case{50, 50, 20, 20}}) {
+  struct Case {
+    int x1, y1, x2, y2;
+  };
+  for (Case c : {Case{5, 5, 5, 5}, Case{0, 0, 639, 0}, Case{10, 20, 10, 3}, Case{0, 0, 99, 37},
+                 Case{300, 200, 280, 260}, Case{50, 50, 20, 20}}) {
     resetScreen();
     drawLine(c.x1, c.y1, c.x2, c.y2, 9);
     int steps = std::max(std::abs(c.x2 - c.x1), std::abs(c.y2 - c.y1));
@@ -40,9 +42,11 @@ TEST_F(Drawing, LinesIncludeBothEndsWithoutGaps) {
 }
 
 TEST_F(Drawing, BoxesInEitherCornerOrder) {
-  struct Case { int x1, y1, x2, y2, outline, filled; };
-  for (Case c : {Case{7, 7, 7, 7, 1, 1}, Case{10, 10, 19, 14, 26, 50},
-                 Case{19, 14, 10, 10, 26, 50}, Case{30, 5, 30, 9, 5, 5}}) {
+  struct Case {
+    int x1, y1, x2, y2, outline, filled;
+  };
+  for (Case c : {Case{7, 7, 7, 7, 1, 1}, Case{10, 10, 19, 14, 26, 50}, Case{19, 14, 10, 10, 26, 50},
+                 Case{30, 5, 30, 9, 5, 5}}) {
     resetScreen();
     drawBox(c.x1, c.y1, c.x2, c.y2, 3);
     EXPECT_EQ(litPixels(), c.outline) << c.x1 << "," << c.y1;
@@ -70,7 +74,9 @@ TEST_F(Drawing, ShapesClipAtTheScreenEdge) {
 }
 
 TEST_F(Drawing, ShapesWhollyOffTheScreenDrawNothing) {
-  struct Case { int x1, y1, x2, y2; };
+  struct Case {
+    int x1, y1, x2, y2;
+  };
   for (Case c : {Case{-20, 5, -5, 50}, Case{640, 5, 700, 50}, Case{5, -30, 50, -1},
                  Case{5, 480, 50, 500}, Case{-9, -9, -1, -1}}) {
     fillBox(c.x1, c.y1, c.x2, c.y2, 6);
@@ -89,7 +95,8 @@ TEST_F(Drawing, CirclesAreRoundOnePixelWideAndClosed) {
     long r = std::lround(radius);
     for (auto [x, y] : ring) {
       double distance = std::hypot(x - cx, y - cy);
-      EXPECT_LT(std::abs(distance - static_cast<double>(r)), 0.75) << radius << " at " << x << "," << y;
+      EXPECT_LT(std::abs(distance - static_cast<double>(r)), 0.75)
+          << radius << " at " << x << "," << y;
       // Eight-fold symmetry: the mirror images are there too.
       EXPECT_TRUE(ring.count({2 * cx - x, y}) && ring.count({x, 2 * cy - y}) &&
                   ring.count({cx + (y - cy), cy + (x - cx)}))
@@ -145,35 +152,39 @@ TEST_F(Drawing, FloodFillEndsAtTheScreenEdge) {
 }
 
 TEST_F(Drawing, BadAttributesAreIllegal) {
-  struct Case { const char* name; std::function<void()> operation; };
-  for (const Case& c : std::vector<Case>{
-           {"line", [] { drawLine(0, 0, 1, 1, 16); }},
-           {"box", [] { drawBox(0, 0, 1, 1, -3); }},
-           {"filled box", [] { fillBox(0, 0, 1, 1, 99); }},
-           {"circle", [] { drawCircle(50, 50, 5, 16); }},
-           {"negative radius", [] { drawCircle(50, 50, -1, 1); }},
-           {"fill paint", [] { floodFill(5, 5, 16, 1); }},
-           {"fill border", [] { floodFill(5, 5, 1, 16); }},
-           {"pixel", [] { setPixel(5, 5, 16); }}}) {
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+  };
+  for (const Case& c : std::vector<Case>{{"line", [] { drawLine(0, 0, 1, 1, 16); }},
+                                         {"box", [] { drawBox(0, 0, 1, 1, -3); }},
+                                         {"filled box", [] { fillBox(0, 0, 1, 1, 99); }},
+                                         {"circle", [] { drawCircle(50, 50, 5, 16); }},
+                                         {"negative radius", [] { drawCircle(50, 50, -1, 1); }},
+                                         {"fill paint", [] { floodFill(5, 5, 16, 1); }},
+                                         {"fill border", [] { floodFill(5, 5, 1, 16); }},
+                                         {"pixel", [] { setPixel(5, 5, 16); }}}) {
     EXPECT_EQ(errorOf(c.operation), IllegalFunctionCall) << c.name;
   }
   EXPECT_EQ(litPixels(), 0);
 }
 
 TEST_F(Drawing, EveryDrawingChangesTheCount) {
-  struct Case { const char* name; std::function<void()> operation; };
-  for (const Case& c : std::vector<Case>{
-           {"line", [] { drawLine(0, 0, 1, 1, 1); }},
-           {"box", [] { drawBox(0, 0, 1, 1, 1); }},
-           {"filled box", [] { fillBox(0, 0, 1, 1, 1); }},
-           {"circle", [] { drawCircle(50, 50, 5, 1); }},
-           {"fill", [] { floodFill(5, 5, 1, 2); }},
-           {"pixel", [] { setPixel(5, 5, 2); }},
-           {"text", [] { printText("a", false); }},
-           {"clear", [] { clearScreen(); }},
-           {"palette entry", [] { setPalette(3, 0); }},
-           {"palette list", [] { setPalette(GamePalette); }},
-           {"standard palette", [] { setPalette(); }}}) {
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+  };
+  for (const Case& c : std::vector<Case>{{"line", [] { drawLine(0, 0, 1, 1, 1); }},
+                                         {"box", [] { drawBox(0, 0, 1, 1, 1); }},
+                                         {"filled box", [] { fillBox(0, 0, 1, 1, 1); }},
+                                         {"circle", [] { drawCircle(50, 50, 5, 1); }},
+                                         {"fill", [] { floodFill(5, 5, 1, 2); }},
+                                         {"pixel", [] { setPixel(5, 5, 2); }},
+                                         {"text", [] { printText("a", false); }},
+                                         {"clear", [] { clearScreen(); }},
+                                         {"palette entry", [] { setPalette(3, 0); }},
+                                         {"palette list", [] { setPalette(GamePalette); }},
+                                         {"standard palette", [] { setPalette(); }}}) {
     auto count = screen.changeCount;
     c.operation();
     EXPECT_NE(screen.changeCount, count) << c.name;

@@ -27,18 +27,23 @@ struct LayoutCase {
 // Blocks worked out by hand from the plane layout.
 const std::vector<LayoutCase> LayoutCases = {
     {"width 8: planes 0 and 1 in the first word, 2 and 3 in the second",
-     8, 1, {{1, 2, 4, 8, 15, 0, 3, 5}},
+     8,
+     1,
+     {{1, 2, 4, 8, 15, 0, 3, 5}},
      {8, 1, word(0x4A8B), word(0x1829)}},
     {"width 11: one word a plane, first byte low",
-     11, 1, {{15, 0, 0, 0, 0, 0, 0, 0, 1, 2, 9}},
+     11,
+     1,
+     {{15, 0, 0, 0, 0, 0, 0, 0, 1, 2, 9}},
      {11, 1, word(0xA080), word(0x4080), word(0x0080), word(0x2080)}},
     {"width 32: two words a plane, two rows",
-     32, 2, {{15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-              0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6},
-             {0, 0, 0, 0, 0, 0, 0, 0, 0, 8}},
-     {32, 2,
-      word(0x0080), 0, word(0x0080), word(0x0100), word(0x0080), word(0x0100), word(0x0080), 0,
-      0, 0, 0, 0, 0, 0, word(0x4000), 0}},
+     32,
+     2,
+     {{15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+       0,  0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 8}},
+     {32, 2, word(0x0080), 0, word(0x0080), word(0x0100), word(0x0080), word(0x0100), word(0x0080),
+      0, 0, 0, 0, 0, 0, 0, word(0x4000), 0}},
 };
 
 void drawRows(int left, int top, const std::vector<std::vector<int>>& rows) {
@@ -98,11 +103,14 @@ TEST_F(ImageBlocks, PsetOfASavedRectangleRestoresItExactly) {
 }
 
 TEST_F(ImageBlocks, RasterOpsCombineTheFourBits) {
-  struct Case { RasterOp op; int result; };
+  struct Case {
+    RasterOp op;
+    int result;
+  };
   const int s = 0b1010, b = 0b0110;
-  for (Case c : {Case{RasterOp::Or, 0b1110}, Case{RasterOp::And, 0b0010},
-                 Case{RasterOp::Preset, 0b1001}, Case{RasterOp::Pset, 0b0110},
-                 Case{RasterOp::Xor, 0b1100}}) {
+  for (Case c :
+       {Case{RasterOp::Or, 0b1110}, Case{RasterOp::And, 0b0010}, Case{RasterOp::Preset, 0b1001},
+        Case{RasterOp::Pset, 0b0110}, Case{RasterOp::Xor, 0b1100}}) {
     fillBox(0, 0, 20, 20, b);
     ImageBlock block = getImage(0, 0, 12, 2);
     fillBox(0, 0, 20, 20, s);
@@ -122,7 +130,10 @@ TEST_F(ImageBlocks, BlocksOffTheScreenAreIllegal) {
   ImageBlock tile = getImage(0, 0, 31, 31);
   ImageBlock empty = {0, 5};
   ImageBlock cutShort(tile.begin(), tile.end() - 1);
-  struct Case { const char* name; std::function<void()> operation; };
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+  };
   for (const Case& c : std::vector<Case>{
            {"right edge", [&] { putImage(609, 0, tile, RasterOp::Pset); }},
            {"bottom edge", [&] { putImage(0, 449, tile, RasterOp::Pset); }},

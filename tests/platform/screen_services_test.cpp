@@ -26,15 +26,19 @@ constexpr PackedColor pack(int red, int green, int blue) {
 }
 
 TEST_F(Services, PaletteArgumentsOutOfRangeAreIllegal) {
-  struct Case { const char* name; int attribute; PackedColor color; int error; };
+  struct Case {
+    const char* name;
+    int attribute;
+    PackedColor color;
+    int error;
+  };
   for (Case c : {Case{"attribute 16", 16, 0, IllegalFunctionCall},
                  Case{"attribute -1", -1, 0, IllegalFunctionCall},
                  Case{"red 64", 0, pack(64, 0, 0), IllegalFunctionCall},
                  Case{"green 64", 0, pack(0, 64, 0), IllegalFunctionCall},
                  Case{"blue 64", 0, pack(0, 0, 64), IllegalFunctionCall},
                  Case{"negative colour", 0, -1, IllegalFunctionCall},
-                 Case{"white on 15", 15, pack(63, 63, 63), 0},
-                 Case{"black on 0", 0, 0, 0}}) {
+                 Case{"white on 15", 15, pack(63, 63, 63), 0}, Case{"black on 0", 0, 0, 0}}) {
     EXPECT_EQ(errorOf([&] { setPalette(c.attribute, c.color); }), c.error) << c.name;
   }
   std::array<PackedColor, 16> colors = GamePalette;
@@ -99,7 +103,7 @@ TEST_F(Services, ResetScreenRestoresTheStart) {
 
 TEST_F(Services, FrameToRgbScalesSixBitsToEight) {
   setPalette(GamePalette);
-  setPixel(0, 0, 10);   // orange 63, 40, 0
+  setPixel(0, 0, 10);  // orange 63, 40, 0
   setPixel(639, 479, 15);
   std::vector<std::uint32_t> rgb(ScreenWidth * ScreenHeight);
   frameToRgb(screen, rgb.data());
@@ -141,18 +145,20 @@ TEST_F(Services, ArrowKeysFromTheHostReadAsTheirScanCodes) {
       EXPECT_EQ(key[0], '\0');
       scanCodes.push_back(key[1]);
     }
-  } catch (const ProgramEnd&) {
-  }
+  } catch (const ProgramEnd&) {}
   EXPECT_EQ(scanCodes, (std::vector<int>{72, 80, 75, 77}));
 }
 
 TEST_F(Services, TheClockCountsWholeTicksAndWrapsAtMidnight) {
   const float tick = static_cast<float>(1 / 18.2);
-  struct Case { double seconds; float timer; };
-  for (Case c : {Case{0.0, 0.0f}, Case{0.05, 0.0f}, Case{0.06, tick},
-                 Case{43200.0, 43200.0f}, Case{43200.05, 43200.0f},
-                 Case{86399.99, static_cast<float>(1572479 / 18.2)}, Case{86400.0, 0.0f},
-                 Case{86400.06, tick}, Case{-0.01, static_cast<float>(1572479 / 18.2)}}) {
+  struct Case {
+    double seconds;
+    float timer;
+  };
+  for (Case c : {Case{0.0, 0.0f}, Case{0.05, 0.0f}, Case{0.06, tick}, Case{43200.0, 43200.0f},
+                 Case{43200.05, 43200.0f}, Case{86399.99, static_cast<float>(1572479 / 18.2)},
+                 Case{86400.0, 0.0f}, Case{86400.06, tick},
+                 Case{-0.01, static_cast<float>(1572479 / 18.2)}}) {
     EXPECT_FLOAT_EQ(timerFromSeconds(c.seconds), c.timer) << c.seconds;
   }
 }

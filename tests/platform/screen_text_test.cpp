@@ -67,7 +67,9 @@ TEST_F(Text, TheCursorMovesAlongAndWraps) {
 }
 
 TEST_F(Text, TabToColumnPrintsOpaqueSpaces) {
-  struct Case { int row, column, tab, endRow, endColumn, spacesRow, firstSpace; };
+  struct Case {
+    int row, column, tab, endRow, endColumn, spacesRow, firstSpace;
+  };
   for (Case c : {Case{2, 53, 33, 3, 33, 3, 1}, Case{2, 10, 33, 2, 33, 2, 10},
                  Case{2, 33, 33, 2, 33, 2, 33}}) {
     fillBox(0, 0, 639, 479, 7);
@@ -97,7 +99,10 @@ TEST_F(Text, CheckMarkAndLettersHaveGlyphs) {
 }
 
 TEST_F(Text, BadPositionsAndColoursAreIllegal) {
-  struct Case { const char* name; std::function<void()> operation; };
+  struct Case {
+    const char* name;
+    std::function<void()> operation;
+  };
   for (const Case& c : std::vector<Case>{{"row 0", [] { locateText(0, 1); }},
                                          {"row 31", [] { locateText(31, 1); }},
                                          {"column 81", [] { locateText(1, 81); }},

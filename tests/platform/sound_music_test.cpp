@@ -44,21 +44,24 @@ class Sound : public ::testing::Test {
 };
 
 TEST_F(Sound, MusicStringsFromStartUpState) {
-  struct Case { const char* text; std::vector<QueuedSound> want; };
+  struct Case {
+    const char* text;
+    std::vector<QueuedSound> want;
+  };
   const std::vector<Case> cases = {
       {"MB", {}},
       {"<l8cl16cl4g>", notes({{523, 0.25}, {523, 0.125}, {784, 0.5}})},
       {"l32e", notes({{1319, 0.0625}})},
-      {"cdefgab", notes({{1047, .5}, {1175, .5}, {1319, .5}, {1397, .5}, {1568, .5},
-                         {1760, .5}, {1976, .5}})},
-      {"CDEFGAB", notes({{1047, .5}, {1175, .5}, {1319, .5}, {1397, .5}, {1568, .5},
-                         {1760, .5}, {1976, .5}})},
-      {"<<<<c<c", notes({{65, .5}, {65, .5}})},        // stays at octave 0
-      {">>c>c", notes({{4186, .5}, {4186, .5}})},       // stays at octave 6
+      {"cdefgab",
+       notes({{1047, .5}, {1175, .5}, {1319, .5}, {1397, .5}, {1568, .5}, {1760, .5}, {1976, .5}})},
+      {"CDEFGAB",
+       notes({{1047, .5}, {1175, .5}, {1319, .5}, {1397, .5}, {1568, .5}, {1760, .5}, {1976, .5}})},
+      {"<<<<c<c", notes({{65, .5}, {65, .5}})},    // stays at octave 0
+      {">>c>c", notes({{4186, .5}, {4186, .5}})},  // stays at octave 6
       {">c<<<c", notes({{2093, .5}, {262, .5}})},
       {"l1cl2cL16Cl64c", notes({{1047, 2}, {1047, 1}, {1047, .125}, {1047, .03125}})},
       {"l 8c", notes({{1047, .25}})},
-      {"l0cl65c", notes({{1047, .5}, {1047, .5}})},     // out of range: length kept
+      {"l0cl65c", notes({{1047, .5}, {1047, .5}})},  // out of range: length kept
   };
   for (const Case& c : cases) {
     resetSound();
@@ -88,7 +91,10 @@ std::vector<QueuedSound> sweep(bool rising) {
 }
 
 TEST_F(Sound, EffectsWithSoundOn) {
-  struct Case { SoundEffect effect; std::vector<QueuedSound> want; };
+  struct Case {
+    SoundEffect effect;
+    std::vector<QueuedSound> want;
+  };
   const std::vector<Case> cases = {
       {SoundEffect::SolvedJingle, notes({{523, 0.25}, {523, 0.125}, {784, 0.5}})},
       {SoundEffect::SlideTone, {{37, 2 * Tick}}},
@@ -121,9 +127,9 @@ TEST_F(Sound, SweepsSpanTheirRange) {
 }
 
 TEST_F(Sound, EffectsAreSilentWithSoundOff) {
-  for (SoundEffect effect : {SoundEffect::SolvedJingle, SoundEffect::SlideTone,
-                             SoundEffect::RotationTone, SoundEffect::RedoSweep,
-                             SoundEffect::UndoSweep})
+  for (SoundEffect effect :
+       {SoundEffect::SolvedJingle, SoundEffect::SlideTone, SoundEffect::RotationTone,
+        SoundEffect::RedoSweep, SoundEffect::UndoSweep})
     playEffect(effect);
   EXPECT_TRUE(takeSoundLog().empty());
 }

@@ -80,9 +80,11 @@ TEST_F(SoundQueueTest, HoldsAFullQueueWithoutWaiting) {
   for (int i = 0; i < SoundQueueCapacity; ++i) queueSound({Low, samples(8)});
   EXPECT_EQ(scriptedElapsedSeconds(), 0);
   EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity));
-  EXPECT_EQ(shape(render(8 * SoundQueueCapacity + 4)),
-            [] { std::string s; for (int i = 0; i < SoundQueueCapacity; ++i) s += "++++----";
-                 return s + "0000"; }());
+  EXPECT_EQ(shape(render(8 * SoundQueueCapacity + 4)), [] {
+    std::string s;
+    for (int i = 0; i < SoundQueueCapacity; ++i) s += "++++----";
+    return s + "0000";
+  }());
 }
 
 // The scripted host lets queued sound pass with its virtual sleeps.

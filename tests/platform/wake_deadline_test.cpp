@@ -26,10 +26,10 @@ TEST(WakeDeadline, StandsForTheFirstTickThatReadsTheTimerAsked) {
     float timer;
     double expectedTick;  // host seconds of the tick's start
   } cases[] = {
-      {timerFromSeconds(Noon), 786240 / 18.2},                 // on a tick: that tick
-      {timerFromSeconds(Noon) + 0.01f, 786241 / 18.2},         // between: the next one
-      {timerFromSeconds(10.0) + 86400.0f, 182 / 18.2},         // past midnight's count
-      {86399.99f, 0.0},                                        // after the day's last tick
+      {timerFromSeconds(Noon), 786240 / 18.2},          // on a tick: that tick
+      {timerFromSeconds(Noon) + 0.01f, 786241 / 18.2},  // between: the next one
+      {timerFromSeconds(10.0) + 86400.0f, 182 / 18.2},  // past midnight's count
+      {86399.99f, 0.0},                                 // after the day's last tick
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
@@ -54,7 +54,7 @@ TEST(WakeDeadline, CountsAcrossMidnightAndIsTakenOnceWhenItHasCome) {
   EXPECT_FALSE(wakeDeadlineSet());
   EXPECT_FALSE(takeDueWakeDeadline(0.7));
   wakeWhenTimerReaches(timerFromSeconds(86399.0));  // just before midnight
-  EXPECT_LT(secondsUntilWakeDeadline(0.5), -1.5);  // long past, not a day away
+  EXPECT_LT(secondsUntilWakeDeadline(0.5), -1.5);   // long past, not a day away
   EXPECT_GT(secondsUntilWakeDeadline(0.5), -1.6);
   resetPolling();
   EXPECT_FALSE(wakeDeadlineSet());

@@ -1,7 +1,7 @@
 // The about box: its text lines, what closes it, and that the press which
 // opened it does not.
-#include "platform/picture.h"
 #include "play/about_box.h"
+#include "platform/picture.h"
 #include "tests/screen_text.h"
 #include "tests/ui/dialog_fixture.h"
 

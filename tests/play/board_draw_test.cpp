@@ -39,7 +39,7 @@ struct OriginCase {
 
 TEST_F(PlayBoardDraw, CellOriginsOfBothGrids) {
   const OriginCase cases[] = {
-      {Square, 1, 1, 74, 84},     {Square, 9, 9, 362, 364},      {Hexagonal, 1, 1, 74, 97},
+      {Square, 1, 1, 74, 84},     {Square, 9, 9, 362, 364},     {Hexagonal, 1, 1, 74, 97},
       {Hexagonal, 5, 9, 74, 353}, {Hexagonal, 13, 9, 362, 353},
   };
   for (const OriginCase& c : cases) {
@@ -56,13 +56,13 @@ struct PointCase {
 
 TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
   const PointCase cases[] = {
-      {Square, 74, 84, 1, 1},   {Square, 73, 84, 0, 1},    {Square, 110, 84, 2, 1},
-      {Square, 109, 84, 1, 1},  // the 4-pixel gap right of (1,1)
-      {Square, 74, 118, 1, 1},  // the 3-pixel gap below it
-      {Square, 74, 119, 1, 2},  {Square, 37, 48, -1, -1},  // floor, not truncation
-      {Hexagonal, 74, 97, 1, 1}, {Hexagonal, 109, 128, 1, 1},
+      {Square, 74, 84, 1, 1},     {Square, 73, 84, 0, 1},
+      {Square, 110, 84, 2, 1},    {Square, 109, 84, 1, 1},   // the 4-pixel gap right of (1,1)
+      {Square, 74, 118, 1, 1},                               // the 3-pixel gap below it
+      {Square, 74, 119, 1, 2},    {Square, 37, 48, -1, -1},  // floor, not truncation
+      {Hexagonal, 74, 97, 1, 1},  {Hexagonal, 109, 128, 1, 1},
       {Hexagonal, 110, 97, 2, 1}, {Hexagonal, 74, 129, 1, 2},  // row 2 starts 18 further left
-      {Hexagonal, 55, 129, 0, 2},  {Hexagonal, 362, 353, 13, 9},
+      {Hexagonal, 55, 129, 0, 2}, {Hexagonal, 362, 353, 13, 9},
   };
   for (const PointCase& c : cases) {
     gridKind = static_cast<std::int16_t>(c.kind);
@@ -75,9 +75,7 @@ TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
 // Every pixel of a cell's pitch, from its origin to the next cell's, finds the
 // cell, also for cells off the board and points left of or above the screen.
 TEST_F(PlayBoardDraw, EachPointOfACellsPitchFindsThatCell) {
-  const struct {
-    int kind, pitchX, pitchY;
-  } grids[] = {{Square, 36, 35}, {Hexagonal, 36, 32}};
+  const struct { int kind, pitchX, pitchY; } grids[] = {{Square, 36, 35}, {Hexagonal, 36, 32}};
   for (const auto& g : grids) {
     gridKind = static_cast<std::int16_t>(g.kind);
     for (int row = -3; row <= 16; ++row) {
@@ -142,9 +140,9 @@ struct PreviewCase {
 
 TEST_F(PlayBoardDraw, ThePreviewShowsEachMiniTileAsStored) {
   const PreviewCase cases[] = {
-      {Square, 1, 1, 4, 4, 418, 89},        // a piece: its own colour
-      {Square, 9, 9, 10, 7, 562, 233},      // a rotation handle
-      {Hexagonal, 1, 1, 12, 8, 418, 95},    // a slide handle
+      {Square, 1, 1, 4, 4, 418, 89},      // a piece: its own colour
+      {Square, 9, 9, 10, 7, 562, 233},    // a rotation handle
+      {Hexagonal, 1, 1, 12, 8, 418, 95},  // a slide handle
       {Hexagonal, 13, 9, 27, 8, 562, 223},
   };
   for (const PreviewCase& c : cases) {
@@ -166,14 +164,14 @@ TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
   EXPECT_EQ(screenTextAt(18, 56, 5), "Moves");
   EXPECT_EQ(screenTextAt(21, 55, 7), "Correct");
   EXPECT_EQ(screenTextAt(24, 57, 4), "Time");
-  EXPECT_TRUE(textCellIn(18, 56, 7));  // the labels are grey
+  EXPECT_TRUE(textCellIn(18, 56, 7));       // the labels are grey
   EXPECT_TRUE(textCellIn(18, 65 + 3, 15));  // the values white
   EXPECT_EQ(screenTextAt(18, 65, 5), "   0 ");
   EXPECT_EQ(screenTextAt(21, 63, 10), "   4 / 4  ");
   EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 00");
   EXPECT_EQ(screenTextAt(5, 13, 6), "uarnex");  // right of the hot-letter line
-  EXPECT_EQ(pixelAt(40, 60), 15);    // the raised frame's light corner
-  EXPECT_EQ(pixelAt(403, 400), 15);  // a sunken well is light at the bottom right
+  EXPECT_EQ(pixelAt(40, 60), 15);               // the raised frame's light corner
+  EXPECT_EQ(pixelAt(403, 400), 15);             // a sunken well is light at the bottom right
   EXPECT_TRUE(cellShows(5, 5, 9));
 }
 

@@ -76,7 +76,8 @@ TEST_F(PlayGameFlow, MovesAfterTheSolutionCountButAnnounceNothing) {
 TEST_F(PlayGameFlow, SolvingAgainWithAsManyMovesAnnouncesNothing) {
   makeTinyTarget();
   // Solved in 2, one turn more, then undone: solved again in 2.
-  play(TurnTiny + TurnTiny + "key x\nwait 3\n" + TurnTiny + "key Alt+Z\ndump again.att\n", newGameThenPlay);
+  play(TurnTiny + TurnTiny + "key x\nwait 3\n" + TurnTiny + "key Alt+Z\ndump again.att\n",
+       newGameThenPlay);
   EXPECT_EQ(gameState.moveCount, 2);
   EXPECT_TRUE(gameState.solvedNow);
   EXPECT_FALSE(dumpShows("again.att", "Better Solution."));
@@ -93,8 +94,14 @@ const TurnHandle Left = {3, 5, {{2, 4}, {3, 4}, {4, 4}}};
 const TurnHandle Right = {7, 5, {{6, 4}, {7, 4}, {8, 4}}};
 
 void makeTwoHandleTarget() {
-  makeTarget(0, {{2, 4, 0}, {3, 4, 1}, {4, 4, 2}, {6, 4, 3}, {7, 4, 4}, {8, 4, 5},
-                 {Left.column, Left.row, 10}, {Right.column, Right.row, 10}});
+  makeTarget(0, {{2, 4, 0},
+                 {3, 4, 1},
+                 {4, 4, 2},
+                 {6, 4, 3},
+                 {7, 4, 4},
+                 {8, 4, 5},
+                 {Left.column, Left.row, 10},
+                 {Right.column, Right.row, 10}});
 }
 
 // Clockwise turns that put the handle's pieces back, found by turning it.
@@ -102,7 +109,8 @@ int turnsToSolve(const TurnHandle& h) {
   drawSuppressed = true;
   for (int turns = 0; turns < 3; ++turns) {
     bool solved = true;
-    for (CellPosition p : h.ring) solved = solved && Board[p.row][p.column] == TargetBoard[p.row][p.column];
+    for (CellPosition p : h.ring)
+      solved = solved && Board[p.row][p.column] == TargetBoard[p.row][p.column];
     if (solved) return turns;
     applyMove(h.column, h.row, 10);
   }

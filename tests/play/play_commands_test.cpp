@@ -123,8 +123,10 @@ void expectLists(int undoCount, int redoCount, const char* after) {
 
 TEST_F(MenuTest, TheMoveMenuUndoesAndRedoes) {
   makeTwoMoves();
-  const char* steps[][2] = {{"type u\n", "Undo"},      {"type r\n", "Redo"},
-                            {"type a\n", "Undo All"},  {"type d\n", "Redo All"}};
+  const char* steps[][2] = {{"type u\n", "Undo"},
+                            {"type r\n", "Redo"},
+                            {"type a\n", "Undo All"},
+                            {"type d\n", "Redo All"}};
   const int lists[][2] = {{1, 1}, {2, 0}, {0, 2}, {2, 0}};
   for (int i = 0; i < 4; ++i) {
     scriptedLoad(steps[i][0]);
@@ -181,10 +183,10 @@ TEST_P(MenuShortcuts, OpenTheirMenuAndFinishTheKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuShortcuts,
-                         ::testing::Values(ShortcutCase{16, 68, 150},    // Alt+Q
-                                           ShortcutCase{50, 164, 150},   // Alt+M
-                                           ShortcutCase{24, 260, 150},   // Alt+O
-                                           ShortcutCase{35, 356, 130},   // Alt+H
+                         ::testing::Values(ShortcutCase{16, 68, 150},     // Alt+Q
+                                           ShortcutCase{50, 164, 150},    // Alt+M
+                                           ShortcutCase{24, 260, 150},    // Alt+O
+                                           ShortcutCase{35, 356, 130},    // Alt+H
                                            ShortcutCase{30, 300, 141}));  // Alt+A
 
 TEST_F(MenuTest, AltXExits) {
@@ -199,8 +201,9 @@ TEST_F(MenuTest, OtherKeysAreLeftToThePlayLoop) {
   preferences.undoEnabled = 0;  // Alt+Z and Alt+R reach a disabled menu
   drawBusyScreen();
   const auto before = screen.pixels;
-  const std::string keys[] = {"q", "Q", "\x1b", altKey(44), altKey(19), altKey(ScanCode::Up),
-                              altKey(ScanCode::End), altKey(31)};
+  const std::string keys[] = {
+      "q",       "Q", "\x1b", altKey(44), altKey(19), altKey(ScanCode::Up), altKey(ScanCode::End),
+      altKey(31)};
   for (const std::string& key : keys) EXPECT_FALSE(menuShortcut(key));
   EXPECT_EQ(moveHistory.undoCount, 2);
   EXPECT_EQ(moveHistory.redoCount, 1);

@@ -112,7 +112,8 @@ namespace {
 template <typename Read>
 auto readFromDump(const std::vector<std::uint8_t>& dump, Read read) {
   const auto live = screen.pixels;
-  if (dump.size() == screen.pixels.size()) std::copy(dump.begin(), dump.end(), screen.pixels.begin());
+  if (dump.size() == screen.pixels.size())
+    std::copy(dump.begin(), dump.end(), screen.pixels.begin());
   auto result = read();
   screen.pixels = live;
   return result;

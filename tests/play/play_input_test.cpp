@@ -36,10 +36,10 @@ struct RangeCase {
 
 TEST_F(PlayInput, TheCursorStopsAtTheEdgesOfTheBoardWell) {
   const RangeCase cases[] = {
-      {Square, ScanCode::Left, 81, 249},      {Square, ScanCode::Right, 387, 249},
-      {Square, ScanCode::Up, 243, 91.5f},     {Square, ScanCode::Down, 243, 389},
-      {Hexagonal, ScanCode::Up, 243, 89},     {Hexagonal, ScanCode::Down, 243, 393},
-      {Hexagonal, ScanCode::Home, 81, 89},    {Square, ScanCode::PageDown, 387, 389},
+      {Square, ScanCode::Left, 81, 249},   {Square, ScanCode::Right, 387, 249},
+      {Square, ScanCode::Up, 243, 91.5f},  {Square, ScanCode::Down, 243, 389},
+      {Hexagonal, ScanCode::Up, 243, 89},  {Hexagonal, ScanCode::Down, 243, 393},
+      {Hexagonal, ScanCode::Home, 81, 89}, {Square, ScanCode::PageDown, 387, 389},
   };
   for (const RangeCase& c : cases) {
     gridKind = static_cast<std::int16_t>(c.kind);
@@ -73,7 +73,9 @@ struct KeyCase {
 TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
   const KeyCase cases[] = {
       {"K", 1, 225, 249},  // a typed capital K is the Left arrow
-      {"k", 1, 243, 249},  {"7", 1, 225, 233},  {"3", 1, 261, 265},
+      {"k", 1, 243, 249},
+      {"7", 1, 225, 233},
+      {"3", 1, 261, 265},
       {extended(ScanCode::Left), 0, 243, 249},  // without keyboard mode nothing moves
       {"4", 0, 243, 249},
   };
@@ -102,17 +104,20 @@ struct KeyClickCase {
 
 TEST_F(PlayInput, SpaceAndEnterClickTheCursorsPoint) {
   const KeyClickCase cases[] = {
-      {Square, 5, 5, 15, "key Space\n", 16},           // (243, 249): 25 right, 25 down
-      {Square, 5, 5, 15, "key Up\nkey Enter\n", 17},   // (243, 232): 8 down
-      {Hexagonal, 7, 5, 24, "key Space\n", 25},        // 25 right, 24 down
+      {Square, 5, 5, 15, "key Space\n", 16},          // (243, 249): 25 right, 25 down
+      {Square, 5, 5, 15, "key Up\nkey Enter\n", 17},  // (243, 232): 8 down
+      {Hexagonal, 7, 5, 24, "key Space\n", 25},       // 25 right, 24 down
       {Hexagonal, 7, 5, 27, "key Space\n", 28},
   };
   for (const KeyClickCase& c : cases) {
     ScriptedOptions noMouse;
     noMouse.pointerDevicePresent = false;
     reset(noMouse);
-    makeTarget(c.kind, {{c.column - 1, c.row, 0}, {c.column, c.row, c.code}, {c.column + 1, c.row, 1},
-                        {c.column, c.row - 1, 2}, {c.column, c.row + 1, 3}});
+    makeTarget(c.kind, {{c.column - 1, c.row, 0},
+                        {c.column, c.row, c.code},
+                        {c.column + 1, c.row, 1},
+                        {c.column, c.row - 1, 2},
+                        {c.column, c.row + 1, 3}});
     startSolvedGame();
     play(c.keys, playLoop);
     ASSERT_EQ(moveHistory.undoCount, 1) << c.keys;

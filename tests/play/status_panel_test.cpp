@@ -24,8 +24,8 @@ struct MovesCase {
 
 TEST_F(PlayStatusPanel, TheMoveCountMovesRightAtThreeDigits) {
   const MovesCase cases[] = {
-      {0, 65, "   0 "}, {7, 65, "   7 "}, {99, 65, "  99 "}, {100, 66, " 100 "}, {123, 66, " 123 "},
-      {4567, 66, "4567 "},
+      {0, 65, "   0 "},   {7, 65, "   7 "},   {99, 65, "  99 "},
+      {100, 66, " 100 "}, {123, 66, " 123 "}, {4567, 66, "4567 "},
   };
   for (const MovesCase& c : cases) {
     clearScreen();
@@ -63,12 +63,10 @@ struct ClockCase {
 TEST_F(PlayStatusPanel, TheClockShowsMinutesAndSecondsSinceTheStart) {
   constexpr double Noon = 12 * 3600.0;
   const ClockCase cases[] = {
-      {Noon, Noon, "00 : 00"},
-      {Noon, Noon + 59.7, "00 : 59"},
-      {Noon, Noon + 60.0, "01 : 00"},
-      {Noon, Noon + 75.4, "01 : 15"},
+      {Noon, Noon, "00 : 00"},          {Noon, Noon + 59.7, "00 : 59"},
+      {Noon, Noon + 60.0, "01 : 00"},   {Noon, Noon + 75.4, "01 : 15"},
       {Noon, Noon + 6061.5, "01 : 01"},  // 101 minutes: the last two digits
-      {86390, 10.5, "00 : 20"},         // started at 23:59:50
+      {86390, 10.5, "00 : 20"},          // started at 23:59:50
   };
   for (const ClockCase& c : cases) {
     gameState.clock.startTime = timerFromSeconds(c.start);

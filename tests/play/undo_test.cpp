@@ -138,7 +138,8 @@ TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
   EXPECT_EQ(commandsLeftAtFirstRedraw, 0u);  // the move came after the message
   EXPECT_EQ(moveHistory.undoCount, 101);
   EXPECT_EQ(gameState.moveCount, 501);
-  for (int j = 1; j <= 101; ++j) ASSERT_EQ(moveHistory.undoList[j], record(patternCode(400 + j))) << j;
+  for (int j = 1; j <= 101; ++j)
+    ASSERT_EQ(moveHistory.undoList[j], record(patternCode(400 + j))) << j;
 
   undoAll();
   EXPECT_EQ(moveHistory.undoCount, 0);

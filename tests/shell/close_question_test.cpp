@@ -87,9 +87,9 @@ TEST_F(CloseQuestion, YesSavesUnderTheNameBeingTypedOrAsksForOne) {
       {"a save's entry with a name", ChangedGame + "key Alt+Q\ntype a\ntype abc\nclose\nkey Y\n",
        "abc.XGM", nullptr},
       {"no entry: asks", ChangedGame + "close\nkey Y\ntype MINE\nkey Enter\n", "MINE.XGM", nullptr},
-      {"an open's entry is no save name", ChangedGame +
-       "key Alt+Q\ntype o\nkey N\ntype xyz\nclose\nkey Y\ntype MINE\nkey Enter\n", "MINE.XGM",
-       "xyz.XGM"},
+      {"an open's entry is no save name",
+       ChangedGame + "key Alt+Q\ntype o\nkey N\ntype xyz\nclose\nkey Y\ntype MINE\nkey Enter\n",
+       "MINE.XGM", "xyz.XGM"},
       {"the editor's save entry", ChangedBoard + "key Alt+E\nkey A\ntype brd\nclose\nkey Y\n",
        "brd.XBD", nullptr},
   };

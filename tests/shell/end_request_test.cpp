@@ -3,10 +3,10 @@
 // and the signal handler itself, which only takes note.
 #include <poll.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <iterator>
 #include <string>
 

@@ -75,7 +75,7 @@ TEST_F(StartUp, TheTitleShowsTheDistributorAndTheEmblem) {
   } balls[] = {{285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11}, {355, 300, 4, 12},
                {285, 300, 5, 13}, {250, 240, 6, 14}, {320, 240, 8, 7}};
   for (const Ball& b : balls) {
-    EXPECT_EQ(pixelAt(b.x + 22, b.y), b.dark) << b.x << "," << b.y;        // the rim
+    EXPECT_EQ(pixelAt(b.x + 22, b.y), b.dark) << b.x << "," << b.y;         // the rim
     EXPECT_EQ(pixelAt(b.x + 10, b.y + 10), b.bright) << b.x << "," << b.y;  // the inner disc
     EXPECT_EQ(pixelAt(b.x - 8, b.y - 8), 15) << b.x << "," << b.y;          // the highlight
   }
@@ -221,8 +221,8 @@ TEST_F(BoardSelection, MovingKeysStopAtTheEdges) {
     const char* keys;
     int board;
   } cases[] = {
-      {"key Up\n", 1},                       // first of its column
-      {"key Left\n", 1},                     // nothing left of the first column
+      {"key Up\n", 1},    // first of its column
+      {"key Left\n", 1},  // nothing left of the first column
       {"key Down\nkey Down\nkey Down\nkey Down\nkey Down\n", 5},  // last of its column
       {"key Right\nkey Right\nkey Right\nkey Right\nkey Right\nkey Right\n", 26},
       {"key 6\nkey 2\n", 7},                 // keypad digits with Num Lock on
@@ -291,7 +291,8 @@ TEST_F(BoardSelection, PreviewsAreRingsInThePieceColours) {
         const int y = hexagonal ? 5 * row + y0 + 5 : 6 * row + y0;
         const int color = code == 0 ? 15 : code <= 6 ? code + 8 : 7;
         // The ring's rightmost point; its centre stays black.
-        ASSERT_EQ(pixelAt(x + 2, y), color) << "board " << b << " row " << row << " column " << column;
+        ASSERT_EQ(pixelAt(x + 2, y), color)
+            << "board " << b << " row " << row << " column " << column;
         ASSERT_EQ(pixelAt(x, y), 0) << "board " << b << " row " << row << " column " << column;
       }
     }
@@ -321,8 +322,8 @@ TEST_F(BoardSelection, TheToolbarBandsAndTheirEdges) {
 }
 
 TEST_F(BoardSelection, OpenGameAndOpenBoardCancelledComeBack) {
-  for (const char* key : {"key o\n", "key O\n", "key Alt+O\n", "key d\n", "click 580 440\n",
-                          "click 480 440\n"}) {
+  for (const char* key :
+       {"key o\n", "key O\n", "key Alt+O\n", "key d\n", "click 580 440\n", "click 480 440\n"}) {
     // The file chooser opens; Esc cancels it.
     run(std::string(PastTheTitle) + "key Down\n" + key + "wait 1\nkey Esc\n");
     EXPECT_TRUE(onSelectionScreen()) << key;
@@ -403,11 +404,11 @@ using ClosingTheWindow = ProgramTest;
 
 TEST_F(ClosingTheWindow, EndsTheProgramInEveryState) {
   const char* scripts[] = {
-      "close\n",                                        // the title
-      "key Space\nclose\n",                             // board selection
-      "key Space\nkey Enter\nwait 2\nclose\n",          // play
+      "close\n",                                           // the title
+      "key Space\nclose\n",                                // board selection
+      "key Space\nkey Enter\nwait 2\nclose\n",             // play
       "key Space\nkey Enter\nwait 2\nkey Alt+M\nclose\n",  // a menu open in play
-      "key Space\nwait 1\nkey e\nwait 1\nclose\n",      // the editor
+      "key Space\nwait 1\nkey e\nwait 1\nclose\n",         // the editor
   };
   for (const char* script : scripts) {
     EXPECT_EQ(run(script), 0) << script;

@@ -19,9 +19,12 @@ TEST(StorageFileNames, ATypedNameBecomesAShortName) {
     const char* extension;
     const char* name;
   } cases[] = {
-      {"level1", ".XGM", "level1.XGM"},   {"MYGAME.XGM", ".XGM", "MYGAME.XGM"},
-      {"ABCDEFGHIJ", ".XGM", "ABCDEFGH.XGM"}, {".hidden", ".XGM", ".XGM"},
-      {"a.b.c", ".XBD", "a.XBD"},        {"../../etc/x", ".XGM", ".XGM"},
+      {"level1", ".XGM", "level1.XGM"},
+      {"MYGAME.XGM", ".XGM", "MYGAME.XGM"},
+      {"ABCDEFGHIJ", ".XGM", "ABCDEFGH.XGM"},
+      {".hidden", ".XGM", ".XGM"},
+      {"a.b.c", ".XBD", "a.XBD"},
+      {"../../etc/x", ".XGM", ".XGM"},
       {"dir/file", ".XBD", "dir/file.XBD"},
   };
   for (const auto& c : cases) EXPECT_EQ(normalizeFileName(c.typed, c.extension), c.name) << c.typed;
@@ -32,11 +35,13 @@ TEST(StorageFileNames, OnlyShortNamesInTheFolderPass) {
     const char* name;
     bool plain;
   } cases[] = {
-      {"level1.XGM", true}, {"ABCDEFGH.XBD", true}, {"a-b_c~1!.XGM", true}, {"{x}#$%&'.XGM", true},
-      {".XGM", false},      {"..XGM", false},       {"a/b.XGM", false},      {"/tmp.XGM", false},
-      {"a\\b.XGM", false},  {"C:x.XGM", false},     {"my game.XGM", false},  {"ABCDEFGHI.XGM", false},
-      {"a*.XGM", false},    {"a?.XGM", false},      {"nul\t.XGM", false},    {"x.XGM.", false},
-      {"x.", false},        {"x", false},           {"\x82t\x82.XGM", false}, {"x.XGMS", false},
+      {"level1.XGM", true},     {"ABCDEFGH.XBD", true}, {"a-b_c~1!.XGM", true},
+      {"{x}#$%&'.XGM", true},   {".XGM", false},        {"..XGM", false},
+      {"a/b.XGM", false},       {"/tmp.XGM", false},    {"a\\b.XGM", false},
+      {"C:x.XGM", false},       {"my game.XGM", false}, {"ABCDEFGHI.XGM", false},
+      {"a*.XGM", false},        {"a?.XGM", false},      {"nul\t.XGM", false},
+      {"x.XGM.", false},        {"x.", false},          {"x", false},
+      {"\x82t\x82.XGM", false}, {"x.XGMS", false},
   };
   for (const auto& c : cases) EXPECT_EQ(isShortFileName(c.name), c.plain) << c.name;
 }
@@ -48,8 +53,7 @@ TEST_F(StorageFilesEntry, TheListingHoldsTheFilesOfOneExtensionInNameOrder) {
   }
   std::filesystem::create_directory("folder.XGM");
   // The extension matches whatever its case.
-  EXPECT_EQ(listedFiles("XGM"),
-            (std::vector<std::string>{"AB", "alpha", "Beta", "lower", "zeta"}));
+  EXPECT_EQ(listedFiles("XGM"), (std::vector<std::string>{"AB", "alpha", "Beta", "lower", "zeta"}));
   EXPECT_EQ(listedFiles("XBD"), (std::vector<std::string>{"board"}));
 }
 
@@ -103,7 +107,8 @@ TEST_F(StorageFilesEntry, KeysAndButtonsOfTheNameEntry) {
       {"type q\nkey Up\nkey Alt+X\nkey Enter\n", "q"},
       {"type ok\nclick 415 262\n", "ok"},
       {"type no\nclick 223 262\n", ""},
-      {"type ok\nclick 374 262\nclick 300 262\nclick 415 250\nkey Enter\n", "ok"},  // edges and gaps
+      {"type ok\nclick 374 262\nclick 300 262\nclick 415 250\nkey Enter\n",
+       "ok"},                                             // edges and gaps
       {"type ok\npress 415 262\nrelease 223 262\n", ""},  // the release counts
   };
   for (const auto& c : cases) {

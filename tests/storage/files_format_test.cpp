@@ -80,12 +80,8 @@ TEST(StorageFilesFormat, AGameHoldsItsTargetOnlyWhenNotBuiltIn) {
     int boardNumber, undos, redos;
     std::size_t lines;
   } cases[] = {
-      {1, 0, 0, 198},
-      {1, 1, 0, 198 + 6},
-      {30, 0, 2, 198 + 9},
-      {0, 0, 0, 396},
-      {0, 3, 4, 396 + 12 + 15},
-      {7, 500, 0, 198 + 3 * 501},
+      {1, 0, 0, 198}, {1, 1, 0, 198 + 6},       {30, 0, 2, 198 + 9},
+      {0, 0, 0, 396}, {0, 3, 4, 396 + 12 + 15}, {7, 500, 0, 198 + 3 * 501},
   };
   for (const Case& c : cases) {
     const SavedGame game = sampleGame(c.boardNumber, c.undos, c.redos);
@@ -142,7 +138,8 @@ TEST(StorageFilesFormat, AFileThatEndsEarlyIsRefused) {
 TEST(StorageFilesFormat, ValuesThatAreNoSixteenBitNumbersAreRefused) {
   const std::string good = boardFileText(sampleGame(0, 0, 0).target);
   ASSERT_TRUE(readsAsBoard(good));
-  for (const char* value : {" 32768 ", "-32769 ", " 8x ", " abc ", " 8.5 ", " + ", " 99999999999999999999 "}) {
+  for (const char* value :
+       {" 32768 ", "-32769 ", " 8x ", " abc ", " 8.5 ", " + ", " 99999999999999999999 "}) {
     std::string text = good;
     text.replace(0, 3, value);  // the first value, " 8 "
     EXPECT_FALSE(readsAsBoard(text)) << value;
@@ -176,7 +173,12 @@ TEST(StorageFilesFormat, GamesThatBreakTheGamesLimitsAreRefused) {
       {"code -1", [](SavedGame& g) { g.board[1][5] = -1; }, false},
       {"code -1 in the void border", [](SavedGame& g) { g.board[0][0] = -1; }, false},
       {"code 40 in column 14", [](SavedGame& g) { g.board[9][14] = 40; }, false},
-      {"empty row", [](SavedGame& g) { g.board[4][16] = 20; g.board[4][17] = 0; }, true},
+      {"empty row",
+       [](SavedGame& g) {
+         g.board[4][16] = 20;
+         g.board[4][17] = 0;
+       },
+       true},
       // A column or diagonal slide would carry these off the screen.
       {"a piece right of the outline", [](SavedGame& g) { g.board[4][12] = 3; }, false},
       {"a handle in the void border", [](SavedGame& g) { g.board[10][4] = 13; }, false},
@@ -184,7 +186,8 @@ TEST(StorageFilesFormat, GamesThatBreakTheGamesLimitsAreRefused) {
       {"row reaching column 9", [](SavedGame& g) { g.board[4][17] = 9; }, true},
       {"row reaching column 10", [](SavedGame& g) { g.board[4][17] = 10; }, false},
       {"row reaching column 14", [](SavedGame& g) { g.board[4][17] = 14; }, false},
-      {"hexagonal grid for a square board", [](SavedGame& g) { setInfo(g.board, GridKindRow, 1); }, false},
+      {"hexagonal grid for a square board", [](SavedGame& g) { setInfo(g.board, GridKindRow, 1); },
+       false},
       {"row from column 0", [](SavedGame& g) { g.board[4][16] = 0; }, false},
       {"row from column -5", [](SavedGame& g) { g.board[4][16] = -5; }, false},
   };
@@ -205,7 +208,12 @@ TEST(StorageFilesFormat, AGamesOwnTargetAndABoardFileAreCheckedToo) {
   } cases[] = {
       {"as written", [](BoardGrid&) {}, true},
       {"code 30", [](BoardGrid& t) { t[2][3] = 30; }, false},
-      {"row to column 14", [](BoardGrid& t) { t[2][16] = 1; t[2][17] = 14; }, false},
+      {"row to column 14",
+       [](BoardGrid& t) {
+         t[2][16] = 1;
+         t[2][17] = 14;
+       },
+       false},
       {"pieces outside the rows", [](BoardGrid& t) { t[4][12] = 3; }, true},
   };
   for (const Case& c : cases) {
@@ -244,8 +252,8 @@ TEST(StorageFilesFormat, HexagonalRowsMustKeepToTheirOutline) {
     int row, first, last;
     bool accepted;
   } cases[] = {
-      {1, 1, 9, true}, {1, 1, 10, false}, {9, 5, 13, true}, {9, 4, 13, false},
-      {9, 1, 5, false}, {6, 4, 11, true}, {6, 3, 11, false}, {6, 4, 12, false},
+      {1, 1, 9, true},  {1, 1, 10, false}, {9, 5, 13, true},  {9, 4, 13, false},
+      {9, 1, 5, false}, {6, 4, 11, true},  {6, 3, 11, false}, {6, 4, 12, false},
   };
   for (const auto& c : cases) {
     BoardGrid board;
@@ -254,7 +262,8 @@ TEST(StorageFilesFormat, HexagonalRowsMustKeepToTheirOutline) {
     setInfo(board, GridKindRow, 1);
     board[c.row][ExtentFirstColumn] = static_cast<std::int16_t>(c.first);
     board[c.row][ExtentLastColumn] = static_cast<std::int16_t>(c.last);
-    EXPECT_EQ(readsAsBoard(boardFileText(board)), c.accepted) << c.row << ": " << c.first << ".." << c.last;
+    EXPECT_EQ(readsAsBoard(boardFileText(board)), c.accepted)
+        << c.row << ": " << c.first << ".." << c.last;
   }
 }
 

@@ -114,7 +114,8 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
     resetMoveHistory();
     resetGameFiles();
     openGameNamed("round");
-    const std::string what = "board " + std::to_string(c.number) + (c.fromFile ? " from a file" : "");
+    const std::string what =
+        "board " + std::to_string(c.number) + (c.fromFile ? " from a file" : "");
     EXPECT_TRUE(sameGrid(Board, saved.board)) << what;
     EXPECT_TRUE(sameGrid(TargetBoard, saved.target)) << what;
     EXPECT_EQ(gridKind, saved.kind) << what;
@@ -176,7 +177,8 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   setUpGame(9, false);
   currentFileName = "before.XGM";
   const GameSnapshot before = snapshot();
-  for (const char* name : {"missing", "SHORT", "FULL", "sub/good", "../good", "C:good", "DIR", ".XGM"}) {
+  for (const char* name :
+       {"missing", "SHORT", "FULL", "sub/good", "../good", "C:good", "DIR", ".XGM"}) {
     // The run ends while the message waits.
     EXPECT_FALSE(runWith("type " + std::string(name) + "\nkey Enter\n", openGame)) << name;
     EXPECT_TRUE(screenShows("Can't load file.")) << name;
@@ -289,7 +291,8 @@ void setUpEditorBoard() {
   setFullRowExtents(Board, 1);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent extent = rowExtent(Board, r);
-    for (int c = extent.first; c <= extent.last; ++c) Board[r][c] = static_cast<std::int16_t>((r + c) % 7);
+    for (int c = extent.first; c <= extent.last; ++c)
+      Board[r][c] = static_cast<std::int16_t>((r + c) % 7);
   }
   Board[3][5] = 9;
   Board[6][7] = 25;
@@ -385,14 +388,15 @@ TEST_F(StorageFilesGame, TheAskFirstRule) {
       {1, true, "ASK.XGM", "key c\n", false, ""},
       {1, true, "ASK.XGM", "key Esc\n", false, ""},
       {1, true, "", "key y\ntype NEW\nkey Enter\n", true, "NEW.XGM"},
-      {1, true, "", "key y\nkey Esc\n", true, ""},  // a cancelled name goes on
+      {1, true, "", "key y\nkey Esc\n", true, ""},           // a cancelled name goes on
       {1, true, "a/b.XGM", "key y\nkey Enter\n", true, ""},  // so does a failed save
       {0, true, "ASK.XGM", "", true, ""},
       {1, false, "ASK.XGM", "", true, ""},
   };
   for (const AskCase& c : cases) {
     resetStorage();
-    for (const auto& entry : std::filesystem::directory_iterator(workFolder)) std::filesystem::remove(entry);
+    for (const auto& entry : std::filesystem::directory_iterator(workFolder))
+      std::filesystem::remove(entry);
     setUpGame(5, false);
     preferences.askSaveChange = c.askSaveChange;
     gameState.modified = c.modified;

@@ -134,8 +134,8 @@ TEST_F(StoragePrefsDialog, TheMarksFollowTheWorkingCopy) {
 }
 
 TEST_F(StoragePrefsDialog, SaveWritesTheWorkingCopyAndShowsSavedOkForASecond) {
-  for (const std::string& save : {std::string("key s\n"), std::string("key Alt+S\n"),
-                                  std::string(ClickSave)}) {
+  for (const std::string& save :
+       {std::string("key s\n"), std::string("key Alt+S\n"), std::string(ClickSave)}) {
     resetStorage();
     std::filesystem::remove(PreferencesFileName);
     scriptedLoad("key w\nkey f\n" + save);
@@ -156,7 +156,7 @@ TEST_F(StoragePrefsDialog, SaveWritesTheWorkingCopyAndShowsSavedOkForASecond) {
 
 TEST_F(StoragePrefsDialog, ASaveThatFailsSaysSoAndTheDialogGoesOn) {
   std::filesystem::create_directory(PreferencesFileName);  // no file can take its place
-  scriptedLoad("key s\n");  // the run ends while the message waits
+  scriptedLoad("key s\n");                                 // the run ends while the message waits
   EXPECT_THROW(preferencesDialog(), ProgramEnd);
   EXPECT_TRUE(screenShows("Can't save preferences."));
   EXPECT_LT(scriptedElapsedSeconds(), 1.0);  // no "Saved OK" second

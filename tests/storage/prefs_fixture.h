@@ -21,7 +21,8 @@
 // A new folder of its own as the current directory, from enter to leave.
 struct WorkFolder {
   void enter() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quarnex-prefs-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "quarnex-prefs-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     path = pattern;
     previousDirectory = std::filesystem::current_path();

@@ -151,7 +151,8 @@ TEST_F(StorageScoresShow, ShowsTheStoredRecord) {
     storeRecord(c.stored);
     gameState.boardNumber = Board;
     showUntilTheRunEnds();
-    EXPECT_EQ(screenTextAt(13, 25, 31), c.stored.name + std::string(31 - c.stored.name.size(), ' '));
+    EXPECT_EQ(screenTextAt(13, 25, 31),
+              c.stored.name + std::string(31 - c.stored.name.size(), ' '));
     EXPECT_EQ(screenTextAt(14, 25, 31), c.moves + std::string(31 - c.moves.size(), ' '));
     EXPECT_EQ(screenTextAt(15, 25, 31), c.time + std::string(31 - c.time.size(), ' '));
   }
@@ -176,7 +177,7 @@ TEST_F(StorageScoresShow, ANameOfOddBytesIsShownAsStored) {
   storeRecord({5, 6, odd});
   gameState.boardNumber = Board;
   showUntilTheRunEnds();
-  EXPECT_EQ(screenTextAt(13, 26, 3), "\r\n\b");  // as glyphs, not as line ends
+  EXPECT_EQ(screenTextAt(13, 26, 3), "\r\n\b");       // as glyphs, not as line ends
   EXPECT_EQ(screenTextAt(14, 25, 10), "Moves :  5");  // nothing moved the text
   EXPECT_EQ(scoreRecord.name, odd);
 }
@@ -200,10 +201,17 @@ TEST_F(StorageScoresShow, OkKeepsTheRecordAndEraseClearsIt) {
     std::string script;
     bool erased;
   } cases[] = {
-      {"key Esc\n", false},    {"key Enter\n", false},   {"key Ctrl+C\n", false},
-      {"key o\n", false},      {"key O\n", false},       {"key Alt+O\n", false},
-      {"click 411 262\n", false}, {"key e\n", true},     {"key E\n", true},
-      {"key Alt+E\n", true},   {"click 219 262\n", true},
+      {"key Esc\n", false},
+      {"key Enter\n", false},
+      {"key Ctrl+C\n", false},
+      {"key o\n", false},
+      {"key O\n", false},
+      {"key Alt+O\n", false},
+      {"click 411 262\n", false},
+      {"key e\n", true},
+      {"key E\n", true},
+      {"key Alt+E\n", true},
+      {"click 219 262\n", true},
       // Ignored: other keys, clicks off the buttons or on their edges.
       {"key x\nkey Space\nkey Up\nclick 300 262\nclick 374 262\nclick 50 50\nkey e\n", true},
       {"press 219 262\nrelease 300 262\nkey o\n", false},  // the release counts
@@ -216,8 +224,8 @@ TEST_F(StorageScoresShow, OkKeepsTheRecordAndEraseClearsIt) {
     showHighScore();
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.script;
     EXPECT_FALSE(screenValid) << c.script;
-    EXPECT_EQ(storedRecord(),
-              c.erased ? std::string(4, '\0') + std::string(30, ' ') : recordBytes({123, 75, "Alice"}))
+    EXPECT_EQ(storedRecord(), c.erased ? std::string(4, '\0') + std::string(30, ' ')
+                                       : recordBytes({123, 75, "Alice"}))
         << c.script;
   }
   // After Erase the next opening has nothing to show.

@@ -17,21 +17,22 @@ struct AltCase {
 
 TEST(DialogAltKeys, TranslatesAsTheTableSays) {
   const AltCase cases[] = {
-      {alt(21), "Y"},                       // Alt+Y
-      {alt(44), "Z"},                       // Alt+Z
-      {alt(16), "Q"},                       // first of the range
-      {alt(50), "M"},                       // last of the range
-      {alt(39), std::string(1, '\0')},      // Alt+; is no letter
-      {alt(26), std::string(1, '\0')},      // Alt+[ is no letter
-      {"a", "a"},                           // ordinary keys unchanged
+      {alt(21), "Y"},                   // Alt+Y
+      {alt(44), "Z"},                   // Alt+Z
+      {alt(16), "Q"},                   // first of the range
+      {alt(50), "M"},                   // last of the range
+      {alt(39), std::string(1, '\0')},  // Alt+; is no letter
+      {alt(26), std::string(1, '\0')},  // Alt+[ is no letter
+      {"a", "a"},                       // ordinary keys unchanged
       {"\r", "\r"},
       {"", ""},
-      {alt(15), alt(15)},                   // just outside the range
+      {alt(15), alt(15)},  // just outside the range
       {alt(51), alt(51)},
-      {alt(72), alt(72)},                   // Up arrow
+      {alt(72), alt(72)},  // Up arrow
   };
   for (const AltCase& c : cases) {
-    EXPECT_EQ(translateAltKey(c.key), c.expected) << "scan " << (c.key.size() == 2 ? int(c.key[1]) : -1);
+    EXPECT_EQ(translateAltKey(c.key), c.expected)
+        << "scan " << (c.key.size() == 2 ? int(c.key[1]) : -1);
   }
 }
 

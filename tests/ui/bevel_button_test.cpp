@@ -155,7 +155,8 @@ TEST_F(DialogButtons, DisabledButtonsAreGreyButThePushBevelKeepsItsColours) {
     EXPECT_EQ(ButtonTable[2].state, ButtonDisabled);
     EXPECT_EQ(ButtonTable[2].hotKey, 'S');
     // The label and its underline.
-    EXPECT_EQ(coloursIn(textLeft, textTop, textLeft + 8 * length - 1, textTop + 15), std::set<int>{8})
+    EXPECT_EQ(coloursIn(textLeft, textTop, textLeft + 8 * length - 1, textTop + 15),
+              std::set<int>{8})
         << "kind " << kind;
     EXPECT_EQ(pixelAt(8 * (1 + column) - 12, 16 * row - 3), 8);
     if (kind == PushButton) {
@@ -163,7 +164,8 @@ TEST_F(DialogButtons, DisabledButtonsAreGreyButThePushBevelKeepsItsColours) {
       EXPECT_EQ(pixelAt(b.left + 5, b.top), 15);
       EXPECT_EQ(pixelAt(b.left + 5, b.bottom), 8);
     } else {
-      EXPECT_EQ(coloursIn(8 * column - 34, textTop, 8 * column - 19, textTop + 15), std::set<int>{8})
+      EXPECT_EQ(coloursIn(8 * column - 34, textTop, 8 * column - 19, textTop + 15),
+                std::set<int>{8})
           << "kind " << kind;
     }
     EXPECT_EQ(screen.textColor, 15);

@@ -31,7 +31,8 @@ TEST(MenuSets, TitlesAndHotLettersAreThoseOfBothSets) {
     std::array<const char*, 4> titles;
     std::array<const char*, 4> letters;
   } sets[] = {
-      {PlayMenuSet, {"Quarnex", "Move", "Options", "Help"},
+      {PlayMenuSet,
+       {"Quarnex", "Move", "Options", "Help"},
        {"NB-Od-SA-E-x", "UR-Ad", "S-P-KM", "S-H"}},
       {EditMenuSet, {"Edit", "Board", "Grid", "Help"}, {"N-O-SA-P-C-x", "HV-LRUD", "HS", "H"}},
   };
@@ -150,11 +151,11 @@ TEST(MenuBarZone, BoundariesAndMenuNumbers) {
     bool inside;
     int menu;
   } cases[] = {
-      {50, 70, true, 0},   {100, 70, true, 1},  {460, 70, true, 5},  {50, 60, false, 0},
-      {50, 80, false, 0},  {50, 61, true, 0},   {50, 79, true, 0},   {40, 70, false, 0},
-      {41, 70, true, 0},   {65, 70, true, 0},   {66, 70, true, 1},   {161, 70, true, 1},
-      {162, 70, true, 2},  {257, 70, true, 2},  {258, 70, true, 3},  {353, 70, true, 3},
-      {354, 70, true, 4},  {449, 70, true, 4},  {450, 70, true, 5},  {469, 70, true, 5},
+      {50, 70, true, 0},   {100, 70, true, 1}, {460, 70, true, 5}, {50, 60, false, 0},
+      {50, 80, false, 0},  {50, 61, true, 0},  {50, 79, true, 0},  {40, 70, false, 0},
+      {41, 70, true, 0},   {65, 70, true, 0},  {66, 70, true, 1},  {161, 70, true, 1},
+      {162, 70, true, 2},  {257, 70, true, 2}, {258, 70, true, 3}, {353, 70, true, 3},
+      {354, 70, true, 4},  {449, 70, true, 4}, {450, 70, true, 5}, {469, 70, true, 5},
       {470, 70, false, 5},
   };
   for (const auto& c : cases) {

@@ -56,8 +56,8 @@ TEST_F(DialogMessageBox, DrawsTheBoxWithItsOkButton) {
 
 TEST_F(DialogMessageBox, AnyKeyOrAClickAnywhereClosesItAndPutsTheScreenBack) {
   const char* scripts[] = {
-      "key x\n",         "key Esc\n",        "key Alt+Q\n",    "key Up\n",
-      "click 5 5\n",     "click 320 265\n",  // on OK
+      "key x\n",         "key Esc\n",   "key Alt+Q\n",
+      "key Up\n",        "click 5 5\n", "click 320 265\n",  // on OK
       "click 639 479\n",
   };
   for (const char* script : scripts) {

@@ -23,10 +23,17 @@ int answerTo(const char* script) {
 
 TEST_F(DialogSaveQuestion, AnswersByKey) {
   const AnswerCase cases[] = {
-      {"key y\n", AnswerYes},     {"key Y\n", AnswerYes},     {"key Enter\n", AnswerYes},
-      {"key Ctrl+C\n", AnswerYes}, {"key Alt+Y\n", AnswerYes}, {"key n\n", AnswerNo},
-      {"key N\n", AnswerNo},      {"key Alt+N\n", AnswerNo},  {"key c\n", AnswerCancel},
-      {"key C\n", AnswerCancel},  {"key Esc\n", AnswerCancel},
+      {"key y\n", AnswerYes},
+      {"key Y\n", AnswerYes},
+      {"key Enter\n", AnswerYes},
+      {"key Ctrl+C\n", AnswerYes},
+      {"key Alt+Y\n", AnswerYes},
+      {"key n\n", AnswerNo},
+      {"key N\n", AnswerNo},
+      {"key Alt+N\n", AnswerNo},
+      {"key c\n", AnswerCancel},
+      {"key C\n", AnswerCancel},
+      {"key Esc\n", AnswerCancel},
       // Ignored keys first, then an answer.
       {"key x\nkey Space\nkey Up\nkey Alt+Q\nkey Tab\nkey Backspace\nkey n\n", AnswerNo},
   };

@@ -261,7 +261,7 @@ std::vector<png_byte> readPng(const fs::path& path, png_uint_32& width, png_uint
 TEST(FrameFiles, PngShowsThePaletteColoursScaledToEightBits) {
   resetScreen();
   screen.palette[0] = 0;
-  screen.palette[1] = 63;                   // red 63
+  screen.palette[1] = 63;                     // red 63
   screen.palette[2] = 40 * 256 + 20 * 65536;  // green 40, blue 20
   screen.pixels[20 * ScreenWidth + 10] = 1;
   screen.pixels[479 * ScreenWidth + 639] = 2;

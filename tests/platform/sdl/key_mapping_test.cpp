@@ -57,7 +57,10 @@ const KeyCase KeyCases[] = {
     {"pound sign is 156", text("\xC2\xA3"), "\x9C"},
     {"euro has no PC character", text("\xE2\x82\xAC"), ""},
     {"several characters at once", text("a\xC3\xA9z"), "a\x82z"},
-    {"malformed UTF-8 is dropped", text("\xFF" "b\xC3"), "b"},
+    {"malformed UTF-8 is dropped",
+     text("\xFF"
+          "b\xC3"),
+     "b"},
     // Keys without a character.
     {"Enter", keyDown(SDLK_RETURN), "\r"},
     {"keypad Enter", keyDown(SDLK_KP_ENTER), "\r"},
@@ -128,11 +131,8 @@ struct BoxCase {
 
 TEST(Letterbox, LargestWholeScaleCentred) {
   const BoxCase cases[] = {
-      {640, 480, {1, 0, 0}},
-      {1920, 1080, {2, 320, 60}},
-      {1280, 960, {2, 0, 0}},
-      {2560, 1440, {3, 320, 0}},
-      {1000, 500, {1, 180, 10}},
+      {640, 480, {1, 0, 0}},     {1920, 1080, {2, 320, 60}}, {1280, 960, {2, 0, 0}},
+      {2560, 1440, {3, 320, 0}}, {1000, 500, {1, 180, 10}},
   };
   for (const BoxCase& c : cases) {
     Letterbox box = letterboxFor(c.outputWidth, c.outputHeight);
@@ -150,8 +150,8 @@ struct PointCase {
 TEST(Letterbox, PointerMapsThroughTheBarsAndIsClamped) {
   const PointCase cases[] = {
       {100, 50, 640, 480, 640, 480, 100, 50},
-      {521, 161, 1920, 1080, 1920, 1080, 100, 50},    // scale 2, bars 320 and 60
-      {10, 10, 1920, 1080, 1920, 1080, 0, 0},         // on the top-left bars
+      {521, 161, 1920, 1080, 1920, 1080, 100, 50},     // scale 2, bars 320 and 60
+      {10, 10, 1920, 1080, 1920, 1080, 0, 0},          // on the top-left bars
       {1910, 1075, 1920, 1080, 1920, 1080, 639, 479},  // on the bottom-right bars
       {100, 50, 640, 480, 1280, 960, 100, 50},         // HiDPI: 2 output pixels a point
       {-5, 700, 640, 480, 640, 480, 0, 479},           // outside the window

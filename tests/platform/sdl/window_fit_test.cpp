@@ -21,10 +21,10 @@ TEST(WindowFit, TheLargestScaleWhoseDecoratedWindowFits) {
       {{1920, 1050}, {0, 0, 37, 0}, {}, 2},       // a panel and a tall title bar
       {{2560, 1400}, TypicalDecorations, {}, 2},  // 1440 rows do not fit 1400
       {{3840, 2120}, TypicalDecorations, {}, 4},
-      {{640, 480}, TypicalDecorations, {}, 1},    // too small: still 1
-      {{0, 0}, {}, {}, 1},                        // the area is unknown
-      {{1280, 1024}, TypicalDecorations, 3, 3},   // asked for
-      {{3840, 2120}, TypicalDecorations, 0, 1},   // asked for nonsense
+      {{640, 480}, TypicalDecorations, {}, 1},   // too small: still 1
+      {{0, 0}, {}, {}, 1},                       // the area is unknown
+      {{1280, 1024}, TypicalDecorations, 3, 3},  // asked for
+      {{3840, 2120}, TypicalDecorations, 0, 1},  // asked for nonsense
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
