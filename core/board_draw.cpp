@@ -5,9 +5,9 @@
 
 #include "core/board.h"
 #include "core/display_flags.h"
+#include "platform/floor_division.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "ui/floor_division.h"
 
 PixelPoint cellOrigin(int column, int row) {
   if (hexagonalGrid()) return {36 * column - 18 * row + 56, 32 * row + 65};

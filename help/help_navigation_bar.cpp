@@ -8,13 +8,13 @@
 
 #include "help/help_file.h"
 #include "help/help_pages.h"
+#include "platform/floor_division.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
-#include "ui/floor_division.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "platform/floor_division.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
-#include "ui/floor_division.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The loaded menu set and the bar drawn from it.
 #include "ui/menu_bar.h"
 
+#include "platform/floor_division.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
-#include "ui/floor_division.h"
 
 MenuBarState menuBarState;
 

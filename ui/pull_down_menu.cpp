@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/floor_division.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/screen.h"
@@ -15,7 +16,6 @@
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
 #include "ui/dialog_waits.h"
-#include "ui/floor_division.h"
 #include "ui/menu_bar.h"
 #include "ui/menus.h"
 
