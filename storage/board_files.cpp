@@ -3,6 +3,8 @@
 // trimmed to their cells; the editor goes on over the whole outline.
 #include "storage/board_files.h"
 
+#include <algorithm>
+
 #include "core/board.h"
 #include "storage/file_names.h"
 #include "storage/file_prompts.h"
@@ -14,39 +16,42 @@ namespace {
 
 // Each row's extent narrowed to its cells that are not void; returns the
 // number of pieces, which all lie inside the narrowed extents.
-int trimRowExtents() {
+int trimRowExtents(BoardGrid& board) {
   int pieces = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    trimRowExtent(Board, r);
-    const RowExtent extent = rowExtent(Board, r);
+    trimRowExtent(board, r);
+    const RowExtent extent = rowExtent(board, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (isPiece(Board[r][c])) ++pieces;
+      if (isPiece(board[r][c])) ++pieces;
     }
   }
   return pieces;
 }
 
-void writeBoardInfo() {
-  for (int r = 0; r <= LastCellRow; ++r) Board[r][InfoColumn] = 0;
-  Board[GridKindRow][InfoColumn] = gridKind;
-  gameState.pieceCount = trimRowExtents();
-  Board[PieceCountRow][InfoColumn] = static_cast<std::int16_t>(gameState.pieceCount);
+// The board as its file holds it; returns the number of pieces.
+int writeBoardInfo(BoardGrid& board) {
+  for (int r = 0; r <= LastCellRow; ++r) board[r][InfoColumn] = 0;
+  board[GridKindRow][InfoColumn] = gridKind;
+  const int pieces = trimRowExtents(board);
+  board[PieceCountRow][InfoColumn] = static_cast<std::int16_t>(pieces);
+  return pieces;
 }
 
 }  // namespace
 
 void saveBoard() {
   if (!takeSaveName("Save board as:", ".XBD")) return;
-  writeBoardInfo();
+  gameState.pieceCount = writeBoardInfo(Board);
   writeSavedFile(boardFileText(Board));
   setFullRowExtents(Board, gridKind);  // also after a failed write
 }
 
+// The file is made from a copy: the board being edited stays untouched.
 bool writeBoardQuietly(const std::string& name) {
-  writeBoardInfo();
-  const bool written = writeNamedFile(name, boardFileText(Board));
-  setFullRowExtents(Board, gridKind);
-  return written;
+  BoardGrid board;
+  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &board[0][0]);
+  writeBoardInfo(board);
+  return writeNamedFile(name, boardFileText(board));
 }
 
 bool confirmDiscardBoard() {

@@ -10,8 +10,9 @@
 void saveBoard();
 
 // Writes the Board being edited under `name` (a short name) as saveBoard
-// does, with no question and no message, and leaves `modified` alone;
-// false when the file could not be written.
+// does, with no question and no message, and leaves the board and the
+// editor exactly as they were (`modified` included); false when the file
+// could not be written.
 bool writeBoardQuietly(const std::string& name);
 
 // The editor's "Save before proceding?" before a command discards a

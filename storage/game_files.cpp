@@ -24,21 +24,24 @@ namespace {
 
 constexpr int NoBestYet = 1000;
 
-void setInfo(InfoRow row, int value) { Board[row][InfoColumn] = static_cast<std::int16_t>(value); }
+void setInfo(BoardGrid& board, InfoRow row, int value) {
+  board[row][InfoColumn] = static_cast<std::int16_t>(value);
+}
 
-// The elapsed time as the game clock shows it.
-void writeGameHeader() {
+// The game's counters in `board`'s info column, with the elapsed time as
+// the game clock shows it.
+void writeGameHeader(BoardGrid& board) {
   const GameState& g = gameState;
   const ClockFace elapsed = clockFace();
-  setInfo(GridKindRow, gridKind);
-  setInfo(PieceCountRow, g.pieceCount);
-  setInfo(MoveCountRow, g.moveCount);
-  setInfo(UndoCountRow, moveHistory.undoCount);
-  setInfo(RedoCountRow, moveHistory.redoCount);
-  setInfo(BoardNumberRow, g.boardNumber);
-  setInfo(CorrectCountRow, g.correctCount);
-  setInfo(MinutesRow, elapsed.minutes);
-  setInfo(SecondsRow, elapsed.seconds);
+  setInfo(board, GridKindRow, gridKind);
+  setInfo(board, PieceCountRow, g.pieceCount);
+  setInfo(board, MoveCountRow, g.moveCount);
+  setInfo(board, UndoCountRow, moveHistory.undoCount);
+  setInfo(board, RedoCountRow, moveHistory.redoCount);
+  setInfo(board, BoardNumberRow, g.boardNumber);
+  setInfo(board, CorrectCountRow, g.correctCount);
+  setInfo(board, MinutesRow, elapsed.minutes);
+  setInfo(board, SecondsRow, elapsed.seconds);
 }
 
 void copyGrid(const BoardGrid& from, BoardGrid& to) {
@@ -108,13 +111,15 @@ bool readBoardNamed(const std::string& name, BoardGrid& grid) {
 
 void saveGame() {
   if (!takeSaveName("Save game as:", ".XGM")) return;
-  writeGameHeader();
+  writeGameHeader(Board);
   writeSavedFile(gameFileText(gameInPlay()));
 }
 
+// The header goes into the copy only: the game goes on untouched.
 bool writeGameQuietly(const std::string& name) {
-  writeGameHeader();
-  return writeNamedFile(name, gameFileText(gameInPlay()));
+  SavedGame game = gameInPlay();
+  writeGameHeader(game.board);
+  return writeNamedFile(name, gameFileText(game));
 }
 
 void openGame() {

@@ -29,8 +29,9 @@ void openBoard();
 void saveGame();
 
 // Writes the game in play under `name` (a short name) as Save does, with
-// no question and no message, and leaves `modified` alone; false when the
-// file could not be written.
+// no question and no message, and leaves the game exactly as it was
+// (`modified`, the file names and the Board included); false when the file
+// could not be written.
 bool writeGameQuietly(const std::string& name);
 
 // "Save before proceding?": 1 Yes (the game was offered for saving), 2 Cancel,

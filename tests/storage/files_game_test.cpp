@@ -15,6 +15,7 @@
 
 #include "core/builtin_boards.h"
 #include "platform/clock_random.h"
+#include "platform/screen.h"
 #include "storage/board_files.h"
 #include "storage/game_file_format.h"
 #include "tests/storage/files_fixture.h"
@@ -336,6 +337,42 @@ TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   EXPECT_EQ(gameState.pieceCount, 77 - 8 - 3 - 2);
   const RowExtent empty = rowExtent(TargetBoard, 4);
   EXPECT_GT(empty.first, empty.last);
+}
+
+// The rescue's writes: the same bytes as Save and Save board, and the game
+// or board goes on as it was, still changed, under its old name.
+TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
+  const struct {
+    const char* what;
+    void (*setUp)();
+    bool (*writeQuietly)(const std::string&);
+    void (*save)();
+    const char* extension;
+  } cases[] = {
+      {"a game", [] { setUpGame(5, false); }, writeGameQuietly, saveGame, ".XGM"},
+      {"a game of a board file", [] { setUpGame(firstHexagonalBoard(), true); }, writeGameQuietly,
+       saveGame, ".XGM"},
+      {"an editor board", setUpEditorBoard, writeBoardQuietly, saveBoard, ".XBD"},
+  };
+  for (const auto& c : cases) {
+    resetStorage();
+    c.setUp();
+    currentFileName = fileName = std::string("OLD") + c.extension;
+    const Puzzle puzzleBefore = puzzle;
+    const UndoRedoLists listsBefore = moveHistory;
+    const std::uint32_t drawingsBefore = screen.changeCount;
+    const std::string quiet = std::string("QUIET") + c.extension;
+    EXPECT_TRUE(c.writeQuietly(quiet)) << c.what;
+    EXPECT_TRUE(puzzle == puzzleBefore) << c.what;
+    EXPECT_TRUE(moveHistory == listsBefore) << c.what;
+    EXPECT_EQ(currentFileName, std::string("OLD") + c.extension) << c.what;
+    EXPECT_EQ(fileName, std::string("OLD") + c.extension) << c.what;
+    EXPECT_EQ(screen.changeCount, drawingsBefore) << c.what;  // nothing was drawn
+
+    fileName = "SAVED";
+    c.save();
+    EXPECT_EQ(fileBytes(quiet), fileBytes(std::string("SAVED") + c.extension)) << c.what;
+  }
 }
 
 TEST_F(StorageFilesGame, AFailedBoardOpenEmptiesTheNameAndKeepsTheTarget) {
