@@ -1,10 +1,11 @@
 // The seam between the game and the machine it runs on. The platform model
 // (frame, palette, key buffer, pointer state, sound queue) is plain code in
 // platform/; a host only moves data in and out of it. Exactly one host is
-// linked into each program: platform/sdl for the game, platform/scripted for
-// the tests and quarnex-replay. There is no runtime switch.
+// linked into each program: platform/sdl for the game, platform/web for the
+// browser, platform/scripted for the tests and quarnex-replay. There is no
+// runtime switch.
 //
-// A host follows four rules:
+// A host follows five rules:
 // * Waiting: when pump is called with `idle` and nothing is waiting, it
 //   blocks until the next input event or the program's wake deadline
 //   (platform/wake_deadline.h), whichever comes first, and with no
@@ -18,9 +19,12 @@
 // * A close request (the window's close button) calls the close handler
 //   from inside pump and goes on after it returns: the program asks its
 //   question over whatever shows and carries on where it was.
-// * A request to end at once (a signal, the page going away) calls the
-//   end handler from inside pump or sleep, which ends the program without
-//   a question.
+// * A request to end at once (a signal) calls the end handler from inside
+//   pump or sleep, which ends the program without a question.
+// * A warning that the host may be stopped without notice (the browser's
+//   page hidden, which a browser may then discard) calls the keep handler
+//   from inside the next pump, never from inside a handler it called; pump
+//   goes on when it returns.
 #pragma once
 
 namespace host {
@@ -70,5 +74,10 @@ bool filesChanged();
 // (the start-up value), or when it returns, pump throws
 // ProgramEnd{128 + signal}.
 void setEndHandler(void (*handler)(int signal));
+
+// What a warning that the host may be stopped without notice does: the
+// handler keeps the player's changed work and returns, changing nothing the
+// player sees. Without one (nullptr, the start-up value) nothing happens.
+void setKeepHandler(void (*handler)());
 
 }  // namespace host

@@ -1,14 +1,18 @@
-// Ending on a signal: the game in play (Playing) or the board being edited
-// (Editing), when changed, goes through the same safe write as Save, then
-// the program ends. The screen is left as it is: no dialog may show.
+// Ending on a signal, and keeping the work when the browser may discard the
+// page: the game in play (Playing) or the board being edited (Editing),
+// when changed, goes through the same safe write as Save. The screen is
+// left as it is: no dialog may show.
 #include "shell/end_request.h"
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <optional>
 #include <string>
 
 #include "core/board.h"
 #include "platform/control_flow.h"
+#include "platform/errors.h"
 #include "platform/screen.h"
 #include "shell/program.h"
 #include "storage/board_files.h"
@@ -25,26 +29,33 @@ std::string signalName(int signal) {
   }
 }
 
-void reportRescue(int signal, const char* what, const char* name, bool written) {
+// What was rescued: which work, under which name, and whether the write
+// went through.
+struct Rescue {
+  const char* what;
+  const char* name;
+  bool written;
+};
+
+void reportRescue(int signal, const Rescue& rescue) {
   std::string reason = signalName(signal);
-  if (written)
+  if (rescue.written)
     std::fprintf(stderr, "quarnex: ended by %s; the changed %s was saved in %s\n", reason.c_str(),
-                 what, name);
+                 rescue.what, rescue.name);
   else
     std::fprintf(stderr, "quarnex: ended by %s; the changed %s could not be saved in %s\n",
-                 reason.c_str(), what, name);
+                 reason.c_str(), rescue.what, rescue.name);
 }
 
-void rescueChangedWork(int signal) {
-  if (!gameState.modified) return;
+// The rescue file of a changed game or board, written quietly; nothing when
+// nothing of the player's is open or it is unchanged.
+std::optional<Rescue> rescueChangedWork() {
+  if (!gameState.modified) return std::nullopt;
   switch (activeAppState()) {
-    case AppState::Playing:
-      reportRescue(signal, "game", RescueGameName, writeGameQuietly(RescueGameName));
-      break;
+    case AppState::Playing: return Rescue{"game", RescueGameName, writeGameQuietly(RescueGameName)};
     case AppState::Editing:
-      reportRescue(signal, "board", RescueBoardName, writeBoardQuietly(RescueBoardName));
-      break;
-    default: break;  // nothing of the player's is open
+      return Rescue{"board", RescueBoardName, writeBoardQuietly(RescueBoardName)};
+    default: return std::nullopt;  // nothing of the player's is open
   }
 }
 
@@ -52,11 +63,18 @@ void rescueChangedWork(int signal) {
 
 void endOnRequest(int signal) {
   try {
-    rescueChangedWork(signal);
+    if (std::optional<Rescue> rescue = rescueChangedWork()) reportRescue(signal, *rescue);
   } catch (...) {  // a failed write of any kind: the program still ends
     std::fprintf(stderr, "quarnex: ended by %s; the changed work could not be saved\n",
                  signalName(signal).c_str());
   }
   setScreenMode(ScreenMode::Text);
   throw ProgramEnd{128 + signal};
+}
+
+void keepChangedWork() {
+  try {
+    rescueChangedWork();
+  } catch (const std::exception&) {  // the work was not kept; the game goes on all the same
+  } catch (const GameError&) {}
 }

@@ -2,6 +2,8 @@
 // shutting down, a kill, Ctrl+C in the terminal. Nobody may be there to
 // answer a question, so none is asked; a changed game or board is kept in
 // a rescue file in the game's folder instead, openable like any other.
+// The browser's warning that the page may be discarded (it was hidden)
+// keeps the same rescue file and goes on as if nothing had happened.
 #pragma once
 
 inline constexpr const char* RescueGameName = "RESCUE.XGM";
@@ -11,3 +13,9 @@ inline constexpr const char* RescueBoardName = "RESCUE.XBD";
 // on stderr saying where it went), closes the display and ends the program
 // (ProgramEnd with 128 + signal). Nothing else is written.
 [[noreturn]] void endOnRequest(int signal);
+
+// The keep handler (host::setKeepHandler): writes the rescue file when
+// there is something to rescue and returns. Nothing is printed, drawn or
+// played, and the game or board goes on exactly as it was, still changed;
+// a write that fails is tried again at the next warning.
+void keepChangedWork();

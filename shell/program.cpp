@@ -262,6 +262,7 @@ AppState activeAppState() { return activeState; }
 int runProgram() {
   host::setCloseHandler(answerCloseRequest);
   host::setEndHandler(endOnRequest);
+  host::setKeepHandler(keepChangedWork);
   activeState = AppState::Starting;
   programState.closeQuestionShowing = false;
   try {

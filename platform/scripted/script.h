@@ -14,6 +14,8 @@
 //   dump FILE.att     the screen's attributes, 307200 bytes
 //   close             the window's close button
 //   signal NAME       a request to end at once: TERM, INT or HUP
+//   hide              the page hidden: a warning that the host may be
+//                     stopped without notice (the keep handler)
 //
 // A line starting with # is a comment, and so is everything from a word
 // starting with # after a command's arguments. `type` takes the rest of its
@@ -27,7 +29,20 @@
 #include <string_view>
 #include <vector>
 
-enum class ScriptAction { Type, Key, Click, Press, Release, Move, Wait, Shot, Dump, Close, Signal };
+enum class ScriptAction {
+  Type,
+  Key,
+  Click,
+  Press,
+  Release,
+  Move,
+  Wait,
+  Shot,
+  Dump,
+  Close,
+  Signal,
+  Hide
+};
 
 struct ScriptCommand {
   ScriptAction action;

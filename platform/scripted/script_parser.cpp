@@ -147,6 +147,10 @@ ScriptCommand command(const Line& line, const std::vector<std::string_view>& wor
     return {ScriptAction::Close, {}, 0, 0, 0, line.number};
   }
   if (name == "signal") return signalCommand(line, words);
+  if (name == "hide") {
+    expectWords(line, words, 0);
+    return {ScriptAction::Hide, {}, 0, 0, 0, line.number};
+  }
   throw ScriptError(line.number, "unknown command '" + std::string(name) + "'");
 }
 

@@ -38,6 +38,8 @@ struct ScriptedHost {
   void (*closeHandler)() = nullptr;
   std::string failureShown;
   void (*endHandler)(int) = nullptr;
+  void (*keepHandler)() = nullptr;
+  bool keeping = false;  // inside the keep handler
 };
 
 ScriptedHost state;
@@ -54,6 +56,7 @@ int currentLine() {
 }
 
 void countCall() {
+  if (state.keeping) endStuck("the program polled while keeping its work");
   if (++state.callsWithoutProgress > state.options.maxPollsWithoutProgress)
     endStuck("the program polled " + std::to_string(state.options.maxPollsWithoutProgress) +
              " times without the script moving on");
@@ -113,6 +116,13 @@ void requestClose() {
   throw ProgramEnd{128 + signal};
 }
 
+void warnOfStop() {
+  if (!state.keepHandler) return;
+  state.keeping = true;
+  state.keepHandler();
+  state.keeping = false;
+}
+
 // Delivers one step of an event command.
 void deliverEvent(const ScriptCommand& c) {
   noteInputActivity();
@@ -160,7 +170,7 @@ bool playScript(bool idle) {
   while (state.next < state.commands.size()) {
     const ScriptCommand& c = state.commands[state.next];
     bool needsIdle = c.action == ScriptAction::Shot || c.action == ScriptAction::Dump ||
-                     c.action == ScriptAction::Wait;
+                     c.action == ScriptAction::Wait || c.action == ScriptAction::Hide;
     if (needsIdle && !idle) return false;
     if (c.action == ScriptAction::Wait) {
       bool over = waitStep(c);
@@ -172,6 +182,11 @@ bool playScript(bool idle) {
       ScriptCommand shot = c;  // the hook may end the run; the command is done first
       finishCommand();
       state.options.onShot(shot);
+      continue;
+    }
+    if (c.action == ScriptAction::Hide) {
+      finishCommand();
+      warnOfStop();
       continue;
     }
     if (c.action == ScriptAction::Shot || c.action == ScriptAction::Dump) {
@@ -253,5 +268,7 @@ void showFailure(const char* message) { state.failureShown = message; }
 bool filesChanged() { return state.options.filesKept; }
 
 void setEndHandler(void (*handler)(int)) { state.endHandler = handler; }
+
+void setKeepHandler(void (*handler)()) { state.keepHandler = handler; }
 
 }  // namespace host

@@ -6,8 +6,11 @@
 // close, signal) is delivered at a poll where the program is idle (waiting
 // for input), or at the first poll after a host::sleep, so a paced
 // sequence can be stopped by a press. A click is three steps (move, press, release), one a poll.
-// `shot`, `dump` and `wait` act only at idle polls, when the program has
-// reacted to everything before them. `wait` lets the clock run one step of
+// `shot`, `dump`, `wait` and `hide` act only at idle polls, when the
+// program has reacted to everything before them. `hide` calls the keep
+// handler there and takes no poll of its own, so to the program it is
+// nothing; the handler must not poll (that ends the run with
+// ScriptedStuckExitCode). `wait` lets the clock run one step of
 // 0.05 s at each idle poll, so the program runs between steps as it would
 // between a real host's wakeups; the program's wake deadline
 // (wake_deadline.h) is taken at the first step at or past it. A waiting

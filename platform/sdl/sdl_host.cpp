@@ -275,5 +275,6 @@ void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
 
 bool filesChanged() { return true; }
 void setEndHandler(void (*handler)(int)) { hostState.endHandler = handler; }
+void setKeepHandler(void (*)()) {}  // the desktop hears of its end only by the end signals
 
 }  // namespace host

@@ -125,6 +125,8 @@ void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
 // A tab that closes takes no program with it that could be asked to end.
 void setEndHandler(void (*)(int)) {}
 
+void setKeepHandler(void (*)()) {}
+
 bool filesChanged() { return quarnex_store_saves() != 0; }
 
 void showFailure(const char* message) { quarnex_show_failure(message); }

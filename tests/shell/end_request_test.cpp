@@ -1,6 +1,7 @@
 // Ending on a signal: no question, a changed game or board in its rescue
 // file (openable with Open...), one line on stderr, nothing else written;
-// and the signal handler itself, which only takes note.
+// the signal handler itself, which only takes note; and the hidden page's
+// keep, which writes the same rescue file and changes nothing else.
 #include <poll.h>
 
 #include <algorithm>
@@ -11,8 +12,12 @@
 #include <string>
 
 #include "core/board.h"
+#include "core/undo_lists.h"
+#include "editor/editor_loop.h"
 #include "platform/end_signals.h"
 #include "platform/screen.h"
+#include "platform/sound_queue.h"
+#include "shell/end_request.h"
 #include "shell/program.h"
 #include "storage/game_file_format.h"
 #include "storage/game_files.h"
@@ -88,6 +93,130 @@ TEST_F(EndRequest, TheRescuedGameOpensLikeAnyOther) {
   EXPECT_EQ(gameState.moveCount, 1);
   for (int r = FirstCellRow; r <= LastCellRow; ++r)
     for (int c = 0; c < InfoColumn; ++c) EXPECT_EQ(Board[r][c], played[r][c]) << r << "," << c;
+}
+
+// Everything a hide could change that the player would notice, or that the
+// game would save: the state structs, the screen and its drawings, the
+// sound and the time.
+struct RunEnd {
+  int exitCode;
+  Puzzle puzzle;
+  UndoRedoLists lists;
+  GameFileNames names;
+  EditorState editor;
+  Screen screen;  // its change count is the number of drawings in the run
+  std::vector<QueuedSound> sounds;
+  double seconds;
+  std::size_t commandsLeft;
+};
+
+template <typename Run>
+RunEnd runEnd(Run run) {
+  const std::uint32_t drawingsBefore = ::screen.changeCount;
+  const int exitCode = run();
+  RunEnd end{exitCode,
+             puzzle,
+             moveHistory,
+             gameFileNames,
+             editorState,
+             ::screen,
+             takeSoundLog(),
+             scriptedElapsedSeconds(),
+             scriptedCommandsLeft()};
+  end.screen.changeCount -= drawingsBefore;
+  return end;
+}
+
+void expectSameRun(const RunEnd& a, const RunEnd& b, const char* what) {
+  EXPECT_EQ(a.exitCode, b.exitCode) << what;
+  EXPECT_TRUE(a.puzzle == b.puzzle) << what;
+  EXPECT_TRUE(a.lists == b.lists) << what;
+  EXPECT_TRUE(a.names == b.names) << what;
+  EXPECT_TRUE(a.editor == b.editor) << what;
+  EXPECT_TRUE(a.screen == b.screen) << what;  // the frame and its change count
+  ASSERT_EQ(a.sounds.size(), b.sounds.size()) << what;
+  for (std::size_t k = 0; k < a.sounds.size(); ++k) {
+    EXPECT_EQ(a.sounds[k].frequency, b.sounds[k].frequency) << what << " " << k;
+    EXPECT_EQ(a.sounds[k].seconds, b.sounds[k].seconds) << what << " " << k;
+  }
+  EXPECT_EQ(a.seconds, b.seconds) << what;
+  EXPECT_EQ(a.commandsLeft, b.commandsLeft) << what;
+}
+
+bool sameCells(const BoardGrid& a, const BoardGrid& b) {
+  for (int r = FirstCellRow; r <= LastCellRow; ++r)
+    for (int c = 0; c < InfoColumn; ++c)
+      if (a[r][c] != b[r][c]) return false;
+  return true;
+}
+
+// The rescue holds the game as it stands: board, target and counters.
+void expectRescuedGame(const fs::path& file, const char* what) {
+  std::ifstream in(file, std::ios::binary);
+  SavedGame game;
+  ASSERT_TRUE(readGameFile(in, game)) << what;
+  EXPECT_TRUE(sameCells(game.board, Board)) << what;
+  EXPECT_EQ(infoValue(game.board, GridKindRow), gridKind) << what;
+  EXPECT_EQ(infoValue(game.board, PieceCountRow), gameState.pieceCount) << what;
+  EXPECT_EQ(infoValue(game.board, MoveCountRow), gameState.moveCount) << what;
+  EXPECT_EQ(infoValue(game.board, CorrectCountRow), gameState.correctCount) << what;
+  EXPECT_EQ(infoValue(game.board, BoardNumberRow), gameState.boardNumber) << what;
+  EXPECT_EQ(game.lists.undoCount, moveHistory.undoCount) << what;
+  EXPECT_EQ(game.lists.redoCount, moveHistory.redoCount) << what;
+  EXPECT_GT(gameState.moveCount, 0) << what;
+}
+
+void expectRescuedBoard(const fs::path& file, const char* what) {
+  std::ifstream in(file, std::ios::binary);
+  BoardGrid board;
+  ASSERT_TRUE(readBoardFile(in, board)) << what;
+  EXPECT_TRUE(sameCells(board, Board)) << what;
+  EXPECT_EQ(infoValue(board, GridKindRow), gridKind) << what;
+  EXPECT_EQ(infoValue(board, PieceCountRow), 1) << what;
+}
+
+// The page hidden: a run with `hide` ends exactly as the same run without
+// it, with nothing on stderr, and leaves the rescue file when the work had
+// changed; the game or board is still changed afterwards.
+TEST_F(EndRequest, AHiddenPageKeepsTheChangedWorkAndChangesNothingElse) {
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* rescue;  // nullptr: nothing to keep
+  } cases[] = {
+      {"a changed game", ChangedGame, "RESCUE.XGM"},
+      {"a changed game under a dialog", ChangedGame + "key Alt+O\ntype p\n", "RESCUE.XGM"},
+      {"a changed game at the close question", ChangedGame + "close\n", "RESCUE.XGM"},
+      {"a changed board", ChangedBoard, "RESCUE.XBD"},
+      {"an unchanged game", std::string(PastTheTitle) + "key Enter\nwait 2\n", nullptr},
+      {"an unchanged board", std::string(PastTheTitle) + "key E\n", nullptr},
+      {"the selection screen", std::string(PastTheTitle), nullptr},
+      {"the title", "", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::string after = "wait 1.5\ndump after.att\n";
+    const RunEnd plain = runEnd([&] { return run(c.script + after); });
+    fs::remove(folder / "after.att");
+    ::testing::internal::CaptureStderr();
+    const RunEnd hidden = runEnd([&] { return run(c.script + "hide\n" + after); });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.what;
+    expectSameRun(plain, hidden, c.what);
+    EXPECT_EQ(filesIn(folder), c.rescue ? 4 : 3) << c.what;  // data files, dump, rescue
+    EXPECT_EQ(gameState.modified, c.rescue != nullptr) << c.what;
+    if (c.rescue && std::string(c.rescue) == "RESCUE.XGM")
+      expectRescuedGame(folder / c.rescue, c.what);
+    if (c.rescue && std::string(c.rescue) == "RESCUE.XBD")
+      expectRescuedBoard(folder / c.rescue, c.what);
+    if (c.rescue) fs::remove(folder / c.rescue);
+    fs::remove(folder / "after.att");
+  }
+}
+
+// A second hide after more moves keeps the game as it stands then.
+TEST_F(EndRequest, EachHideKeepsTheGameAsItStandsThen) {
+  run(ChangedGame + "hide\nclick 170 177\nwait 1\nhide\n");
+  EXPECT_EQ(gameState.moveCount, 2);
+  expectRescuedGame(folder / RescueGameName, "after two moves");
 }
 
 TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {

@@ -69,6 +69,7 @@ const GoodLine GoodLines[] = {
     {"signal TERM", ScriptAction::Signal, "", 15},
     {"signal int", ScriptAction::Signal, "", 2},
     {"signal HUP # logout", ScriptAction::Signal, "", 1},
+    {"hide", ScriptAction::Hide, ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScriptGoodLine, ::testing::ValuesIn(GoodLines));
@@ -142,6 +143,7 @@ const BadLine BadLines[] = {
     {"close now", 1, "takes 0 arguments"},
     {"signal KILL", 1, "unknown signal"},
     {"signal", 1, "takes 1 argument"},
+    {"hide page", 1, "takes 0 arguments"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ScriptBadLine, ::testing::ValuesIn(BadLines));

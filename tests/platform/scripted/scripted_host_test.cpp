@@ -245,6 +245,39 @@ TEST_F(ScriptedHost, CloseEndsTheRunUnlessAHandlerIsInstalled) {
   EXPECT_EQ(takeKeys(), "a");
 }
 
+int keepCalls = 0;
+
+// `hide` is no event: it waits for an idle poll like `shot`, calls the keep
+// handler there and lets the same poll go on with the next command.
+TEST_F(ScriptedHost, HideCallsTheKeepHandlerAtAnIdlePollAndTakesNoPoll) {
+  keepCalls = 0;
+  host::setKeepHandler([] { ++keepCalls; });
+  scriptedLoad("hide\nkey a\n");
+  for (int i = 0; i < 3; ++i) busyPoll();
+  EXPECT_EQ(keepCalls, 0);
+  idlePoll();
+  EXPECT_EQ(keepCalls, 1);
+  EXPECT_EQ(takeKeys(), "a");
+  EXPECT_EQ(scriptedElapsedSeconds(), 0);
+
+  scriptedReset();  // no handler: nothing happens, and the script runs out
+  scriptedLoad("hide\n");
+  EXPECT_EQ(endCode(idlePoll), 0);
+}
+
+TEST_F(ScriptedHost, AKeepHandlerThatPollsEndsTheRun) {
+  const struct {
+    const char* what;
+    void (*handler)();
+  } cases[] = {{"a poll", [] { host::pump(false); }}, {"a sleep", [] { host::sleep(0.1); }}};
+  for (const auto& c : cases) {
+    scriptedReset();
+    host::setKeepHandler(c.handler);
+    scriptedLoad("hide\nkey a\n");
+    EXPECT_EQ(endCode(idlePoll), ScriptedStuckExitCode) << c.what;
+  }
+}
+
 // Reads a PNG back as 8-bit RGB.
 std::vector<png_byte> readPng(const fs::path& path, png_uint_32& width, png_uint_32& height) {
   png_image image{};
