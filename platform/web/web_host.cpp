@@ -8,6 +8,12 @@
 // player does something, the page is shown again, or something is due: the
 // program's wake deadline or the audio's upkeep. With none of these it
 // waits until an event, with no timer at all.
+//
+// A browser may discard a hidden page without telling it, so the page's
+// being hidden is a warning: the next pump calls the keep handler, which
+// keeps the player's changed work in IndexedDB while the page still runs.
+// Never from inside the page's event handler, where the program's stack is
+// put aside.
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
@@ -35,6 +41,8 @@ struct Host {
   bool displayOpen = false;
   double lastWait = 0;  // seconds, emscripten_get_now's clock
   void (*closeHandler)() = nullptr;
+  void (*keepHandler)() = nullptr;
+  bool keeping = false;  // inside the keep handler: a pump there does not call it again
 };
 
 Host hostState;
@@ -56,6 +64,13 @@ double secondsUntilSomethingIsDue() {
   if (wakeDeadlineSet())
     due = std::min(due, secondsUntilWakeDeadline(host::secondsSinceMidnight()));
   return due;
+}
+
+void keepWorkWhenHidden() {
+  if (hostState.keeping || !quarnex_take_hide() || !hostState.keepHandler) return;
+  hostState.keeping = true;
+  hostState.keepHandler();
+  hostState.keeping = false;
 }
 
 void takeWakeDeadlineWhenDue() {
@@ -96,6 +111,7 @@ void pump(bool idle) {
   serviceAudio();
   presentIfChanged(false);
   takeWakeDeadlineWhenDue();
+  keepWorkWhenHidden();
 }
 
 double secondsSinceMidnight() { return quarnex_seconds_since_midnight(); }
@@ -125,7 +141,7 @@ void setCloseHandler(void (*handler)()) { hostState.closeHandler = handler; }
 // A tab that closes takes no program with it that could be asked to end.
 void setEndHandler(void (*)(int)) {}
 
-void setKeepHandler(void (*)()) {}
+void setKeepHandler(void (*handler)()) { hostState.keepHandler = handler; }
 
 bool filesChanged() { return quarnex_store_saves() != 0; }
 

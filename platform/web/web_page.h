@@ -17,9 +17,13 @@ void quarnex_show_cursor(int shown);
 
 // Returns after `milliseconds` (never, when negative: only an event ends
 // it), or earlier when a key, the pointer or a touch reaches the page or
-// the page is shown again. The program's stack is put aside meanwhile, so
-// the browser is free.
+// the page is shown again or hidden. The program's stack is put aside
+// meanwhile, so the browser is free.
 void quarnex_wait(double milliseconds);
+
+// 1 once after the page was hidden (or left), when the browser may discard
+// it without another word; 0 otherwise.
+int quarnex_take_hide();
 
 // Seconds since local midnight, from the page's clock.
 double quarnex_seconds_since_midnight();

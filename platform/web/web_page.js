@@ -1,13 +1,14 @@
 // The page's side of the web host (declared in web_page.h): the canvas and
 // its fitting to the page, the player's keys, pointer and touches, the waits
-// those events (and the page being shown again) end early, Web Audio, full
-// screen, and the saved-files folder kept in IndexedDB.
+// those events (and the page being shown again or hidden) end early, Web
+// Audio, full screen, and the saved-files folder kept in IndexedDB.
 mergeInto(LibraryManager.library, {
   $QuarnexPage: {
     canvas: null,
     context: null,
     image: null,
     resume: null,     // ends the program's current wait; null when it runs
+    hidden: false,    // the page was hidden since the program last looked
     audio: null,      // the AudioContext, from the first key or click on
     audioState: 0,    // see quarnex_audio_state
     audioWokenAt: 0,
@@ -113,9 +114,17 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('fullscreenchange', page.fit);
     // A hidden page's timers are held back, by a minute at a time after a
     // while: shown again, the program catches up at once (the play clock).
+    // A hidden page may be discarded without a word, so the program is
+    // woken to keep the player's work while it can (quarnex_take_hide).
+    var noteHide = function() {
+      page.hidden = true;
+      page.wake();
+    };
     document.addEventListener('visibilitychange', function() {
       if (document.visibilityState === 'visible') page.wake();
+      else noteHide();
     });
+    window.addEventListener('pagehide', noteHide);
     canvas.addEventListener('keydown', page.onKeyDown);
     ['pointerdown', 'pointermove', 'pointerup', 'pointercancel'].forEach(function(type) {
       canvas.addEventListener(type, page.onPointer);
@@ -169,6 +178,13 @@ mergeInto(LibraryManager.library, {
       page.resume = resume;
       if (milliseconds >= 0) timer = setTimeout(resume, milliseconds);
     });
+  },
+
+  quarnex_take_hide__deps: ['$QuarnexPage'],
+  quarnex_take_hide: function() {
+    var hidden = QuarnexPage.hidden;
+    QuarnexPage.hidden = false;
+    return hidden ? 1 : 0;
   },
 
   quarnex_seconds_since_midnight: function() {

@@ -1,9 +1,11 @@
 // The browser build end to end in headless Chromium: the title, board 1
 // started by key, a move by a click and one by a tap on a handle, full
-// screen by Alt+Enter, Save As through the name entry, and after a reload
-// the saved game opened with the same board and counters. Any page error
-// or console error fails it. Serves build-web on a free port of 127.0.0.1
-// and always ends: everything has a timeout.
+// screen by Alt+Enter, the page hidden (the changed game kept in
+// RESCUE.XGM, nothing else changed), Save As through the name entry, and
+// after a reload the saved game and the rescued one opened with the same
+// board and counters. Any page error or console error fails it. Serves
+// build-web on a free port of 127.0.0.1 and always ends: everything has a
+// timeout.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { clickScreen, launchBrowser, pixel, pixels, settle, tapScreen, waitForGame,
@@ -13,6 +15,7 @@ import { startServer } from './static_server.mjs';
 const OverallTimeoutMs = 120000;
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const SaveName = 'WEBTEST';
+const RescueName = 'RESCUE';
 
 // The balls of the title, each at a point off its highlight.
 const TitleBalls = [
@@ -62,6 +65,58 @@ async function savedNames(page) {
       keys.onerror = () => reject(keys.error);
     };
   }));
+}
+
+// A name appears in IndexedDB within `timeoutMs`.
+async function appearsInStore(page, name, timeoutMs = 5000) {
+  for (const start = Date.now(); Date.now() - start < timeoutMs;) {
+    if ((await savedNames(page)).includes(name)) return true;
+    await page.waitForTimeout(50);
+  }
+  return false;
+}
+
+// The page hidden or shown as a browser tells it when the player switches
+// to another tab or app (a headless page is never hidden by itself).
+async function setHidden(page, hidden) {
+  await page.evaluate((hidden) => {
+    Object.defineProperty(document, 'visibilityState',
+                          { value: hidden ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: hidden, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// Hidden and shown again: the changed game is kept in RESCUE.XGM, and the
+// board, the counters and the pointer are as they were.
+async function hideWhilePlaying(page, boardPlayed, countersPlayed) {
+  await setHidden(page, true);
+  check(await appearsInStore(page, `${RescueName}.XGM`), 'a hidden page keeps the changed game in IndexedDB');
+  await setHidden(page, false);
+  await settle(page);
+  check(same(await pixels(page, ...BoardArea), boardPlayed), 'the hide leaves the board as it was');
+  check(same(await pixels(page, ...CountersArea), countersPlayed),
+        'the hide leaves the counters as they were');
+  check(await cursor(page) === 'default', 'the hide leaves the pointer shown');
+}
+
+// After a reload: the file opened from the selection screen shows the
+// game played.
+async function openSaved(page, name, boardPlayed, countersPlayed) {
+  await page.reload();
+  await waitForGame(page);
+  await settle(page);
+  await page.keyboard.press('Space');
+  await settle(page);
+  await page.keyboard.press('o');  // Open Game
+  await settle(page);
+  await page.keyboard.type(name);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(300);
+  await settle(page);
+  check(same(await pixels(page, ...BoardArea), boardPlayed), `the opened ${name} has the same board`);
+  check(same(await pixels(page, ...CountersArea), countersPlayed),
+        `the opened ${name} has the same counters`);
 }
 
 const wholeScale = (page) => page.evaluate(() => {
@@ -118,6 +173,10 @@ async function run(page, url, errors) {
   await settle(page);
   check(await focused(page) === 'screen', 'the game keeps the focus after Tab');
   check(await cursor(page) === 'default', 'the selection screen shows the pointer');
+  await setHidden(page, true);  // nothing of the player's is open yet
+  await page.waitForTimeout(300);
+  await setHidden(page, false);
+  check(!(await savedNames(page)).includes(`${RescueName}.XGM`), 'a hide with nothing changed writes nothing');
   await page.keyboard.press('Enter');  // board 1 is the one selected
   await page.waitForTimeout(300);
   await settle(page);
@@ -138,6 +197,7 @@ async function run(page, url, errors) {
   check(same(await pixels(page, ...BoardArea), boardBeforeToggle), 'Alt+Enter does not reach the game');
   const boardPlayed = await pixels(page, ...BoardArea);
   const countersPlayed = await pixels(page, ...CountersArea);
+  await hideWhilePlaying(page, boardPlayed, countersPlayed);
 
   await page.keyboard.press('Alt+q');
   await page.keyboard.press('a');  // Save As...
@@ -149,20 +209,8 @@ async function run(page, url, errors) {
   check((await savedNames(page)).includes(`${SaveName}.XGM`), 'the saved game is in IndexedDB');
   await saveRefused(page, boardPlayed);
 
-  await page.reload();
-  await waitForGame(page);
-  await settle(page);
-  await page.keyboard.press('Space');
-  await settle(page);
-  await page.keyboard.press('o');  // Open Game
-  await settle(page);
-  await page.keyboard.type(SaveName);
-  await page.keyboard.press('Enter');
-  await page.waitForTimeout(300);
-  await settle(page);
-  check(same(await pixels(page, ...BoardArea), boardPlayed), 'the opened game has the same board');
-  check(same(await pixels(page, ...CountersArea), countersPlayed),
-        'the opened game has the same counters');
+  await openSaved(page, SaveName, boardPlayed, countersPlayed);
+  await openSaved(page, RescueName, boardPlayed, countersPlayed);
   check(errors.length === 0, `no page or console errors${errors.length ? ': ' + errors.join('; ') : ''}`);
 }
 
