@@ -58,14 +58,15 @@ void repeatSteps(const int& count, void (*step)()) {
 void recordMove(int column, int row, int moveCode) {
   const MoveRecord move{static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
                         static_cast<std::int16_t>(moveCode)};
+  // Said before anything changes: while the message waits, a rescue or the
+  // close question's save may write the game, which must be whole then.
+  const bool listFull = moveHistory.undoCount >= UndoCapacity;
+  if (listFull) showMessage("Undo list is full.");
   gameState.modified = true;
   followRedoList(move);
   ++moveHistory.undoCount;
   ++gameState.moveCount;
-  if (moveHistory.undoCount > UndoCapacity) {
-    showMessage("Undo list is full.");
-    compactUndoList();
-  }
+  if (listFull) compactUndoList();
   moveHistory.undoList[moveHistory.undoCount] = move;
   applyMove(column, row, moveCode);
 }

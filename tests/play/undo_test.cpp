@@ -147,6 +147,29 @@ TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
   EXPECT_EQ(gameState.moveCount, 400);
 }
 
+// What a rescue written while "Undo list is full." waits would hold: the
+// game before the 501st move, with 500 records, which its file can hold.
+Snapshot atTheHide;
+bool modifiedAtTheHide;
+
+TEST_F(PlayUndo, TheGameIsWholeWhileTheFullListIsSaid) {
+  startPlus(9);
+  for (int i = 1; i <= 500; ++i) move(patternCode(i));
+  gameState.modified = false;  // as if just opened from its file
+  const Snapshot before = snapshot();
+  host::setKeepHandler([] {
+    atTheHide = snapshot();
+    modifiedAtTheHide = gameState.modified;
+  });
+  scriptedLoad("hide\ndump full.att\nkey x\n");
+  move(patternCode(501));
+  EXPECT_TRUE(dumpShows("full.att", "Undo list is full."));
+  expectSame(atTheHide, before, 501);
+  EXPECT_FALSE(modifiedAtTheHide);
+  EXPECT_EQ(moveHistory.undoCount, 101);
+  EXPECT_TRUE(gameState.modified);
+}
+
 TEST_F(PlayUndo, UndoAllAndRedoAllStopAtAPressAndReturnAfterItsRelease) {
   const struct {
     const char* name;
