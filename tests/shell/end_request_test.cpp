@@ -150,7 +150,7 @@ bool sameCells(const BoardGrid& a, const BoardGrid& b) {
   return true;
 }
 
-// The rescue holds the game as it stands: board, target and counters.
+// The rescue holds the game as it stands: its board and counters.
 void expectRescuedGame(const fs::path& file, const char* what) {
   std::ifstream in(file, std::ios::binary);
   SavedGame game;
@@ -185,6 +185,8 @@ TEST_F(EndRequest, AHiddenPageKeepsTheChangedWorkAndChangesNothingElse) {
     const char* rescue;  // nullptr: nothing to keep
   } cases[] = {
       {"a changed game", ChangedGame, "RESCUE.XGM"},
+      {"a changed game of board 1",
+       std::string(PastTheTitle) + "key Enter\nwait 3\nclick 349 134\nwait 1\n", "RESCUE.XGM"},
       {"a changed game under a dialog", ChangedGame + "key Alt+O\ntype p\n", "RESCUE.XGM"},
       {"a changed game at the close question", ChangedGame + "close\n", "RESCUE.XGM"},
       {"a changed board", ChangedBoard, "RESCUE.XBD"},
