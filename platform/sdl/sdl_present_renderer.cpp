@@ -1,6 +1,7 @@
 // Showing the frame through an SDL renderer on the graphics card: vsync
 // where the display offers it, nearest-neighbour scaling by the card.
 #include <string_view>
+#include <vector>
 
 #include "platform/screen.h"
 #include "platform/sdl/letterbox.h"
@@ -11,6 +12,7 @@ namespace {
 struct RendererPresenter {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  std::vector<std::uint32_t> argb;  // the frame as the texture takes it
 };
 
 RendererPresenter presenter;
@@ -48,6 +50,7 @@ bool openRendererPresenter(SDL_Window* window) {
     closeRendererPresenter();
     return false;
   }
+  presenter.argb.assign(ScreenWidth * ScreenHeight, 0);
   return true;
 }
 
@@ -57,10 +60,14 @@ void closeRendererPresenter() {
   presenter = RendererPresenter{};
 }
 
-void presentWithRenderer(const std::uint32_t* rgb, RowSpan changed, bool) {
-  if (!changed.empty()) {
-    SDL_Rect rows{0, changed.top, ScreenWidth, changed.bottom - changed.top + 1};
-    SDL_UpdateTexture(presenter.texture, &rows, rgb + changed.top * ScreenWidth, ScreenWidth * 4);
+void presentWithRenderer(const FrameUpdate& update) {
+  // The texture keeps what it was given: only the changed part goes in.
+  const FrameRegion& region = update.changed;
+  if (!region.empty()) {
+    std::uint32_t* corner = presenter.argb.data() + region.top * ScreenWidth + region.left;
+    regionToPixels(update.attributes, update.colors, region, 1, corner, ScreenWidth);
+    SDL_Rect part{region.left, region.top, region.width(), region.height()};
+    SDL_UpdateTexture(presenter.texture, &part, corner, ScreenWidth * 4);
   }
   int width = 0, height = 0;
   rendererOutputSize(width, height);

@@ -12,7 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <optional>
-#include <vector>
 
 #include "platform/frame_rgb.h"
 #include "platform/pointer.h"
@@ -34,12 +33,12 @@ struct Video {
   bool everPresented = false;
   bool redrawWanted = false;  // exposed or resized: draw the whole window again
   bool framePending = false;  // the frame differs from the presented one
-  RowSpan pendingRows;        // where, when it does
+  ChangedRows pendingRows;    // where, when it does
+  FrameRegion pendingRegion;  // the rows and columns there that differ
   std::uint32_t checkedChangeCount = 0;
   bool cursorShown = true;
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> presentedPixels{};
   std::array<PackedColor, 16> presentedPalette{};
-  std::vector<std::uint32_t> rgb = std::vector<std::uint32_t>(ScreenWidth * ScreenHeight);
   int guessedScale = 0;     // until the decorations are checked; then 0
   Uint64 windowOpened = 0;  // performance counter
   // A frame with something on it has been presented. Until then the frames
@@ -114,56 +113,55 @@ bool minimised() {
   return (SDL_GetWindowFlags(video.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-bool rowDiffers(int y) {
-  const std::uint8_t* now = screen.pixels.data() + y * ScreenWidth;
-  return std::memcmp(now, video.presentedPixels.data() + y * ScreenWidth, ScreenWidth) != 0;
-}
-
-RowSpan joined(RowSpan a, ChangedRows b) {
+ChangedRows joined(ChangedRows a, ChangedRows b) {
   if (a.empty()) return {b.top, b.bottom};
   if (b.empty()) return a;
   return {std::min(a.top, b.top), std::max(a.bottom, b.bottom)};
 }
 
-// The rows that differ from the presented frame, looked for once per change
-// of the screen and only among the rows drawing touched: the play clock
-// changes 16 rows of 480 a second, and an idle game must not go through
-// the whole frame for that. Rows drawn again the same are left out.
+// The part that differs from the presented frame, looked for once per
+// change of the screen and only among the rows drawing touched: the play
+// clock changes a few digits a second, and an idle game must not go through
+// the whole frame for that. Pixels drawn again the same are left out.
 void noteFrameChanges() {
   if (screen.changeCount == video.checkedChangeCount && video.everPresented) return;
   video.checkedChangeCount = screen.changeCount;
-  RowSpan rows = joined(video.pendingRows, takeChangedRows());
+  ChangedRows rows = joined(video.pendingRows, takeChangedRows());
   if (!video.everPresented || screen.palette != video.presentedPalette) {
-    rows = RowSpan{0, ScreenHeight - 1};
+    video.pendingRegion = WholeFrame;
   } else {
-    while (!rows.empty() && !rowDiffers(rows.top)) ++rows.top;
-    while (!rows.empty() && !rowDiffers(rows.bottom)) --rows.bottom;
+    video.pendingRegion =
+        differingRegion(screen.pixels.data(), video.presentedPixels.data(), rows.top, rows.bottom);
   }
-  video.pendingRows = rows;
-  video.framePending = !rows.empty();
+  const FrameRegion& region = video.pendingRegion;
+  video.pendingRows = region.empty() ? ChangedRows{} : ChangedRows{region.top, region.bottom};
+  video.framePending = !region.empty();
 }
 
-// Only the changed rows: a ticking clock changes 16 of 480.
-void convertRows(RowSpan rows) {
-  std::array<std::uint32_t, 16> colors;
-  for (int i = 0; i < 16; ++i) colors[i] = paletteToRgb(screen.palette[i]);
-  for (int i = rows.top * ScreenWidth; i < (rows.bottom + 1) * ScreenWidth; ++i)
-    video.rgb[i] = colors[screen.pixels[i] & 15];
-}
-
-// The rows that differ from the presented frame, which then takes the
-// current one's place.
-RowSpan takePendingRows() {
-  RowSpan rows = video.pendingRows;
-  auto from = screen.pixels.begin() + rows.top * ScreenWidth;
-  std::copy(from, from + (rows.bottom - rows.top + 1) * ScreenWidth,
-            video.presentedPixels.begin() + rows.top * ScreenWidth);
+// The part that differs from the presented frame, which then takes the
+// current one's place there.
+FrameRegion takePendingRegion() {
+  FrameRegion region = video.pendingRegion;
+  for (int y = region.top; y <= region.bottom; ++y) {
+    auto from = screen.pixels.begin() + y * ScreenWidth + region.left;
+    std::copy(from, from + region.width(),
+              video.presentedPixels.begin() + y * ScreenWidth + region.left);
+  }
   video.presentedPalette = screen.palette;
-  convertRows(rows);
   video.framePending = false;
-  video.pendingRows = RowSpan{};
+  video.pendingRows = ChangedRows{};
+  video.pendingRegion = FrameRegion{};
   video.everPresented = true;
-  return rows;
+  return region;
+}
+
+FrameUpdate nextUpdate() {
+  FrameUpdate update;
+  update.changed = video.framePending ? takePendingRegion() : FrameRegion{};
+  update.attributes = video.presentedPixels.data();
+  for (int i = 0; i < 16; ++i) update.colors[i] = paletteToRgb(video.presentedPalette[i]);
+  update.whole = video.redrawWanted;
+  return update;
 }
 
 void applyCursor() {
@@ -197,12 +195,12 @@ bool heldBackByLastPresent() {
 }
 
 void draw() {
-  RowSpan changed = video.framePending ? takePendingRows() : RowSpan{};
+  FrameUpdate update = nextUpdate();
   applyCursor();
   if (video.onRenderer)
-    presentWithRenderer(video.rgb.data(), changed, video.redrawWanted);
+    presentWithRenderer(update);
   else
-    presentWithSurface(changed, video.redrawWanted);
+    presentWithSurface(update);
   video.lastPresent = SDL_GetPerformanceCounter();
   video.redrawWanted = false;
   noteLitFrame();
@@ -264,7 +262,7 @@ bool openVideo() {
   video.windowOpened = SDL_GetPerformanceCounter();
   // Without a card the renderer would only be refused after loading OpenGL.
   video.onRenderer = graphicsCardPresent() && openRendererPresenter(video.window);
-  if (!video.onRenderer && !openSurfacePresenter(video.window, video.rgb.data())) {
+  if (!video.onRenderer && !openSurfacePresenter(video.window)) {
     closeVideo();
     return false;
   }
