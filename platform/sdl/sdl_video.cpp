@@ -194,9 +194,12 @@ bool heldBackByLastPresent() {
   return video.litFramePresented && secondsSince(video.lastPresent) < video.refreshSeconds;
 }
 
+// The frame first, then the system cursor: the first hiding of the cursor
+// has Xlib's cursor support ask the server about its RENDER extension and
+// look through the cursor themes' files (about 0.9 ms here), which the
+// title need not wait for.
 void draw() {
   FrameUpdate update = nextUpdate();
-  applyCursor();
   if (video.onRenderer)
     presentWithRenderer(update);
   else
@@ -204,6 +207,7 @@ void draw() {
   video.lastPresent = SDL_GetPerformanceCounter();
   video.redrawWanted = false;
   noteLitFrame();
+  applyCursor();
 }
 
 void outputSize(int& width, int& height) {
