@@ -39,7 +39,8 @@ struct Video {
   bool cursorShown = true;
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> presentedPixels{};
   std::array<PackedColor, 16> presentedPalette{};
-  int guessedScale = 0;     // until the decorations are checked; then 0
+  int guessedScale = 0;  // until the decorations are checked; then 0
+  bool minimumSizeSet = false;
   Uint64 windowOpened = 0;  // performance counter
   // A frame with something on it has been presented. Until then the frames
   // are the black of a clearing screen, and the title must not wait a
@@ -241,6 +242,15 @@ void checkDecorationsOnce() {
     video.guessedScale = 0;
 }
 
+// Once the title shows. Setting the least size makes SDL ask the server for
+// the window's size hints and move and raise the window (a round trip and
+// about 0.5 ms here) that the title need not wait for.
+void setMinimumSizeOnce() {
+  if (video.minimumSizeSet || !video.litFramePresented) return;
+  SDL_SetWindowMinimumSize(video.window, ScreenWidth, ScreenHeight);
+  video.minimumSizeSet = true;
+}
+
 }  // namespace
 
 void setDisplayOptions(const DisplayOptions& options) { displayOptions = options; }
@@ -270,7 +280,6 @@ bool openVideo() {
     closeVideo();
     return false;
   }
-  SDL_SetWindowMinimumSize(video.window, ScreenWidth, ScreenHeight);
   readRefreshRate();
   SDL_StartTextInput();
   video.redrawWanted = true;
@@ -287,7 +296,10 @@ void closeVideo() {
 }
 
 void presentIfDue() {
-  if (video.window) checkDecorationsOnce();
+  if (video.window) {
+    setMinimumSizeOnce();
+    checkDecorationsOnce();
+  }
   if (!presentWaiting() || heldBackByLastPresent()) return;
   draw();
 }
