@@ -30,6 +30,8 @@ void updateGamepads() {
   letSdlPoll(SDL_NumJoysticks() > 0);
 }
 
+bool sdlPollsGamepads() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && sdlPolls; }
+
 int openDeviceWatch() {
   int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (watch < 0) return -1;

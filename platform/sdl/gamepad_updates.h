@@ -14,6 +14,8 @@ void takeOverGamepadUpdates();
 // With every look at the events: SDL looks at the controllers (their
 // events join SDL's queue), and polls on its own while one is plugged in.
 void updateGamepads();
+// SDL polls the controllers with each pump of its events: one is plugged in.
+bool sdlPollsGamepads();
 
 // A descriptor that becomes readable when a device appears in or leaves
 // /dev/input, or -1 when it cannot be watched; drainDeviceWatch empties it.

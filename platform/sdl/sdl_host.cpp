@@ -2,9 +2,10 @@
 // frame, the clock, sleeping, the window's close button and the end signals.
 //
 // A waiting Quarnex must cost nothing, so a poll of a waiting program blocks
-// in SDL's event wait until an event comes or something is due: the
-// program's wake deadline, a present held back to the display's refresh, or
-// the sound device's rest. With none of these it blocks until an event.
+// until an event comes or something is due: the program's wake deadline, a
+// present held back to the display's refresh, or the sound device's rest.
+// With none of these it blocks until an event. On X the host blocks on the
+// server's connection itself (display_wait.h), elsewhere in SDL's wait.
 #include <SDL2/SDL.h>
 #include <poll.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
+#include "platform/sdl/display_wait.h"
 #include "platform/sdl/gamepad_updates.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepad.h"
@@ -51,6 +53,11 @@ struct Host {
   // for how late each deadline woke the program.
   bool traceWakes = false;
   bool devicesOpen = false;  // the sound device and the controllers
+  // Waits are on the X server's connection, with these beside it; else in
+  // SDL's wait, which the waker thread wakes.
+  bool waitsOnConnection = false;
+  int signalDescriptor = -1;  // the end signals' pipe
+  int deviceDescriptor = -1;  // the watch on /dev/input
 };
 
 Host hostState;
@@ -72,16 +79,54 @@ void takeEvents() {
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
 
+void drainDescriptor(int descriptor) {
+  char bytes[256];
+  while (read(descriptor, bytes, sizeof bytes) > 0) {}
+}
+
+// SDL's wait, done on the X server's connection: a pump, then a poll of the
+// connection and the host's own descriptors, until an event reaches SDL's
+// queue, a descriptor wakes the host or the time is up. Server input that
+// brings no event (a reply, a property change SDL takes in itself) waits
+// again for the rest of the time. While a controller is plugged in SDL
+// looks at it with every pump, so the poll lasts at most a millisecond, as
+// in SDL's own wait.
+bool waitOnConnection(double seconds, SDL_Event& event) {
+  const bool limited = seconds <= LongestTimedWait;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  for (;;) {
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
+    int milliseconds = -1;
+    if (limited) {
+      double left = seconds - secondsBetween(start, SDL_GetPerformanceCounter());
+      if (left <= 0) return false;
+      milliseconds = waitMilliseconds(left);
+    }
+    const bool polling = sdlPollsGamepads();
+    if (polling) milliseconds = milliseconds < 0 ? 1 : std::min(milliseconds, 1);
+    DisplayWake wake =
+        waitOnDisplay(milliseconds, hostState.signalDescriptor, hostState.deviceDescriptor);
+    // After a signal the program ends; the pipe is emptied so that the
+    // waits of its last moments block as they would otherwise.
+    if (wake.first) drainDescriptor(hostState.signalDescriptor);
+    if (wake.second) drainDeviceWatch(hostState.deviceDescriptor);
+    if (wake.first || wake.second) return false;
+    if (!wake.display && !polling) return false;  // the time is up
+  }
+}
+
 // Blocks up to `seconds` (or until an event, for a very long time) for one
-// event; SDL's wait has looked at the display server, so what came with
-// it is taken from SDL's queue without looking again.
+// event; the wait has looked at the display server, so what came with it
+// is taken from SDL's queue without looking again.
 void waitForEvents(double seconds) {
   if (seconds <= 0) {
     takeEvents();
     return;
   }
   SDL_Event event;
-  bool got = seconds > LongestTimedWait
+  bool got = hostState.waitsOnConnection ? waitOnConnection(seconds, event)
+             : seconds > LongestTimedWait
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   if (hostState.traceWakes) std::fputs("quarnex: wait returned\n", stderr);
@@ -109,9 +154,9 @@ void takeWakeDeadlineWhenDue() {
     std::fprintf(stderr, "quarnex: deadline woke %.1f ms late\n", late * 1000);
 }
 
-// The end signals' pipe and the watch on /dev/input wake SDL's event wait
-// through an event of our own, from a thread that sleeps on both. After a
-// signal it stops: the program ends.
+// Where the host waits in SDL's wait, the end signals' pipe and the watch
+// on /dev/input wake it through an event of our own, from a thread that
+// sleeps on both. After a signal it stops: the program ends.
 Uint32 wakeEvent = 0;
 
 void pushWake() {
@@ -138,6 +183,26 @@ void startWaker() {
   wakeEvent = SDL_RegisterEvents(1);
   if (wakeEvent == static_cast<Uint32>(-1)) return;
   std::thread(wakeOnSignalOrDevice, endSignalWakeDescriptor(), openDeviceWatch()).detach();
+}
+
+// On X the host's own wait watches both descriptors; elsewhere the thread.
+void startWakeSources() {
+  hostState.waitsOnConnection = openDisplayWait(gameWindow());
+  if (!hostState.waitsOnConnection) {
+    startWaker();
+    return;
+  }
+  if (!catchEndSignals()) return;  // the signals keep their default effect
+  hostState.signalDescriptor = endSignalWakeDescriptor();
+  hostState.deviceDescriptor = openDeviceWatch();
+}
+
+void stopWakeSources() {
+  if (!hostState.waitsOnConnection) return;
+  if (hostState.deviceDescriptor >= 0) close(hostState.deviceDescriptor);
+  closeDisplayWait();
+  hostState.waitsOnConnection = false;
+  hostState.signalDescriptor = hostState.deviceDescriptor = -1;
 }
 
 // The sound device and the game controllers take milliseconds to open (or
@@ -181,7 +246,7 @@ bool openDisplay() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   hostState.traceWakes = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
   if (!openVideo()) return false;
-  startWaker();
+  startWakeSources();
   resetInput();
   hostState.displayOpen = true;
   return true;
@@ -193,6 +258,7 @@ void closeDisplay() {
     closeGamepads();
     closeAudio();
   }
+  stopWakeSources();
   closeVideo();
   SDL_Quit();
   hostState.displayOpen = false;

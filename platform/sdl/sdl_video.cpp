@@ -295,6 +295,8 @@ void closeVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+SDL_Window* gameWindow() { return video.window; }
+
 void presentIfDue() {
   if (video.window) {
     setMinimumSizeOnce();
