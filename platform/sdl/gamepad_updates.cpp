@@ -6,9 +6,17 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include "platform/sdl/controller_looks.h"
+
 namespace {
 
 bool sdlPolls = true;  // SDL_HINT_AUTO_UPDATE_JOYSTICKS as last set
+ControllerLooks looks;
+
+double secondsNow() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
 
 void letSdlPoll(bool polls) {
   if (polls == sdlPolls) return;
@@ -20,15 +28,24 @@ void letSdlPoll(bool polls) {
 
 void takeOverGamepadUpdates() {
   sdlPolls = true;
+  looks = ControllerLooks{};
   letSdlPoll(false);
   updateGamepads();
 }
 
 void updateGamepads() {
   if (SDL_WasInit(SDL_INIT_GAMECONTROLLER) == 0) return;
-  if (!sdlPolls) SDL_GameControllerUpdate();
+  // While SDL polls, its pumps find controllers plugged in or out.
+  if (!sdlPolls) {
+    const double now = secondsNow();
+    if (!controllerLookDue(looks, now)) return;
+    SDL_GameControllerUpdate();
+    looks.lastLook = now;
+  }
   letSdlPoll(SDL_NumJoysticks() > 0);
 }
+
+void noteDeviceChange() { looks.lastChange = secondsNow(); }
 
 bool sdlPollsGamepads() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && sdlPolls; }
 

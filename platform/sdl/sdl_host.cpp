@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -71,10 +72,19 @@ double secondsBetween(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// The waker thread's note that /dev/input changed, for the next look at
+// the controllers.
+std::atomic<bool> deviceChanged = false;
+
+void updateControllers() {
+  if (deviceChanged.exchange(false)) noteDeviceChange();
+  updateGamepads();
+}
+
 // One look at the display server, then everything it brought.
 void takeEvents() {
   SDL_PumpEvents();
-  updateGamepads();
+  updateControllers();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
@@ -110,7 +120,10 @@ bool waitOnConnection(double seconds, SDL_Event& event) {
     // After a signal the program ends; the pipe is emptied so that the
     // waits of its last moments block as they would otherwise.
     if (wake.first) drainDescriptor(hostState.signalDescriptor);
-    if (wake.second) drainDeviceWatch(hostState.deviceDescriptor);
+    if (wake.second) {
+      drainDeviceWatch(hostState.deviceDescriptor);
+      noteDeviceChange();
+    }
     if (wake.first || wake.second) return false;
     if (!wake.display && !polling) return false;  // the time is up
   }
@@ -131,7 +144,7 @@ void waitForEvents(double seconds) {
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   if (hostState.traceWakes) std::fputs("quarnex: wait returned\n", stderr);
   if (got) takeEvent(event);
-  updateGamepads();
+  updateControllers();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
@@ -172,9 +185,12 @@ void wakeOnSignalOrDevice(int signalDescriptor, int deviceDescriptor) {
       if (errno == EINTR) continue;
       return;
     }
+    if (watched[0].revents == 0) {
+      drainDeviceWatch(deviceDescriptor);
+      deviceChanged = true;
+    }
     pushWake();
     if (watched[0].revents != 0) return;
-    drainDeviceWatch(deviceDescriptor);
   }
 }
 
