@@ -139,10 +139,19 @@ void noteFrameChanges() {
   video.framePending = !region.empty();
 }
 
-// The part that differs from the presented frame, which then takes the
-// current one's place there.
-FrameRegion takePendingRegion() {
-  FrameRegion region = video.pendingRegion;
+// The part that differs from the presented frame, from the current one:
+// both agree everywhere else.
+FrameUpdate nextUpdate() {
+  FrameUpdate update;
+  update.changed = video.framePending ? video.pendingRegion : FrameRegion{};
+  update.attributes = screen.pixels.data();
+  for (int i = 0; i < 16; ++i) update.colors[i] = paletteToRgb(screen.palette[i]);
+  update.whole = video.redrawWanted;
+  return update;
+}
+
+// Once sent, the current frame takes the presented one's place there.
+void notePresented(const FrameRegion& region) {
   for (int y = region.top; y <= region.bottom; ++y) {
     auto from = screen.pixels.begin() + y * ScreenWidth + region.left;
     std::copy(from, from + region.width(),
@@ -153,16 +162,6 @@ FrameRegion takePendingRegion() {
   video.pendingRows = ChangedRows{};
   video.pendingRegion = FrameRegion{};
   video.everPresented = true;
-  return region;
-}
-
-FrameUpdate nextUpdate() {
-  FrameUpdate update;
-  update.changed = video.framePending ? takePendingRegion() : FrameRegion{};
-  update.attributes = video.presentedPixels.data();
-  for (int i = 0; i < 16; ++i) update.colors[i] = paletteToRgb(video.presentedPalette[i]);
-  update.whole = video.redrawWanted;
-  return update;
 }
 
 void applyCursor() {
@@ -182,9 +181,10 @@ void traceFirstLitFrame() {
                static_cast<long long>(now.tv_sec), now.tv_nsec);
 }
 
+// Called right after a present, while the frame is the one sent.
 void noteLitFrame() {
   if (video.litFramePresented) return;
-  const auto& pixels = video.presentedPixels;
+  const auto& pixels = screen.pixels;
   video.litFramePresented =
       std::any_of(pixels.begin(), pixels.end(), [](std::uint8_t p) { return p != 0; });
   if (video.litFramePresented) traceFirstLitFrame();
@@ -195,10 +195,12 @@ bool heldBackByLastPresent() {
   return video.litFramePresented && secondsSince(video.lastPresent) < video.refreshSeconds;
 }
 
-// The frame first, then the system cursor: the first hiding of the cursor
-// has Xlib's cursor support ask the server about its RENDER extension and
-// look through the cursor themes' files (about 0.9 ms here), which the
-// title need not wait for.
+// The frame first, then the bookkeeping and the system cursor: the copy of
+// the first frame fills 300 KB not touched before (75 page faults, about
+// 0.25 ms here), and the first hiding of the cursor has Xlib's cursor
+// support ask the server about its RENDER extension and look through the
+// cursor themes' files (about 0.9 ms), neither of which the title need
+// wait for.
 void draw() {
   FrameUpdate update = nextUpdate();
   if (video.onRenderer)
@@ -208,6 +210,7 @@ void draw() {
   video.lastPresent = SDL_GetPerformanceCounter();
   video.redrawWanted = false;
   noteLitFrame();
+  notePresented(update.changed);
   applyCursor();
 }
 
