@@ -223,9 +223,12 @@ void stopWakeSources() {
 
 // The sound device and the game controllers take milliseconds to open (or
 // to fail to): after the title is on the screen, not before, unless a sound
-// comes first.
+// comes first. So do the end signals' handlers and the device watch (about
+// 0.2 ms): until then a signal has its default effect, with nothing yet to
+// rescue, and no controller is looked for.
 void openDevicesOnceTheTitleShows() {
   if (hostState.devicesOpen || (!litFramePresented() && soundQueueEmpty())) return;
+  startWakeSources();
   openAudio();
   openGamepads();
   takeOverGamepadUpdates();
@@ -262,7 +265,6 @@ bool openDisplay() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   hostState.traceWakes = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
   if (!openVideo()) return false;
-  startWakeSources();
   resetInput();
   hostState.displayOpen = true;
   return true;
