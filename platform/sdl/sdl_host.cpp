@@ -5,7 +5,7 @@
 // until an event comes or something is due: the program's wake deadline, a
 // present held back to the display's refresh, or the sound device's rest.
 // With none of these it blocks until an event. On X the host blocks on the
-// server's connection itself (display_wait.h), elsewhere in SDL's wait.
+// server's connection itself (xlib_window.h), elsewhere in SDL's wait.
 #include <SDL2/SDL.h>
 #include <poll.h>
 #include <unistd.h>
@@ -25,13 +25,13 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
-#include "platform/sdl/display_wait.h"
 #include "platform/sdl/gamepad_updates.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_type_ahead.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/xlib_window.h"
 #include "platform/sound_queue.h"
 #include "platform/wake_deadline.h"
 
@@ -203,7 +203,7 @@ void startWaker() {
 
 // On X the host's own wait watches both descriptors; elsewhere the thread.
 void startWakeSources() {
-  hostState.waitsOnConnection = openDisplayWait(gameWindow());
+  hostState.waitsOnConnection = xlibWindowOpen();
   if (!hostState.waitsOnConnection) {
     startWaker();
     return;
@@ -216,7 +216,6 @@ void startWakeSources() {
 void stopWakeSources() {
   if (!hostState.waitsOnConnection) return;
   if (hostState.deviceDescriptor >= 0) close(hostState.deviceDescriptor);
-  closeDisplayWait();
   hostState.waitsOnConnection = false;
   hostState.signalDescriptor = hostState.deviceDescriptor = -1;
 }

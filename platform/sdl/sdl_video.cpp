@@ -20,14 +20,17 @@
 #include "platform/sdl/gpu_probe.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/sdl/window_fit.h"
+#include "platform/sdl/xlib_window.h"
 
 namespace {
 
 constexpr double DefaultRefreshSeconds = 1.0 / 60;
 
+enum class Presenter { Renderer, Xlib, Surface };
+
 struct Video {
   SDL_Window* window = nullptr;
-  bool onRenderer = false;  // else on the window surface
+  Presenter presenter = Presenter::Surface;
   double refreshSeconds = DefaultRefreshSeconds;
   Uint64 lastPresent = 0;  // performance counter
   bool everPresented = false;
@@ -203,10 +206,11 @@ bool heldBackByLastPresent() {
 // wait for.
 void draw() {
   FrameUpdate update = nextUpdate();
-  if (video.onRenderer)
-    presentWithRenderer(update);
-  else
-    presentWithSurface(update);
+  switch (video.presenter) {
+    case Presenter::Renderer: presentWithRenderer(update); break;
+    case Presenter::Xlib: presentWithXlib(update); break;
+    case Presenter::Surface: presentWithSurface(update); break;
+  }
   video.lastPresent = SDL_GetPerformanceCounter();
   video.redrawWanted = false;
   noteLitFrame();
@@ -217,10 +221,11 @@ void draw() {
 void outputSize(int& width, int& height) {
   width = height = 0;
   if (!video.window) return;
-  if (video.onRenderer)
-    rendererOutputSize(width, height);
-  else
-    surfaceOutputSize(width, height);
+  switch (video.presenter) {
+    case Presenter::Renderer: rendererOutputSize(width, height); break;
+    case Presenter::Xlib: xlibOutputSize(width, height); break;
+    case Presenter::Surface: surfaceOutputSize(width, height); break;
+  }
 }
 
 bool screenIsBlank() {
@@ -277,9 +282,15 @@ bool openVideo() {
   // A scale asked for, or full screen, stands whatever the decorations.
   video.guessedScale = requestedScale() || displayOptions.fullScreen ? 0 : scale;
   video.windowOpened = SDL_GetPerformanceCounter();
+  openXlibWindow(video.window);  // for the host's waits, and maybe for drawing
   // Without a card the renderer would only be refused after loading OpenGL.
-  video.onRenderer = graphicsCardPresent() && openRendererPresenter(video.window);
-  if (!video.onRenderer && !openSurfacePresenter(video.window)) {
+  if (graphicsCardPresent() && openRendererPresenter(video.window))
+    video.presenter = Presenter::Renderer;
+  else if (openXlibPresenter(video.window))
+    video.presenter = Presenter::Xlib;
+  else if (openSurfacePresenter(video.window))
+    video.presenter = Presenter::Surface;
+  else {
     closeVideo();
     return false;
   }
@@ -292,13 +303,13 @@ bool openVideo() {
 
 void closeVideo() {
   closeRendererPresenter();
+  closeXlibPresenter();
   closeSurfacePresenter();
+  closeXlibWindow();
   if (video.window) SDL_DestroyWindow(video.window);
   video = Video{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-
-SDL_Window* gameWindow() { return video.window; }
 
 void presentIfDue() {
   if (video.window) {

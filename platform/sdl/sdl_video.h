@@ -14,8 +14,6 @@ void setDisplayOptions(const DisplayOptions& options);
 
 bool openVideo();
 void closeVideo();
-// The game's window; null while none is open.
-SDL_Window* gameWindow();
 
 // Presents the frame when it differs from the one presented last (or the
 // window needs drawing again) and a refresh has passed since the last present.
