@@ -43,10 +43,15 @@ constexpr double EventPumpInterval = 0.001;
 // Longer than this is "until an event": SDL's wait takes whole milliseconds
 // in an int.
 constexpr double LongestTimedWait = 3600.0;
+// Some of SDL's upkeep happens only in its pump: the screen saver's tickle
+// every 30 s, a focus change it holds back for 200 ms. The host's own wait
+// leaves the pump out when it has nothing to take in, but not for longer.
+constexpr double UpkeepPumpInterval = 5.0;
 
 struct Host {
   bool displayOpen = false;
-  Uint64 lastEventPump = 0;  // performance counter
+  Uint64 lastEventPump = 0;  // performance counter: the last look at events
+  Uint64 lastSdlPump = 0;    // and the last SDL_PumpEvents
   bool quit = false;
   void (*closeHandler)() = nullptr;
   void (*endHandler)(int) = nullptr;
@@ -82,8 +87,13 @@ void updateControllers() {
 }
 
 // One look at the display server, then everything it brought.
-void takeEvents() {
+void pumpSdl() {
   SDL_PumpEvents();
+  hostState.lastSdlPump = SDL_GetPerformanceCounter();
+}
+
+void takeEvents() {
+  pumpSdl();
   updateControllers();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
@@ -94,18 +104,24 @@ void drainDescriptor(int descriptor) {
   while (read(descriptor, bytes, sizeof bytes) > 0) {}
 }
 
-// SDL's wait, done on the X server's connection: a pump, then a poll of the
-// connection and the host's own descriptors, until an event reaches SDL's
-// queue, a descriptor wakes the host or the time is up. Server input that
+// SDL's wait, done on the X server's connection: a poll of the connection
+// and the host's own descriptors until an event reaches SDL's queue, a
+// descriptor wakes the host or the time is up. The poll looks at Xlib's
+// queue first, so SDL's pump is needed only for what the server sent: a
+// cold pump before every sleep cost the play clock about 16 us a tick
+// (163 against 179 us of CPU a second, side by side). Server input that
 // brings no event (a reply, a property change SDL takes in itself) waits
 // again for the rest of the time. While a controller is plugged in SDL
-// looks at it with every pump, so the poll lasts at most a millisecond, as
-// in SDL's own wait.
+// looks at it with every pump, so the poll lasts at most a millisecond and
+// every one is followed by a pump, as in SDL's own wait.
 bool waitOnConnection(double seconds, SDL_Event& event) {
   const bool limited = seconds <= LongestTimedWait;
   const Uint64 start = SDL_GetPerformanceCounter();
+  bool pump =
+      sdlPollsGamepads() || secondsBetween(hostState.lastSdlPump, start) >= UpkeepPumpInterval;
   for (;;) {
-    SDL_PumpEvents();
+    if (pump) pumpSdl();
+    pump = true;
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
     int milliseconds = -1;
     if (limited) {
@@ -142,6 +158,7 @@ void waitForEvents(double seconds) {
              : seconds > LongestTimedWait
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
+  if (!hostState.waitsOnConnection) hostState.lastSdlPump = SDL_GetPerformanceCounter();
   if (hostState.traceWakes) std::fputs("quarnex: wait returned\n", stderr);
   if (got) takeEvent(event);
   updateControllers();
