@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <thread>
 
 #include "platform/control_flow.h"
@@ -56,8 +57,11 @@ struct Host {
   void (*closeHandler)() = nullptr;
   void (*endHandler)(int) = nullptr;
   // QUARNEX_HOST_TRACE, for bench/: a line for every return from a wait and
-  // for how late each deadline woke the program.
+  // for how late each deadline woke the program, gathered and written once
+  // a pump, so that a wake that takes a deadline costs the measured program
+  // one write to the log, not two (the second cost 3-4 us here).
   bool traceWakes = false;
+  std::string trace;
   bool devicesOpen = false;  // the sound device and the controllers
   // Waits are on the X server's connection, with these beside it; else in
   // SDL's wait, which the waker thread wakes.
@@ -67,6 +71,16 @@ struct Host {
 };
 
 Host hostState;
+
+void traceLine(const char* line) {
+  if (hostState.traceWakes) hostState.trace += line;
+}
+
+void writeTrace() {
+  if (hostState.trace.empty()) return;
+  std::fputs(hostState.trace.c_str(), stderr);
+  hostState.trace.clear();
+}
 
 // Rounded up, so a wait never ends just before what it waits for.
 int waitMilliseconds(double seconds) {
@@ -153,13 +167,14 @@ void waitForEvents(double seconds) {
     takeEvents();
     return;
   }
+  writeTrace();  // never held through a sleep
   SDL_Event event;
   bool got = hostState.waitsOnConnection ? waitOnConnection(seconds, event)
              : seconds > LongestTimedWait
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   if (!hostState.waitsOnConnection) hostState.lastSdlPump = SDL_GetPerformanceCounter();
-  if (hostState.traceWakes) std::fputs("quarnex: wait returned\n", stderr);
+  traceLine("quarnex: wait returned\n");
   if (got) takeEvent(event);
   updateControllers();
   takeQueuedEvents();
@@ -180,8 +195,10 @@ void takeWakeDeadlineWhenDue() {
   double late = -secondsUntilWakeDeadline(now);
   if (!takeDueWakeDeadline(now)) return;
   noteInputActivity();  // the program acts on it before the next wait
-  if (hostState.traceWakes)
-    std::fprintf(stderr, "quarnex: deadline woke %.1f ms late\n", late * 1000);
+  if (!hostState.traceWakes) return;
+  char line[64];
+  std::snprintf(line, sizeof line, "quarnex: deadline woke %.1f ms late\n", late * 1000);
+  traceLine(line);
 }
 
 // Where the host waits in SDL's wait, the end signals' pipe and the watch
@@ -325,6 +342,7 @@ void pump(bool idle) {
   presentIfDue();
   openDevicesOnceTheTitleShows();
   takeWakeDeadlineWhenDue();
+  writeTrace();
   actOnEndRequest();
   actOnCloseRequest();  // last: the handler may poll again
 }
@@ -365,6 +383,7 @@ void sleep(double seconds) {
     if (left <= 0) break;
     waitForEvents(std::min(left, secondsUntilPresent()));
   }
+  writeTrace();
 }
 
 bool pointerDevicePresent() { return true; }
