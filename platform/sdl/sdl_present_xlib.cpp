@@ -20,17 +20,23 @@ struct XlibPresenter {
   SDL_Window* window = nullptr;
   bool sentFirstFrame = false;
   std::vector<std::uint32_t> band;
+  // The palette's colours as the window's pixel values, worked out again
+  // only when the palette changes.
+  bool colorsKnown = false;
+  std::array<std::uint32_t, 16> argb{}, pixels{};
 };
 
 XlibPresenter presenter;
 
-std::array<std::uint32_t, 16> windowColors(const std::array<std::uint32_t, 16>& argb) {
-  std::array<std::uint32_t, 16> pixels;
+const std::array<std::uint32_t, 16>& windowColors(const std::array<std::uint32_t, 16>& argb) {
+  if (presenter.colorsKnown && presenter.argb == argb) return presenter.pixels;
   for (int i = 0; i < 16; ++i)
-    pixels[i] =
+    presenter.pixels[i] =
         xlibPixel(static_cast<std::uint8_t>(argb[i] >> 16), static_cast<std::uint8_t>(argb[i] >> 8),
                   static_cast<std::uint8_t>(argb[i]));
-  return pixels;
+  presenter.argb = argb;
+  presenter.colorsKnown = true;
+  return presenter.pixels;
 }
 
 // The window around the letterboxed frame.
@@ -43,7 +49,7 @@ void fillBars(int width, int height, const Letterbox& box) {
 }
 
 void putRegion(const FrameUpdate& update, const FrameRegion& region, const Letterbox& box) {
-  const std::array<std::uint32_t, 16> colors = windowColors(update.colors);
+  const std::array<std::uint32_t, 16>& colors = windowColors(update.colors);
   const int pitch = region.width() * box.scale;
   const std::size_t rowPixels = static_cast<std::size_t>(pitch) * box.scale;  // one frame row
   const int bandRows =

@@ -42,6 +42,10 @@ struct Video {
   bool cursorShown = true;
   std::array<std::uint8_t, ScreenWidth * ScreenHeight> presentedPixels{};
   std::array<PackedColor, 16> presentedPalette{};
+  // The palette's colours as 0xFFRRGGBB, for the palette they were made of.
+  bool argbKnown = false;
+  std::array<PackedColor, 16> argbPalette{};
+  std::array<std::uint32_t, 16> argb{};
   int guessedScale = 0;  // until the decorations are checked; then 0
   bool minimumSizeSet = false;
   Uint64 windowOpened = 0;  // performance counter
@@ -148,7 +152,12 @@ FrameUpdate nextUpdate() {
   FrameUpdate update;
   update.changed = video.framePending ? video.pendingRegion : FrameRegion{};
   update.attributes = screen.pixels.data();
-  for (int i = 0; i < 16; ++i) update.colors[i] = paletteToRgb(screen.palette[i]);
+  if (!video.argbKnown || video.argbPalette != screen.palette) {
+    for (int i = 0; i < 16; ++i) video.argb[i] = paletteToRgb(screen.palette[i]);
+    video.argbPalette = screen.palette;
+    video.argbKnown = true;
+  }
+  update.colors = video.argb;
   update.whole = video.redrawWanted;
   return update;
 }
