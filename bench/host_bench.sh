@@ -27,10 +27,15 @@ c++ -O2 -o "$build/bare_sdl_window" "$root/bench/bare_window/bare_sdl_window.cpp
   $(pkg-config --cflags --libs sdl2)
 
 work=$(mktemp -d)
+# The programs' traces go to a RAM file system where there is one: every
+# line the game writes is CPU time of its own, which this script measures,
+# and on a journaled disk (ext4 /tmp) a line cost the play clock about
+# 15 us more a wake than on tmpfs and now and then a sleep on the journal.
+logs=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
+  rm -rf "$work" "$logs"
 }
 trap cleanup EXIT
 
@@ -73,7 +78,7 @@ measure() {
 
 # first_frame CMD...: milliseconds from exec to the traced first frame.
 first_frame() {
-  local log="$work/first.log" t0 t1 pid
+  local log="$logs/first.log" t0 t1 pid
   : >"$log"
   t0=$(now_ns)
   (cd "$work" && QUARNEX_HOST_TRACE=1 exec "$@" 2>"$log") &
@@ -123,7 +128,7 @@ echo "host_bench: $seconds s a screen, Xvfb 1280x1024 with openbox, $(nproc) cor
 printf '  %-22s %9s %9s %10s\n' "screen" "waits/s" "switch/s" "CPU ms"
 
 echo "bare SDL2 window surface"
-game_log="$work/bare.log"
+game_log="$logs/bare.log"
 (cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/bare_sdl_window" 2>"$game_log") &
 bare=$!
 sleep 1
@@ -132,7 +137,7 @@ bare_memory=$(memory "$bare")
 bare_exit=$(exit_time "$bare" Escape)
 
 echo "quarnex"
-game_log="$work/game.log"
+game_log="$logs/game.log"
 (cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/quarnex" 2>"$game_log") &
 game=$!
 sleep 1
