@@ -78,7 +78,7 @@ measure() {
 
 # first_frame CMD...: milliseconds from exec to the traced first frame.
 first_frame() {
-  local log="$logs/first.log" t0 t1 pid
+  local log="$logs/first.log" t0 t1 pid state
   : >"$log"
   t0=$(now_ns)
   (cd "$work" && QUARNEX_HOST_TRACE=1 exec "$@" 2>"$log") &
@@ -86,6 +86,15 @@ first_frame() {
   for _ in $(seq 400); do grep -q "first lit frame" "$log" && break; sleep 0.005; done
   t1=$(awk '/first lit frame/ {split($6, p, "."); printf "%s%s\n", p[1], p[2]; exit}' "$log")
   kill -TERM "$pid" 2>/dev/null || true
+  # SDL's own SIGTERM handler only notes the signal for its next pump; one
+  # that comes between that look and its wait is missed, and the bare
+  # program then waits for ever. Such a program is killed after 2 s.
+  for _ in $(seq 200); do
+    state=$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null || echo gone)
+    if [ "$state" = Z ] || [ "$state" = gone ]; then break; fi
+    sleep 0.01
+  done
+  kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   echo $(((t1 - t0) / 1000))
 }
