@@ -88,6 +88,9 @@ bool prepareImages() {
     return false;
   const Visual* visual = attributes.visual;
   if (visual->c_class != TrueColor && visual->c_class != DirectColor) return false;
+  // A 32-deep window has an alpha channel, which our pixels would leave at
+  // nought: see-through under a compositor. SDL's surface knows better.
+  if (attributes.depth == 32) return false;
   if (bitsPerPixelOfDepth(attributes.depth) != 32) return false;
   c.depth = attributes.depth;
   c.masks[0] = visual->red_mask;
