@@ -291,9 +291,12 @@ bool openVideo() {
   // A scale asked for, or full screen, stands whatever the decorations.
   video.guessedScale = requestedScale() || displayOptions.fullScreen ? 0 : scale;
   video.windowOpened = SDL_GetPerformanceCounter();
-  openXlibWindow(video.window);  // for the host's waits, and maybe for drawing
   // Without a card the renderer would only be refused after loading OpenGL.
-  if (graphicsCardPresent() && openRendererPresenter(video.window))
+  const bool onCard = graphicsCardPresent() && openRendererPresenter(video.window);
+  // For the host's waits, and maybe for drawing; after the renderer's try,
+  // which may have made the X window again for OpenGL before refusing it.
+  openXlibWindow(video.window);
+  if (onCard)
     video.presenter = Presenter::Renderer;
   else if (openXlibPresenter(video.window))
     video.presenter = Presenter::Xlib;
