@@ -4,7 +4,8 @@
 # (bench/bare_window). Prints, per screen, the returns from the host's wait
 # a second (the game's own trace), the context switches a second of all its
 # threads (every sleep of every thread, X round trips included) and the CPU
-# time per measured stretch; then the time from exec to the first frame
+# time per measured stretch, and play once more without the trace, as
+# players run it; then the time from exec to the first frame
 # with something on it, resident memory and threads, and the time from the
 # Exit key to the end of the process. Run on demand, never in CI:
 #   bench/host_bench.sh [SECONDS_PER_SCREEN]   (default 30)
@@ -64,16 +65,27 @@ sample() {
 
 wait_returns() { grep -c "wait returned" "$1" || true; }
 
-# measure NAME PID LOG: one row of the table.
+# measure NAME PID [LOG]: one row of the table; without a trace log, no
+# count of the waits.
 measure() {
-  local name=$1 pid=$2 log=$3 s1 s2 w1 w2
+  local name=$1 pid=$2 log=${3:-} s1 s2 w1=0 w2=0
   read -r -a s1 <<<"$(sample "$pid")"
-  w1=$(wait_returns "$log")
+  [ -n "$log" ] && w1=$(wait_returns "$log")
   sleep "$seconds"
   read -r -a s2 <<<"$(sample "$pid")"
-  w2=$(wait_returns "$log")
-  awk -v n="$name" -v w=$((w2 - w1)) -v s=$((s2[0] - s1[0])) -v c=$((s2[1] - s1[1])) -v t="$seconds" \
-    'BEGIN { printf "  %-22s %9.2f %9.2f %10.2f\n", n, w / t, s / t, c / 1e6 }'
+  [ -n "$log" ] && w2=$(wait_returns "$log")
+  awk -v n="$name" -v w=$((w2 - w1)) -v traced="$log" -v s=$((s2[0] - s1[0])) \
+    -v c=$((s2[1] - s1[1])) -v t="$seconds" 'BEGIN {
+      waits = traced == "" ? "-" : sprintf("%.2f", w / t)
+      printf "  %-22s %9s %9.2f %10.2f\n", n, waits, s / t, c / 1e6 }'
+}
+
+# Into play from the title, as a player goes: any key, then the first board.
+start_playing() {
+  xdotool key space
+  sleep 1
+  xdotool key Return
+  sleep 3
 }
 
 # first_frame CMD...: milliseconds from exec to the traced first frame.
@@ -168,6 +180,16 @@ late=$(tail -n +"$late_from" "$game_log" |
 game_memory=$(memory "$game")
 game_exit=$(exit_time "$game" alt+q x)
 grep -v -e "wait returned" -e "deadline woke" -e "first lit frame" "$game_log" | sed 's/^/  stderr: /' || true
+
+# The game as players run it: the trace's write to its log at every wake
+# (about 30 us of CPU, cold from the sleep) is the script's cost, not the
+# game's. Each wake is one voluntary switch, so switch/s still counts them.
+(cd "$work" && exec "$build/quarnex" 2>"$logs/untraced.log") &
+game=$!
+sleep 1
+start_playing
+measure "play, untraced" "$game" ""
+exit_time "$game" alt+q x >/dev/null
 
 frame_ms
 echo "play clock: $late"
