@@ -44,9 +44,9 @@ constexpr double EventPumpInterval = 0.001;
 // Longer than this is "until an event": SDL's wait takes whole milliseconds
 // in an int.
 constexpr double LongestTimedWait = 3600.0;
-// Some of SDL's upkeep happens only in its pump: the screen saver's tickle
-// every 30 s, a focus change it holds back for 200 ms. The host's own wait
-// leaves the pump out when it has nothing to take in, but not for longer.
+// Some of SDL's upkeep happens only in its pump: a focus change it holds
+// back for 200 ms. The host's own wait leaves the pump out when it has
+// nothing to take in, but not for longer.
 constexpr double UpkeepPumpInterval = 5.0;
 
 struct Host {
@@ -296,6 +296,10 @@ bool openDisplay() {
   // SDL's own handlers turn SIGINT and SIGTERM into a close request, which
   // would ask the save question of a player who is not there.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // SDL keeps the screen saver off while a window is open, as a film would
+  // want; a puzzle left on its title must not keep the desktop from
+  // blanking and locking. Keys and clicks keep the screen on as anywhere.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   hostState.traceWakes = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
   if (!openVideo()) return false;
   resetInput();
