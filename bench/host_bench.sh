@@ -114,10 +114,11 @@ first_frame() {
 median() { sort -n | awk '{a[NR] = $1} END {print a[int((NR + 1) / 2)]}'; }
 
 # Both programs in turns, so a busy moment of the machine costs each alike;
-# the median of 15 starts each.
+# the median of 31 starts each (with 15 the medians of two runs of the same
+# builds were up to 3 ms apart on this shared machine).
 frame_ms() {
   local bare=() game=() i
-  for i in $(seq 15); do
+  for i in $(seq 31); do
     bare+=("$(first_frame "$build/bare_sdl_window")")
     game+=("$(first_frame "$build/quarnex")")
   done
