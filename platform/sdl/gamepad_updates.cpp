@@ -12,6 +12,7 @@ namespace {
 
 bool sdlPolls = true;  // SDL_HINT_AUTO_UPDATE_JOYSTICKS as last set
 ControllerLooks looks;
+bool watching = false;  // a device watch is open
 
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
@@ -38,7 +39,7 @@ void updateGamepads() {
   // While SDL polls, its pumps find controllers plugged in or out.
   if (!sdlPolls) {
     const double now = secondsNow();
-    if (!controllerLookDue(looks, now)) return;
+    if (!controllerLookDue(looks, now, watching)) return;
     SDL_GameControllerUpdate();
     looks.lastLook = now;
   }
@@ -56,6 +57,7 @@ int openDeviceWatch() {
     close(watch);
     return -1;
   }
+  watching = true;
   return watch;
 }
 
