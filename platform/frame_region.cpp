@@ -77,6 +77,27 @@ FrameRegion differingRegion(const std::uint8_t* now, const std::uint8_t* shown, 
   return region;
 }
 
+FrameRegion boxOtherThan(const std::uint8_t* attributes,
+                         const std::array<std::uint32_t, 16>& colors, FrameRegion region,
+                         std::uint32_t background) {
+  FrameRegion box;
+  bool found = false;
+  for (int y = region.top; y <= region.bottom; ++y) {
+    const std::uint8_t* row = attributes + y * ScreenWidth;
+    int first = region.left;
+    while (first <= region.right && colors[row[first] & 15] == background) ++first;
+    if (first > region.right) continue;
+    int last = region.right;
+    while (colors[row[last] & 15] == background) --last;
+    if (!found) box = {y, y, first, last};
+    found = true;
+    box.bottom = y;
+    box.left = std::min(box.left, first);
+    box.right = std::max(box.right, last);
+  }
+  return box;
+}
+
 void regionToPixels(const std::uint8_t* attributes, const std::array<std::uint32_t, 16>& colors,
                     FrameRegion region, int scale, std::uint32_t* out, std::ptrdiff_t pitch) {
   if (region.empty()) return;

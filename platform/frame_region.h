@@ -27,6 +27,13 @@ constexpr FrameRegion WholeFrame{0, ScreenHeight - 1, 0, ScreenWidth - 1};
 FrameRegion differingRegion(const std::uint8_t* now, const std::uint8_t* shown, int top,
                             int bottom);
 
+// The smallest box within `region` holding every pixel of the frame
+// `attributes` whose colour in `colors` is not `background`; empty when all
+// of them are. A host that paints the background itself sends only this.
+FrameRegion boxOtherThan(const std::uint8_t* attributes,
+                         const std::array<std::uint32_t, 16>& colors, FrameRegion region,
+                         std::uint32_t background);
+
 // Writes the region of the frame `attributes` in `colors` (one 32-bit
 // pixel value for each attribute), each frame pixel a `scale` x `scale`
 // block. `out` is where the region's top-left pixel goes; its rows are

@@ -48,10 +48,43 @@ void fillBars(int width, int height, const Letterbox& box) {
   xlibFillBlack(box.x + frameWidth, box.y, width - box.x - frameWidth, frameHeight);
 }
 
+// Black over a part of the frame, in window pixels.
+void fillFrameBlack(const FrameRegion& part, const Letterbox& box) {
+  if (part.empty()) return;
+  xlibFillBlack(box.x + part.left * box.scale, box.y + part.top * box.scale,
+                part.width() * box.scale, part.height() * box.scale);
+}
+
+// Black around `inner` within `band`: the rows above and below it, and
+// the columns beside it.
+void fillAround(const FrameRegion& band, const FrameRegion& inner, const Letterbox& box) {
+  if (inner.empty()) {
+    fillFrameBlack(band, box);
+    return;
+  }
+  fillFrameBlack({band.top, inner.top - 1, band.left, band.right}, box);
+  fillFrameBlack({inner.bottom + 1, band.bottom, band.left, band.right}, box);
+  fillFrameBlack({inner.top, inner.bottom, band.left, inner.left - 1}, box);
+  fillFrameBlack({inner.top, inner.bottom, inner.right + 1, band.right}, box);
+}
+
+void putBand(const FrameUpdate& update, const std::array<std::uint32_t, 16>& colors,
+             const FrameRegion& band, const Letterbox& box) {
+  const int pitch = band.width() * box.scale;
+  regionToPixels(update.attributes, colors, band, box.scale, presenter.band.data(), pitch);
+  xlibPutPixels(presenter.band.data(), pitch, box.x + band.left * box.scale,
+                box.y + band.top * box.scale, pitch, band.height() * box.scale);
+}
+
+// A band of rows at a time. Drawing the whole frame (the first one, after
+// an exposure), the black of each band is filled by the server and only the
+// box around the rest is sent: the title is mostly black, and a quarter of
+// its 1.2 MB goes through the socket.
 void putRegion(const FrameUpdate& update, const FrameRegion& region, const Letterbox& box) {
   const std::array<std::uint32_t, 16>& colors = windowColors(update.colors);
-  const int pitch = region.width() * box.scale;
-  const std::size_t rowPixels = static_cast<std::size_t>(pitch) * box.scale;  // one frame row
+  const std::uint32_t black = xlibPixel(0, 0, 0);
+  const std::size_t rowPixels =
+      static_cast<std::size_t>(region.width()) * box.scale * box.scale;  // one frame row
   const int bandRows =
       static_cast<int>(std::max<std::size_t>(1, BandBytes / (rowPixels * sizeof(std::uint32_t))));
   if (presenter.band.size() < rowPixels * bandRows) presenter.band.resize(rowPixels * bandRows);
@@ -59,9 +92,12 @@ void putRegion(const FrameUpdate& update, const FrameRegion& region, const Lette
     FrameRegion band = region;
     band.top = top;
     band.bottom = std::min(region.bottom, top + bandRows - 1);
-    regionToPixels(update.attributes, colors, band, box.scale, presenter.band.data(), pitch);
-    xlibPutPixels(presenter.band.data(), pitch, box.x + band.left * box.scale,
-                  box.y + band.top * box.scale, pitch, band.height() * box.scale);
+    if (update.whole) {
+      FrameRegion lit = boxOtherThan(update.attributes, colors, band, black);
+      fillAround(band, lit, box);
+      band = lit;
+    }
+    if (!band.empty()) putBand(update, colors, band, box);
   }
 }
 

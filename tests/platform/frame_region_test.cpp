@@ -92,6 +92,48 @@ TEST(FrameRegion, EveryDifferingPixelOfARandomFrameLiesInside) {
   }
 }
 
+// What a host sends of a frame whose background it paints itself: the box
+// around every pixel not in the background's colour, whichever attributes
+// give that colour.
+TEST(FrameRegion, TheBoxAroundThePixelsNotInTheBackgroundColour) {
+  std::array<std::uint32_t, 16> colors;
+  for (int i = 0; i < 16; ++i) colors[i] = 0x100u + static_cast<std::uint32_t>(i);
+  colors[8] = colors[0];  // a second attribute shown in the background's colour
+  const FrameRegion band{100, 124, 0, ScreenWidth - 1};
+  struct Case {
+    const char* what;
+    std::vector<Pixel> lit;         // attribute 9
+    std::vector<Pixel> background;  // attribute 8, in the background's colour
+    FrameRegion within, expected;
+  } cases[] = {
+      {"all background", {}, {{5, 110}}, band, FrameRegion{}},
+      {"one pixel", {{300, 110}}, {}, band, {110, 110, 300, 300}},
+      {"two rows, two columns", {{300, 110}, {20, 120}}, {}, band, {110, 120, 20, 300}},
+      {"the band's corners", {{0, 100}, {639, 124}}, {}, band, {100, 124, 0, 639}},
+      {"outside the band", {{300, 99}, {300, 125}}, {}, band, FrameRegion{}},
+      {"outside the columns looked in",
+       {{10, 110}, {400, 111}},
+       {},
+       {100, 124, 100, 639},
+       {111, 111, 400, 400}},
+  };
+  for (const Case& c : cases) {
+    Frame frame = blankFrame();
+    for (Pixel p : c.lit) put(frame, p.x, p.y, 9);
+    for (Pixel p : c.background) put(frame, p.x, p.y, 8);
+    put(frame, 50, 105, 0x10);  // a high bit does not count
+    FrameRegion box = boxOtherThan(frame.data(), colors, c.within, colors[0]);
+    if (c.expected.empty()) {
+      EXPECT_TRUE(box.empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(box.top, c.expected.top) << c.what;
+    EXPECT_EQ(box.bottom, c.expected.bottom) << c.what;
+    EXPECT_EQ(box.left, c.expected.left) << c.what;
+    EXPECT_EQ(box.right, c.expected.right) << c.what;
+  }
+}
+
 struct ScaleCase {
   int scale;
   FrameRegion region;
