@@ -45,14 +45,16 @@ constexpr double EventPumpInterval = 0.001;
 // in an int.
 constexpr double LongestTimedWait = 3600.0;
 // Some of SDL's upkeep happens only in its pump: a focus change it holds
-// back for 200 ms. The host's own wait leaves the pump out when it has
-// nothing to take in, but not for longer.
-constexpr double UpkeepPumpInterval = 5.0;
+// back for 200 ms is made by the first pump after that. The host's own wait
+// leaves the pump out when it has nothing to take in, so a pump that took
+// something in is followed by one more, at the first wait this long after.
+constexpr double FollowUpPumpSeconds = 0.25;
 
 struct Host {
   bool displayOpen = false;
-  Uint64 lastEventPump = 0;  // performance counter: the last look at events
-  Uint64 lastSdlPump = 0;    // and the last SDL_PumpEvents
+  Uint64 lastEventPump = 0;     // performance counter: the last look at events
+  Uint64 lastSdlPump = 0;       // and the last SDL_PumpEvents
+  bool followUpWanted = false;  // that pump may have left a change held back
   bool quit = false;
   void (*closeHandler)() = nullptr;
   void (*endHandler)(int) = nullptr;
@@ -104,6 +106,14 @@ void updateControllers() {
 void pumpSdl() {
   SDL_PumpEvents();
   hostState.lastSdlPump = SDL_GetPerformanceCounter();
+  hostState.followUpWanted = true;
+}
+
+// Only a follow-up that brought something in is followed again.
+void followUpPump() {
+  SDL_PumpEvents();
+  hostState.lastSdlPump = SDL_GetPerformanceCounter();
+  hostState.followUpWanted = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 void takeEvents() {
@@ -131,11 +141,12 @@ void drainDescriptor(int descriptor) {
 bool waitOnConnection(double seconds, SDL_Event& event) {
   const bool limited = seconds <= LongestTimedWait;
   const Uint64 start = SDL_GetPerformanceCounter();
-  bool pump =
-      sdlPollsGamepads() || secondsBetween(hostState.lastSdlPump, start) >= UpkeepPumpInterval;
+  if (sdlPollsGamepads())
+    pumpSdl();
+  else if (hostState.followUpWanted &&
+           secondsBetween(hostState.lastSdlPump, start) >= FollowUpPumpSeconds)
+    followUpPump();
   for (;;) {
-    if (pump) pumpSdl();
-    pump = true;
     if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
     int milliseconds = -1;
     if (limited) {
@@ -156,6 +167,7 @@ bool waitOnConnection(double seconds, SDL_Event& event) {
     }
     if (wake.first || wake.second) return false;
     if (!wake.display && !polling) return false;  // the time is up
+    pumpSdl();
   }
 }
 
