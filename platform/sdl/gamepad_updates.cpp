@@ -6,6 +6,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "platform/sdl/controller_looks.h"
 
 namespace {
@@ -50,10 +53,20 @@ void noteDeviceChange() { looks.lastChange = secondsNow(); }
 
 bool sdlPollsGamepads() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && sdlPolls; }
 
+namespace {
+
+constexpr std::uint32_t InputChanges = IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB;
+
+}  // namespace
+
+// A machine with no input device at all may have no /dev/input yet: then
+// /dev is watched for the folder to appear (and for hidraw nodes, which
+// some controllers also bring), and the folder is watched from then on.
 int openDeviceWatch() {
   int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (watch < 0) return -1;
-  if (inotify_add_watch(watch, "/dev/input", IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB) < 0) {
+  if (inotify_add_watch(watch, "/dev/input", InputChanges) < 0 &&
+      inotify_add_watch(watch, "/dev", IN_CREATE | IN_MOVED_TO) < 0) {
     close(watch);
     return -1;
   }
@@ -62,6 +75,14 @@ int openDeviceWatch() {
 }
 
 void drainDeviceWatch(int descriptor) {
-  char events[4096];
-  while (read(descriptor, events, sizeof events) > 0) {}
+  alignas(inotify_event) char events[4096];
+  ssize_t length;
+  while ((length = read(descriptor, events, sizeof events)) > 0) {
+    for (ssize_t at = 0; at < length;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+      if ((event->mask & IN_ISDIR) && event->len > 0 && std::strcmp(event->name, "input") == 0)
+        inotify_add_watch(descriptor, "/dev/input", InputChanges);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
 }
