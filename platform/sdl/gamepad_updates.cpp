@@ -17,6 +17,8 @@ bool sdlPolls = true;  // SDL_HINT_AUTO_UPDATE_JOYSTICKS as last set
 ControllerLooks looks;
 bool watching = false;  // a device watch is open
 
+constexpr std::uint32_t InputChanges = IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB;
+
 double secondsNow() {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -52,12 +54,6 @@ void updateGamepads() {
 void noteDeviceChange() { looks.lastChange = secondsNow(); }
 
 bool sdlPollsGamepads() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0 && sdlPolls; }
-
-namespace {
-
-constexpr std::uint32_t InputChanges = IN_CREATE | IN_DELETE | IN_MOVE | IN_ATTRIB;
-
-}  // namespace
 
 // A machine with no input device at all may have no /dev/input yet: then
 // /dev is watched for the folder to appear (and for hidraw nodes, which

@@ -22,6 +22,7 @@ void noteDeviceChange();
 bool sdlPollsGamepads();
 
 // A descriptor that becomes readable when a device appears in or leaves
-// /dev/input, or -1 when it cannot be watched; drainDeviceWatch empties it.
+// /dev/input (or, while there is none, when something appears in /dev), or
+// -1 when it cannot be watched; drainDeviceWatch empties it.
 int openDeviceWatch();
 void drainDeviceWatch(int descriptor);

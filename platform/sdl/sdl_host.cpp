@@ -111,8 +111,7 @@ void pumpSdl() {
 
 // Only a follow-up that brought something in is followed again.
 void followUpPump() {
-  SDL_PumpEvents();
-  hostState.lastSdlPump = SDL_GetPerformanceCounter();
+  pumpSdl();
   hostState.followUpWanted = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
@@ -185,7 +184,6 @@ void waitForEvents(double seconds) {
              : seconds > LongestTimedWait
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
-  if (!hostState.waitsOnConnection) hostState.lastSdlPump = SDL_GetPerformanceCounter();
   traceLine("quarnex: wait returned\n");
   if (got) takeEvent(event);
   updateControllers();

@@ -23,6 +23,17 @@ struct Pixel {
   int x, y;
 };
 
+void expectRegion(const FrameRegion& region, const FrameRegion& expected, const char* what) {
+  if (expected.empty()) {
+    EXPECT_TRUE(region.empty()) << what;
+    return;
+  }
+  EXPECT_EQ(region.top, expected.top) << what;
+  EXPECT_EQ(region.bottom, expected.bottom) << what;
+  EXPECT_EQ(region.left, expected.left) << what;
+  EXPECT_EQ(region.right, expected.right) << what;
+}
+
 struct RegionCase {
   const char* what;
   std::vector<Pixel> changed;  // set to attribute 9 in the new frame
@@ -51,15 +62,8 @@ TEST(FrameRegion, TheSmallestBoxAroundTheDifferingPixels) {
     put(shown, 320, 240, 4);  // something on both frames that stays
     Frame now = shown;
     for (Pixel p : c.changed) put(now, p.x, p.y, 9);
-    FrameRegion region = differingRegion(now.data(), shown.data(), c.searchTop, c.searchBottom);
-    if (c.expected.empty()) {
-      EXPECT_TRUE(region.empty()) << c.what;
-      continue;
-    }
-    EXPECT_EQ(region.top, c.expected.top) << c.what;
-    EXPECT_EQ(region.bottom, c.expected.bottom) << c.what;
-    EXPECT_EQ(region.left, c.expected.left) << c.what;
-    EXPECT_EQ(region.right, c.expected.right) << c.what;
+    expectRegion(differingRegion(now.data(), shown.data(), c.searchTop, c.searchBottom), c.expected,
+                 c.what);
   }
 }
 
@@ -122,15 +126,7 @@ TEST(FrameRegion, TheBoxAroundThePixelsNotInTheBackgroundColour) {
     for (Pixel p : c.lit) put(frame, p.x, p.y, 9);
     for (Pixel p : c.background) put(frame, p.x, p.y, 8);
     put(frame, 50, 105, 0x10);  // a high bit does not count
-    FrameRegion box = boxOtherThan(frame.data(), colors, c.within, colors[0]);
-    if (c.expected.empty()) {
-      EXPECT_TRUE(box.empty()) << c.what;
-      continue;
-    }
-    EXPECT_EQ(box.top, c.expected.top) << c.what;
-    EXPECT_EQ(box.bottom, c.expected.bottom) << c.what;
-    EXPECT_EQ(box.left, c.expected.left) << c.what;
-    EXPECT_EQ(box.right, c.expected.right) << c.what;
+    expectRegion(boxOtherThan(frame.data(), colors, c.within, colors[0]), c.expected, c.what);
   }
 }
 
