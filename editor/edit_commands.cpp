@@ -28,10 +28,9 @@ namespace {
 
 void openIntoEditor() {
   if (!confirmDiscardBoard()) return;
-  openBoard();
-  brush = 0;  // also when nothing was opened
-  // An empty name means nothing was read; the board stays as it was.
-  if (!fileName.empty()) copyTargetIntoEditor();
+  const bool opened = openBoard();
+  brush = 0;                           // also when nothing was opened
+  if (opened) copyTargetIntoEditor();  // otherwise the board stays as it was
 }
 
 void runEditMenuCommand(int item) {
@@ -41,14 +40,8 @@ void runEditMenuCommand(int item) {
       if (confirmDiscardBoard()) newEditorBoard();
       return;
     case EditItem::Open: openIntoEditor(); return;
-    case EditItem::Save:
-      fileName = currentFileName;
-      saveBoard();
-      return;
-    case EditItem::SaveAs:  // an empty name makes saveBoard ask
-      fileName.clear();
-      saveBoard();
-      return;
+    case EditItem::Save: saveBoard(currentFileName); return;
+    case EditItem::SaveAs: saveBoard(""); return;  // an empty name makes saveBoard ask
     case EditItem::Play:
       if (!confirmDiscardBoard()) return;
       buildTargetFromBoard();

@@ -35,19 +35,12 @@ void runQuarnexCommand(int item) {
       // The top-level loop enters play afresh; calling enterPlay here would
       // nest a new play loop inside this menu and the old play loop.
       throw StateChange{AppState::Playing};
-    case QuarnexItem::OpenBoard:  // an empty name means nothing was read
+    case QuarnexItem::OpenBoard:
       if (!askFirst()) return;
-      openBoard();
-      if (!fileName.empty()) throw StateChange{AppState::NewGame};
+      if (openBoard()) throw StateChange{AppState::NewGame};
       return;
-    case QuarnexItem::Save:
-      fileName = currentFileName;
-      saveGame();
-      return;
-    case QuarnexItem::SaveAs:  // an empty name makes saveGame ask
-      fileName.clear();
-      saveGame();
-      return;
+    case QuarnexItem::Save: saveGame(currentFileName); return;
+    case QuarnexItem::SaveAs: saveGame(""); return;  // an empty name makes saveGame ask
     case QuarnexItem::EditBoard:
       screenValid = false;
       if (!askFirst()) return;

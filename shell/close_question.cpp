@@ -15,6 +15,8 @@
 #include "platform/shut_down.h"
 #include "shell/program.h"
 #include "storage/board_files.h"
+#include "storage/file_names.h"
+#include "storage/file_prompts.h"
 #include "storage/game_files.h"
 #include "storage/name_entry.h"
 #include "storage/preferences.h"
@@ -66,13 +68,15 @@ void putBack(const InterruptedLoop& loop) {
   if (loop.pointerShown) mouseShow();
 }
 
-void saveBeforeClosing() {
+// True when the work was written. A name being typed is taken as the
+// player would have had it by pressing Enter, replace question included.
+bool saveBeforeClosing() {
+  const bool editing = activeAppState() == AppState::Editing;
   const std::string typed = saveNameBeingTyped();
-  fileName = typed.empty() ? currentFileName : typed;
-  if (activeAppState() == AppState::Editing)
-    saveBoard();
-  else
-    saveGame();
+  if (!typed.empty() && !confirmReplace(typed, normalizeFileName(typed, editing ? ".XBD" : ".XGM")))
+    return false;
+  const std::string& name = typed.empty() ? currentFileName : typed;
+  return editing ? saveBoard(name) : saveGame(name);
 }
 
 }  // namespace
@@ -88,6 +92,11 @@ void answerCloseRequest() {
   }
   putBack(loop);
   if (answer == AnswerCancel) return;
-  if (answer == AnswerYes) saveBeforeClosing();
+  // A save that did not happen (its name entry cancelled, "Can't save.")
+  // keeps the program going: the player wanted the work kept.
+  if (answer == AnswerYes && !saveBeforeClosing()) {
+    putBack(loop);
+    return;
+  }
   shutDown();
 }

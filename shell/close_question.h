@@ -8,6 +8,7 @@
 // the screen and the interrupted loop's dialog state as they were. Yes
 // saves under the name being typed into a save's name entry, when one
 // shows with a name in it, else as Save does (asking for a name when the
-// game has none); Yes and No then end the program. A second close while
-// the question shows ends it too.
+// game has none); Yes and No then end the program, but a Yes whose save
+// was cancelled or failed returns as Cancel does. A second close while the
+// question shows ends it too.
 void answerCloseRequest();

@@ -180,15 +180,11 @@ void selectionLoop() {
     clearGrid(TargetBoard);
     switch (choice) {
       case ChooseOpenGame:
-        fileName.clear();
         currentFileName.clear();
-        openGame();
-        if (!currentFileName.empty()) throw StateChange{AppState::Playing};
+        if (openGame()) throw StateChange{AppState::Playing};
         break;
       case ChooseOpenBoard:
-        fileName.clear();
-        openBoard();
-        if (!fileName.empty()) throw StateChange{AppState::NewGame};
+        if (openBoard()) throw StateChange{AppState::NewGame};
         break;
       case ChooseEditBoard: screenValid = false; throw StateChange{AppState::Editing};
       case ChoosePreference: preferencesDialog(); break;

@@ -4,6 +4,7 @@
 #include "storage/board_files.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/board.h"
 #include "storage/file_names.h"
@@ -39,11 +40,13 @@ int writeBoardInfo(BoardGrid& board) {
 
 }  // namespace
 
-void saveBoard() {
-  if (!takeSaveName("Save board as:", ".XBD")) return;
+bool saveBoard(const std::string& name) {
+  const std::optional<std::string> shortName = takeSaveName("Save board as:", ".XBD", name);
+  if (!shortName) return false;
   gameState.pieceCount = writeBoardInfo(Board);
-  writeSavedFile(boardFileText(Board));
+  const bool written = writeSavedFile(*shortName, boardFileText(Board));
   setFullRowExtents(Board, gridKind);  // also after a failed write
+  return written;
 }
 
 // The file is made from a copy: the board being edited stays untouched.

@@ -4,10 +4,11 @@
 
 #include <string>
 
-// Writes the Board being edited under `fileName`, asking for a name when it
-// is empty ("Save board as:"); trims the row extents into the file and
-// puts fullRowExtents back afterwards, also after a failed write.
-void saveBoard();
+// Writes the Board being edited under `name`, asking for a name when it is
+// empty ("Save board as:"); trims the row extents into the file and puts
+// fullRowExtents back afterwards, also after a failed write. True when the
+// board was written.
+bool saveBoard(const std::string& name);
 
 // Writes the Board being edited under `name` (a short name) as saveBoard
 // does, with no question and no message, and leaves the board and the
@@ -16,6 +17,6 @@ void saveBoard();
 bool writeBoardQuietly(const std::string& name);
 
 // The editor's "Save before proceding?" before a command discards a
-// modified board: Yes saves (and goes on even when the save is cancelled
-// or fails), No goes on; returns false on Cancel.
+// modified board: Yes saves, No goes on; returns false on Cancel and when
+// the save was cancelled or failed, so the board is never lost.
 bool confirmDiscardBoard();

@@ -1,6 +1,9 @@
 // Typed names become short file names in the current folder.
 #include "storage/file_names.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/file_access.h"
 #include "platform/name_case.h"
 #include "storage/game_file_format.h"
@@ -41,6 +44,14 @@ bool isShortFileName(std::string_view name) {
 
 bool writeNamedFile(const std::string& name, std::string_view bytes) {
   return isShortFileName(name) && replaceFileBytes(existingNameCase(name), bytes);
+}
+
+std::string existingFileName(const std::string& name) {
+  if (!isShortFileName(name)) return {};
+  const std::string onDisk = existingNameCase(name);
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(onDisk, error)) ? onDisk
+                                                                                 : std::string();
 }
 
 bool readNamedFile(const std::string& name, std::string& bytes) {

@@ -22,4 +22,7 @@ bool isShortFileName(std::string_view name);
 // plain file of at most GameFileLargest bytes whole, and false means
 // nothing usable.
 bool writeNamedFile(const std::string& name, std::string_view bytes);
+// The name on disk of the folder's file that `name` means, or empty when
+// there is none.
+std::string existingFileName(const std::string& name);
 bool readNamedFile(const std::string& name, std::string& bytes);

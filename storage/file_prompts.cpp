@@ -13,21 +13,54 @@
 #include "ui/message_box.h"
 #include "ui/save_question.h"
 
-bool takeSaveName(std::string_view prompt, std::string_view extension) {
-  if (fileName.empty()) fileName = askSaveName(prompt);
-  if (fileName.empty()) return false;
-  fileName = normalizeFileName(fileName, extension);
-  // Set before the write: after a failure "Save" tries the same name again.
-  currentFileName = fileName;
-  return true;
+namespace {
+
+// The short name is the one typed when only the extension was added to it
+// (or it was typed with its extension).
+bool typedAsItIs(const std::string& typed, const std::string& shortName) {
+  return shortName == typed || shortName.substr(0, shortName.find('.')) == typed;
 }
 
-void writeSavedFile(std::string_view bytes) {
-  if (writeNamedFile(fileName, bytes)) {
-    gameState.modified = false;
-  } else {
-    showMessage("Can't save.");
+// Asks until the player gives a name that may be written, or cancels.
+std::optional<std::string> askSaveTarget(std::string_view prompt, std::string_view extension) {
+  std::string typed;
+  for (;;) {
+    typed = askSaveName(prompt, typed);
+    if (typed.empty()) return std::nullopt;
+    const std::string shortName = normalizeFileName(typed, extension);
+    if (confirmReplace(typed, shortName)) return shortName;
   }
+}
+
+}  // namespace
+
+bool confirmReplace(const std::string& typed, const std::string& shortName) {
+  const std::string onDisk = existingFileName(shortName);
+  if (onDisk.empty() || (onDisk == shortName && typedAsItIs(typed, shortName))) return true;
+  saveDialogArea(CentredBox);
+  mouseHide();
+  const int answer = askYesNoCancel("Replace " + onDisk + "?");
+  mouseHide();
+  restoreDialogArea(CentredBox);
+  return answer == AnswerYes;
+}
+
+std::optional<std::string> takeSaveName(std::string_view prompt, std::string_view extension,
+                                        const std::string& name) {
+  const std::optional<std::string> shortName =
+      name.empty() ? askSaveTarget(prompt, extension) : normalizeFileName(name, extension);
+  // Set before the write: after a failure "Save" tries the same name again.
+  if (shortName) currentFileName = *shortName;
+  return shortName;
+}
+
+bool writeSavedFile(const std::string& name, std::string_view bytes) {
+  if (!writeNamedFile(name, bytes)) {
+    showMessage("Can't save.");
+    return false;
+  }
+  gameState.modified = false;
+  return true;
 }
 
 std::string askOpenName(std::string_view extension, std::string_view prompt) {
@@ -40,15 +73,12 @@ std::string askOpenName(std::string_view extension, std::string_view prompt) {
   return name;
 }
 
-int askSaveBefore(void (*save)()) {
+int askSaveBefore(SaveOperation save) {
   saveDialogArea(CentredBox);
   mouseHide();
   const int answer = askYesNoCancel();
   mouseHide();
   restoreDialogArea(CentredBox);
-  if (answer == AnswerYes) {
-    fileName = currentFileName;
-    save();
-  }
+  if (answer == AnswerYes && !save(currentFileName)) return AnswerCancel;
   return answer;
 }

@@ -5,6 +5,7 @@
 #include "storage/game_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "core/board.h"
@@ -58,7 +59,7 @@ SavedGame gameInPlay() {
 
 // The counters come from the header; a game saved solved is solved again,
 // with the clock stopped at the saved time.
-void takeOverGame(const SavedGame& game) {
+void takeOverGame(const SavedGame& game, const std::string& name) {
   const BoardGrid& board = game.board;
   GameState& g = gameState;
   copyGrid(board, Board);
@@ -76,16 +77,16 @@ void takeOverGame(const SavedGame& game) {
   const bool solved = g.pieceCount == g.correctCount;
   g.solvedOnce = g.solvedNow = solved;
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
-  currentFileName = fileName;
+  currentFileName = name;
   restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
   buildHandleList();
 }
 
-void takeOverBoard(const BoardGrid& grid) {
+void takeOverBoard(const BoardGrid& grid, const std::string& name) {
   copyGrid(grid, TargetBoard);
   gridKind = static_cast<std::int16_t>(infoValue(grid, GridKindRow));
   gameState.pieceCount = infoValue(grid, PieceCountRow);
-  currentFileName = fileName;
+  currentFileName = name;
   gameState.boardNumber = 0;
   gameState.modified = false;
   buildHandleList();
@@ -109,10 +110,11 @@ bool readBoardNamed(const std::string& name, BoardGrid& grid) {
 
 }  // namespace
 
-void saveGame() {
-  if (!takeSaveName("Save game as:", ".XGM")) return;
+bool saveGame(const std::string& name) {
+  const std::optional<std::string> shortName = takeSaveName("Save game as:", ".XGM", name);
+  if (!shortName) return false;
   writeGameHeader(Board);
-  writeSavedFile(gameFileText(gameInPlay()));
+  return writeSavedFile(*shortName, gameFileText(gameInPlay()));
 }
 
 // The header goes into the copy only: the game goes on untouched.
@@ -122,30 +124,31 @@ bool writeGameQuietly(const std::string& name) {
   return writeNamedFile(name, gameFileText(game));
 }
 
-void openGame() {
-  fileName = askOpenName("XGM", "Open game:");
-  if (fileName.empty()) return;
-  fileName = normalizeFileName(fileName, ".XGM");
+bool openGame() {
+  const std::string typed = askOpenName("XGM", "Open game:");
+  if (typed.empty()) return false;
+  const std::string name = normalizeFileName(typed, ".XGM");
   SavedGame game;
   game.lists = moveHistory;
-  if (!readGameNamed(fileName, game)) {
+  if (!readGameNamed(name, game)) {
     showMessage("Can't load file.");
-    return;
+    return false;
   }
-  takeOverGame(game);
+  takeOverGame(game, name);
+  return true;
 }
 
-void openBoard() {
-  fileName = askOpenName("XBD", "Open board:");
-  if (fileName.empty()) return;
-  fileName = normalizeFileName(fileName, ".XBD");
+bool openBoard() {
+  const std::string typed = askOpenName("XBD", "Open board:");
+  if (typed.empty()) return false;
+  const std::string name = normalizeFileName(typed, ".XBD");
   BoardGrid grid;
-  if (!readBoardNamed(fileName, grid)) {
-    fileName.clear();  // tells every caller that nothing was opened
+  if (!readBoardNamed(name, grid)) {
     showMessage("Can't load file.");
-    return;
+    return false;
   }
-  takeOverBoard(grid);
+  takeOverBoard(grid, name);
+  return true;
 }
 
 int askSaveGame() { return askSaveBefore(saveGame); }

@@ -111,11 +111,19 @@ bool takeClick(std::string& text) {
 
 namespace {
 
-// An entry that says what it asks for (see saveNameBeingTyped).
-void enterTextFor(std::string_view prompt, std::string& text, bool saveName) {
+// The field as if `kept` had just been typed into it.
+void typeIn(std::string_view kept, std::string& text, BoxPlace at) {
+  for (char c : kept) takeKey(std::string(1, c), text, at);
+}
+
+// An entry that says what it asks for (see saveNameBeingTyped), starting
+// with `kept` in its field.
+void enterTextFor(std::string_view prompt, std::string& text, bool saveName,
+                  std::string_view kept = {}) {
   const BoxPlace at{160 * listingShown, 10 * listingShown};
   drawEntryBox(prompt, at);
   text.clear();
+  typeIn(kept, text, at);
   const ShowingEntry showing(text, saveName);
   waitNoInput();
   for (;;) {
@@ -126,11 +134,11 @@ void enterTextFor(std::string_view prompt, std::string& text, bool saveName) {
   locateText(1, 1);
 }
 
-std::string askNameFor(std::string_view prompt, bool saveName) {
+std::string askNameFor(std::string_view prompt, bool saveName, std::string_view kept = {}) {
   saveDialogArea(EntryBox);
   mouseHide();
   std::string name;
-  enterTextFor(prompt, name, saveName);
+  enterTextFor(prompt, name, saveName, kept);
   mouseHide();
   restoreDialogArea(EntryBox);
   return name;
@@ -142,7 +150,9 @@ void enterText(std::string_view prompt, std::string& text) { enterTextFor(prompt
 
 std::string askName(std::string_view prompt) { return askNameFor(prompt, false); }
 
-std::string askSaveName(std::string_view prompt) { return askNameFor(prompt, true); }
+std::string askSaveName(std::string_view prompt, std::string_view kept) {
+  return askNameFor(prompt, true, kept);
+}
 
 std::string saveNameBeingTyped() {
   const NameEntryState& s = nameEntryState;

@@ -29,8 +29,9 @@ void enterText(std::string_view prompt, std::string& text);
 // afterwards; empty when the player cancelled.
 std::string askName(std::string_view prompt);
 
-// askName for the name of a file to save ("Save game as:").
-std::string askSaveName(std::string_view prompt);
+// askName for the name of a file to save ("Save game as:"), its field
+// starting with `kept` (a name the player typed before and goes back to).
+std::string askSaveName(std::string_view prompt, std::string_view kept = {});
 
 // The name typed so far into the entry of a save that shows now; empty
 // when none shows, or when the entry showing asks for a file to open or

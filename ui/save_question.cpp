@@ -1,4 +1,4 @@
-// "Save before proceding?" with Yes, No and Cancel, answered by key or by
+// A question with Yes, No and Cancel, answered by key or by
 // clicking a button. The callers save and restore the screen under it.
 #include "ui/save_question.h"
 
@@ -14,10 +14,10 @@
 
 namespace {
 
-void drawSaveQuestion() {
+void drawQuestion(std::string_view question) {
   drawDialogPanel(CentredBox);
   locateText(14, 24);
-  printText("Save before proceding?", true);
+  printText(question, true);
   drawButton(AnswerYes, PushButton, 17, 49, "  Yes   ", ButtonEnabled, 3);
   drawButton(AnswerNo, PushButton, 17, 37, "   No   ", ButtonEnabled, 4);
   drawButton(AnswerCancel, PushButton, 17, 25, " Cancel ", ButtonEnabled, 2);
@@ -51,8 +51,8 @@ int answerForClick() {
 
 }  // namespace
 
-int askYesNoCancel() {
-  drawSaveQuestion();
+int askYesNoCancel(std::string_view question) {
+  drawQuestion(question);
   waitNoInput();
   for (;;) {
     std::string key = waitKeyOrButton();

@@ -1,7 +1,11 @@
-// The "Save before proceding?" question box with Yes, No and Cancel.
+// The Yes/No/Cancel question box: "Save before proceding?" and the
+// question before a save replaces a file of another name.
 #pragma once
+
+#include <string_view>
 
 enum SaveAnswer : int { AnswerYes = 1, AnswerCancel = 2, AnswerNo = 3 };
 
-// Asks and returns the answer. Leaves its drawing for the caller to remove.
-int askYesNoCancel();
+// Asks `question` (at most 28 characters) and returns the answer. Leaves its
+// drawing for the caller to remove.
+int askYesNoCancel(std::string_view question = "Save before proceding?");

@@ -18,17 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Board 2 and one slide: a changed game in play.
-const std::string ChangedGame =
-    std::string(PastTheTitle) + "key Down\nkey Enter\nwait 3\nclick 170 177\nwait 1\n";
-const std::string ChangedBoard =
-    std::string(PastTheTitle) + "key E\nclick 482 139\nclick 162 170\n";
-
-std::string bytesOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 using CloseQuestion = ProgramTest;
 
 TEST_F(CloseQuestion, CancelReturnsToWhatShowedExactlyAsItWas) {

@@ -27,15 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string ChangedGame =
-    std::string(PastTheTitle) + "key Down\nkey Enter\nwait 3\nclick 170 177\nwait 1\n";
-const std::string ChangedBoard =
-    std::string(PastTheTitle) + "key E\nclick 482 139\nclick 162 170\n";
-
-int filesIn(const fs::path& folder) {
-  return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
-}
-
 using EndRequest = ProgramTest;
 
 TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {

@@ -1,6 +1,8 @@
 #include "tests/shell/program_fixture.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "shell/program.h"
 
@@ -30,4 +32,13 @@ int ProgramTest::run(std::string_view script, ScriptedOptions options) {
   scriptedReset(options);
   scriptedLoad(script);
   return runProgram();
+}
+
+std::string bytesOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int filesIn(const fs::path& folder) {
+  return static_cast<int>(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
 }

@@ -30,3 +30,15 @@ class ProgramTest : public ::testing::Test {
 // The keys and clicks that take a program from the title to the
 // board-selection screen.
 inline constexpr std::string_view PastTheTitle = "key Space\n";
+
+// Board 2 and one slide: a changed game in play, with no name yet.
+inline const std::string ChangedGame =
+    std::string(PastTheTitle) + "key Down\nkey Enter\nwait 3\nclick 170 177\nwait 1\n";
+// The editor with one cell painted: a changed board, with no name yet.
+inline const std::string ChangedBoard =
+    std::string(PastTheTitle) + "key E\nclick 482 139\nclick 162 170\n";
+
+// A file's whole content; empty when it cannot be read.
+std::string bytesOf(const std::filesystem::path& path);
+// The number of entries in `folder`.
+int filesIn(const std::filesystem::path& folder);

@@ -103,8 +103,7 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
   for (const auto& c : cases) {
     resetStorage();
     setUpGame(c.number, c.fromFile);
-    fileName = "round";
-    saveGame();
+    saveGame("round");
     EXPECT_FALSE(gameState.modified);
     EXPECT_EQ(currentFileName, "round.XGM");
     const GameSnapshot saved = snapshot();
@@ -144,8 +143,7 @@ TEST_F(StorageFilesGame, AGameSavedSolvedReopensSolvedWithItsClockStopped) {
   setUpGame(3, false);
   gameState.correctCount = gameState.pieceCount;
   gameState.moveCount = 40;
-  fileName = "solved";
-  saveGame();
+  saveGame("solved");
   resetBoardState();
   openGameNamed("solved");
   EXPECT_TRUE(gameState.solvedOnce);
@@ -158,16 +156,14 @@ TEST_F(StorageFilesGame, AClockPastMidnightIsSavedAsTheGameShowsIt) {
   setUpGame(3, false);
   gameState.clock.clockNow = 30.0f;
   gameState.clock.startTime = 86400.0f - 90.0f;  // started 90 s before midnight
-  fileName = "late";
-  saveGame();
+  saveGame("late");
   EXPECT_EQ(Board[8][InfoColumn], 2);
   EXPECT_EQ(Board[9][InfoColumn], 0);
 }
 
 TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   setUpGame(5, false);
-  fileName = "good";
-  saveGame();
+  saveGame("good");
   std::string text = fileBytes("good.XGM");
   writeFile("SHORT.XGM", text.substr(0, text.size() - 5));
   text.replace(4 * 18 * 5 + InfoColumn * 5, 5, " 501 ");  // the undo count
@@ -195,7 +191,7 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
 TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
   const struct {
     const char* name;
-    void (*open)();
+    bool (*open)();
   } cases[] = {{"PIPE.XGM", openGame}, {"PIPE.XBD", openBoard}};
   for (const auto& c : cases) {
     freshRun(folder.string());
@@ -216,12 +212,10 @@ TEST_F(StorageFilesGame, ACancelledOpenChangesNothingAndSaysNothing) {
   currentFileName = "before.XGM";
   const GameSnapshot before = snapshot();
   screenValid = true;
-  EXPECT_TRUE(runWith("type good\nkey Esc\n", openGame));
-  EXPECT_EQ(fileName, "");
+  EXPECT_TRUE(runWith("type good\nkey Esc\n", [] { EXPECT_FALSE(openGame()); }));
   EXPECT_FALSE(screenValid);
   expectUnchanged(before, "cancelled");
-  EXPECT_TRUE(runWith("key Esc\n", openBoard));
-  EXPECT_EQ(fileName, "");
+  EXPECT_TRUE(runWith("key Esc\n", [] { EXPECT_FALSE(openBoard()); }));
   expectUnchanged(before, "board cancelled");
 }
 
@@ -229,15 +223,15 @@ TEST_F(StorageFilesGame, SaveWithoutANameAsksForOneAndPutsTheScreenBack) {
   setUpGame(5, false);
   drawBusyScreen();
   const auto screenBefore = screen.pixels;
-  EXPECT_TRUE(runWith("type MyGame\nkey Enter\n", saveGame));
+  const auto saveAsked = [] { saveGame(""); };
+  EXPECT_TRUE(runWith("type MyGame\nkey Enter\n", saveAsked));
   EXPECT_EQ(screen.pixels, screenBefore);
   EXPECT_EQ(currentFileName, "MyGame.XGM");
   EXPECT_TRUE(std::filesystem::exists("MyGame.XGM"));
   EXPECT_FALSE(gameState.modified);
 
   gameState.modified = true;
-  fileName.clear();
-  EXPECT_TRUE(runWith("type Other\nkey Esc\n", saveGame));
+  EXPECT_TRUE(runWith("type Other\nkey Esc\n", saveAsked));
   EXPECT_EQ(screen.pixels, screenBefore);
   EXPECT_EQ(currentFileName, "MyGame.XGM");
   EXPECT_TRUE(gameState.modified);
@@ -250,8 +244,7 @@ TEST_F(StorageFilesGame, UnsafeNamesAreNeverWritten) {
   for (const char* name : {"../evil", "sub/evil", "/tmp/evil", "C:evil", "..", "my game"}) {
     freshRun(folder.string());
     setUpGame(5, false);
-    fileName = name;
-    EXPECT_FALSE(runWith("", saveGame)) << name;
+    EXPECT_FALSE(runWith("", [&] { saveGame(name); })) << name;
     EXPECT_TRUE(screenShows("Can't save.")) << name;
     EXPECT_EQ(currentFileName, normalizeFileName(name, ".XGM")) << name;
     EXPECT_TRUE(gameState.modified) << name;
@@ -266,14 +259,13 @@ TEST_F(StorageFilesGame, UnsafeNamesAreNeverWritten) {
 TEST_F(StorageFilesGame, AFailedSaveLeavesTheOldFileWhole) {
   writeFile("OLD.XGM", "the old game");
   setUpGame(5, false);
-  fileName = "OLD";
   struct rlimit old {};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   struct rlimit small = old;
   small.rlim_cur = 100;
   auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool returned = runWith("", saveGame);
+  const bool returned = runWith("", [] { saveGame("OLD"); });
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(returned);
@@ -304,8 +296,7 @@ void setUpEditorBoard() {
 
 TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   setUpEditorBoard();
-  fileName = "hexa";
-  saveBoard();
+  saveBoard("hexa");
   EXPECT_FALSE(gameState.modified);
   EXPECT_EQ(currentFileName, "hexa.XBD");
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
@@ -326,8 +317,7 @@ TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   gameState.boardNumber = 4;
   gameState.modified = true;
   resetGameFiles();
-  EXPECT_TRUE(runWith("type hexa\nkey Enter\n", openBoard));
-  EXPECT_EQ(fileName, "hexa.XBD");
+  EXPECT_TRUE(runWith("type hexa\nkey Enter\n", [] { EXPECT_TRUE(openBoard()); }));
   EXPECT_EQ(currentFileName, "hexa.XBD");
   EXPECT_TRUE(sameGrid(TargetBoard, file));
   EXPECT_EQ(gridKind, 1);
@@ -346,7 +336,7 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
     const char* what;
     void (*setUp)();
     bool (*writeQuietly)(const std::string&);
-    void (*save)();
+    bool (*save)(const std::string&);
     const char* extension;
   } cases[] = {
       {"a game", [] { setUpGame(5, false); }, writeGameQuietly, saveGame, ".XGM"},
@@ -357,7 +347,7 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
   for (const auto& c : cases) {
     resetStorage();
     c.setUp();
-    currentFileName = fileName = std::string("OLD") + c.extension;
+    currentFileName = std::string("OLD") + c.extension;
     const Puzzle puzzleBefore = puzzle;
     const UndoRedoLists listsBefore = moveHistory;
     const std::uint32_t drawingsBefore = screen.changeCount;
@@ -366,11 +356,9 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
     EXPECT_TRUE(puzzle == puzzleBefore) << c.what;
     EXPECT_TRUE(moveHistory == listsBefore) << c.what;
     EXPECT_EQ(currentFileName, std::string("OLD") + c.extension) << c.what;
-    EXPECT_EQ(fileName, std::string("OLD") + c.extension) << c.what;
     EXPECT_EQ(screen.changeCount, drawingsBefore) << c.what;  // nothing was drawn
 
-    fileName = "SAVED";
-    c.save();
+    c.save("SAVED");
     EXPECT_EQ(fileBytes(quiet), fileBytes(std::string("SAVED") + c.extension)) << c.what;
   }
 }
@@ -384,9 +372,11 @@ TEST_F(StorageFilesGame, AFailedBoardOpenEmptiesTheNameAndKeepsTheTarget) {
   gridKind = TargetBoard[1][InfoColumn];
   const GameSnapshot before = snapshot();
   for (const char* name : {"BAD", "none", "a/b"}) {
-    EXPECT_FALSE(runWith("type " + std::string(name) + "\nkey Enter\n", openBoard)) << name;
+    bool opened = true;
+    EXPECT_FALSE(runWith("type " + std::string(name) + "\nkey Enter\n", [&] {
+      opened = openBoard();
+    })) << name;
     EXPECT_TRUE(screenShows("Can't load file.")) << name;
-    EXPECT_EQ(fileName, "") << name;
     expectUnchanged(before, name);
   }
 }
@@ -394,13 +384,11 @@ TEST_F(StorageFilesGame, AFailedBoardOpenEmptiesTheNameAndKeepsTheTarget) {
 TEST_F(StorageFilesGame, AFailedBoardSaveStillGivesTheEditorItsOutline) {
   std::filesystem::create_directory("HEXA.XBD");
   setUpEditorBoard();
-  fileName = "HEXA";
-  EXPECT_FALSE(runWith("", saveBoard));  // the run ends while the message waits
+  EXPECT_FALSE(runWith("", [] { saveBoard("HEXA"); }));  // the run ends while the message waits
   EXPECT_TRUE(screenShows("Can't save."));
   freshRun(folder.string());
   setUpEditorBoard();
-  fileName = "HEXA";
-  EXPECT_TRUE(runWith("key Enter\n", saveBoard));
+  EXPECT_TRUE(runWith("key Enter\n", [] { EXPECT_FALSE(saveBoard("HEXA")); }));
   EXPECT_TRUE(gameState.modified);
   EXPECT_EQ(Board[4][ExtentFirstColumn], fullRowExtent(1, 4).first);
   EXPECT_EQ(Board[4][ExtentLastColumn], fullRowExtent(1, 4).last);
@@ -416,8 +404,8 @@ struct AskCase {
 };
 
 // The question before New, Open..., Exit and the like, in play and in the
-// editor: Yes saves (and goes on whatever the save did), No goes on,
-// Cancel stays.
+// editor: Yes saves and goes on when the save was made, No goes on, Cancel
+// stays.
 TEST_F(StorageFilesGame, TheAskFirstRule) {
   const AskCase cases[] = {
       {1, true, "ASK.XGM", "key y\n", true, "ASK.XGM"},
@@ -425,8 +413,10 @@ TEST_F(StorageFilesGame, TheAskFirstRule) {
       {1, true, "ASK.XGM", "key c\n", false, ""},
       {1, true, "ASK.XGM", "key Esc\n", false, ""},
       {1, true, "", "key y\ntype NEW\nkey Enter\n", true, "NEW.XGM"},
-      {1, true, "", "key y\nkey Esc\n", true, ""},           // a cancelled name goes on
-      {1, true, "a/b.XGM", "key y\nkey Enter\n", true, ""},  // so does a failed save
+      // A Yes that saved nothing stays, so the game is not lost: a
+      // cancelled name, a failed save.
+      {1, true, "", "key y\nkey Esc\n", false, ""},
+      {1, true, "a/b.XGM", "key y\nkey Enter\n", false, ""},
       {0, true, "ASK.XGM", "", true, ""},
       {1, false, "ASK.XGM", "", true, ""},
   };

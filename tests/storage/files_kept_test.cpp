@@ -44,8 +44,7 @@ TEST_F(StorageFilesKept, ASaveTheHostCannotKeepShowsTheFailure) {
   copyTargetIntoBoard();
   gameState.boardNumber = 3;
   gameState.modified = true;
-  fileName = "KEPT";
-  EXPECT_FALSE(runWith("", saveGame));  // the message waits for the player
+  EXPECT_FALSE(runWith("", [] { saveGame("KEPT"); }));  // the message waits for the player
   EXPECT_TRUE(screenShows("Can't save."));
   EXPECT_TRUE(gameState.modified);
 }

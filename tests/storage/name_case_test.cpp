@@ -106,9 +106,10 @@ TEST_F(NameCase, PreferencesInAnotherCaseAreReadAndSavedOver) {
 
 using NameCaseProgram = ProgramTest;
 
-TEST_F(NameCaseProgram, SaveAsUnderAnotherCaseReplacesTheGame) {
+// The name on disk is not the one typed, so the player is asked first.
+TEST_F(NameCaseProgram, SaveAsUnderAnotherCaseReplacesTheGameOnYes) {
   std::ofstream(folder / "G1.XGM") << "old";
-  run(std::string(PastTheTitle) + "key Enter\nkey Alt+Q\ntype a\ntype g1\nkey Enter\n");
+  run(std::string(PastTheTitle) + "key Enter\nkey Alt+Q\ntype a\ntype g1\nkey Enter\nkey y\n");
   std::vector<std::string> games;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.path().extension() == ".XGM") games.push_back(entry.path().filename());

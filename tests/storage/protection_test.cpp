@@ -54,7 +54,7 @@ TEST_F(StorageProtection, AReadOnlyGameOrBoardIsNotReplaced) {
   const struct {
     const char* file;
     const char* name;
-    void (*save)();
+    bool (*save)(const std::string&);
   } cases[] = {{"OLD.XGM", "OLD", saveGame}, {"OLD.XBD", "OLD", saveBoard}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -62,8 +62,7 @@ TEST_F(StorageProtection, AReadOnlyGameOrBoardIsNotReplaced) {
     writeFile(c.file, "the player's own");
     fs::permissions(c.file, fs::perms(0444));
     setUpGame();
-    fileName = c.name;
-    EXPECT_FALSE(runWith("", c.save));  // the run ends while the message waits
+    EXPECT_FALSE(runWith("", [&] { c.save(c.name); }));  // the run ends while the message waits
     EXPECT_TRUE(screenShows("Can't save."));
     EXPECT_EQ(fileBytes(c.file), "the player's own");
     EXPECT_EQ(fs::status(c.file).permissions(), fs::perms(0444));
@@ -144,7 +143,7 @@ TEST_F(StorageProtection, AHighScoreLinkOutsideTheFolderIsNeverFollowed) {
 TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
   const struct {
     const char* file;
-    void (*open)();
+    bool (*open)();
   } cases[] = {{"BIG.XGM", openGame}, {"BIG.XBD", openBoard}};
   for (const auto& c : cases) {
     for (bool endless : {false, true}) {
