@@ -179,3 +179,9 @@ bool replaceFileBytes(const std::string& name, std::string_view bytes) {
   ::unlink(temporary.c_str());
   return false;
 }
+
+bool removePlainFile(const std::string& name) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  return ::unlink(name.c_str()) == 0 && host::filesChanged();
+}

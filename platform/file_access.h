@@ -68,3 +68,7 @@ RecordFile openRecordsForWriting(const std::string& path);
 // The new file keeps the old one's permissions. A replacement the host
 // cannot keep (host::filesChanged) counts as failed.
 bool replaceFileBytes(const std::string& name, std::string_view bytes);
+
+// Removes `name` when it is a plain file (never a link or a folder); false
+// when nothing was removed or the host cannot keep the change.
+bool removePlainFile(const std::string& name);

@@ -59,6 +59,13 @@ bool canWriteHere(int& error) {
 
 void setDataFolders(std::vector<fs::path> folders) { dataFolders = std::move(folders); }
 
+bool currentFolderIsAmong(const std::vector<fs::path>& folders) {
+  std::error_code error;
+  for (const fs::path& folder : folders)
+    if (fs::equivalent(".", folder, error)) return true;
+  return false;
+}
+
 bool currentFolderHolds(const std::string& name) {
   return isPlainFileIn(".", existingNameCase(name));
 }
@@ -103,7 +110,13 @@ std::string enterPlayerFolder(const fs::path& folder) {
     return "Quarnex can't use " + shown + " as its folder: it is not a folder.";
   if (::chdir(folder.c_str()) != 0)
     return "Quarnex can't open its folder " + shown + ": " + reason(errno) + ".";
-  if (!canWriteHere(error))
-    return "Quarnex can't write its files in " + shown + ": " + reason(error) + ".";
   return {};
+}
+
+std::string currentFolderWriteWarning() {
+  int error = 0;
+  if (canWriteHere(error)) return {};
+  std::error_code ignored;
+  return "Quarnex can't write its files in " + fs::current_path(ignored).string() + ": " +
+         reason(error) + "; the game plays, but nothing can be saved there.";
 }

@@ -31,8 +31,13 @@ std::vector<std::filesystem::path> installedDataFolders(
     const std::filesystem::path& executableFolder, const std::filesystem::path& buildFolder,
     const std::filesystem::path& buildData);
 
+// Whether the current folder is one of `folders`.
+bool currentFolderIsAmong(const std::vector<std::filesystem::path>& folders);
+
 struct PlayerFolderInputs {
   std::optional<std::string> chosen;  // --dir
+  // The current folder holds the picture file and is not the installed
+  // data folder, which is never the player's.
   bool currentHoldsPicture = false;
   const char* xdgDataHome = nullptr;  // the environment's values, null when unset
   const char* home = nullptr;
@@ -48,8 +53,13 @@ struct PlayerFolderChoice {
 // ignore a relative or empty one), else $HOME/.local/share/quarnex.
 PlayerFolderChoice choosePlayerFolder(const PlayerFolderInputs& inputs);
 
-// Creates the folder when it is missing (new folders private to the player),
-// makes it the current folder and checks that files can be written in it.
-// Returns the message for the player when it cannot be used; the folder's
-// files are never touched.
+// Creates the folder when it is missing (new folders private to the player)
+// and makes it the current folder. Returns the message for the player when
+// it cannot be used; the folder's files are never touched.
 std::string enterPlayerFolder(const std::filesystem::path& folder);
+
+// Empty when files can be written in the current folder; else a line for
+// the player saying that the game plays but cannot keep anything there. A
+// folder that refuses writing does not stop the game: each save that fails
+// says so with the game's own message.
+std::string currentFolderWriteWarning();

@@ -14,6 +14,7 @@
 #include "ui/alt_keys.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
+#include "ui/message_box.h"
 
 namespace {
 
@@ -139,10 +140,11 @@ int commandForKey(const std::string& key) {
 
 }  // namespace
 
-int selectBoard() {
+int selectBoard(std::string_view notice) {
   if (gameState.lastBoardChoice < 1 || gameState.lastBoardChoice > BoardCount)
     gameState.lastBoardChoice = 1;
   drawSelectionScreen();
+  if (!notice.empty()) showMessage(notice);
   for (;;) {
     showPointer();
     std::string key = translateAltKey(readKey());

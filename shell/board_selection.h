@@ -2,6 +2,8 @@
 // toolbar of six commands. It only returns the player's choice.
 #pragma once
 
+#include <string_view>
+
 // BoardChoice values: the six commands, then the built-in boards.
 enum BoardChoice : int {
   ChooseOpenGame = 1,
@@ -17,6 +19,7 @@ constexpr int BoardChoiceOffset = ChooseExit;
 constexpr int choiceOfBoard(int board) { return board + BoardChoiceOffset; }
 constexpr int boardOfChoice(int choice) { return choice - BoardChoiceOffset; }
 
-// Draws the screen and waits for a choice. Uses the TargetBoard as scratch
-// space: on return it holds built-in board 30.
-int selectBoard();
+// Draws the screen, shows `notice` over it in a message box when there is
+// one, and waits for a choice. Uses the TargetBoard as scratch space: on
+// return it holds built-in board 30.
+int selectBoard(std::string_view notice = {});

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@
 #include "shell/program.h"
 #include "storage/board_files.h"
 #include "storage/game_files.h"
+#include "storage/rescue_files.h"
+
+RescueState rescueState;
 
 namespace {
 
@@ -33,30 +37,48 @@ std::string signalName(int signal) {
 // went through.
 struct Rescue {
   const char* what;
-  const char* name;
+  std::string name;
   bool written;
 };
 
 void reportRescue(int signal, const Rescue& rescue) {
-  std::string reason = signalName(signal);
+  const std::string reason = signalName(signal);
+  const std::string path = std::filesystem::absolute(rescue.name).string();
   if (rescue.written)
     std::fprintf(stderr, "quarnex: ended by %s; the changed %s was saved in %s\n", reason.c_str(),
-                 rescue.what, rescue.name);
+                 rescue.what, path.c_str());
   else
     std::fprintf(stderr, "quarnex: ended by %s; the changed %s could not be saved in %s\n",
-                 reason.c_str(), rescue.what, rescue.name);
+                 reason.c_str(), rescue.what, path.c_str());
 }
 
-// The rescue file of a changed game or board, written quietly; nothing when
-// nothing of the player's is open or it is unchanged.
+// This run's rescue name for `extension`, chosen the first time.
+const std::string& rescueNameOfRun(std::string& chosen, std::string_view extension) {
+  if (chosen.empty()) chosen = nextRescueName(extension);
+  return chosen;
+}
+
+// The rescue file of a changed game or board, written quietly, and the note
+// for the next start; nothing when nothing of the player's is open or it is
+// unchanged.
 std::optional<Rescue> rescueChangedWork() {
   if (!gameState.modified) return std::nullopt;
+  std::optional<Rescue> rescue;
   switch (activeAppState()) {
-    case AppState::Playing: return Rescue{"game", RescueGameName, writeGameQuietly(RescueGameName)};
-    case AppState::Editing:
-      return Rescue{"board", RescueBoardName, writeBoardQuietly(RescueBoardName)};
+    case AppState::Playing: {
+      const std::string& name = rescueNameOfRun(rescueState.gameName, ".XGM");
+      rescue = Rescue{"game", name, writeGameQuietly(name)};
+      break;
+    }
+    case AppState::Editing: {
+      const std::string& name = rescueNameOfRun(rescueState.boardName, ".XBD");
+      rescue = Rescue{"board", name, writeBoardQuietly(name)};
+      break;
+    }
     default: return std::nullopt;  // nothing of the player's is open
   }
+  if (rescue->written) noteRescue();
+  return rescue;
 }
 
 }  // namespace
@@ -78,3 +100,5 @@ void keepChangedWork() {
   } catch (const std::exception&) {  // the work was not kept; the game goes on all the same
   } catch (const GameError&) {}
 }
+
+void resetEndRequest() { rescueState = RescueState{}; }

@@ -6,11 +6,21 @@
 // keeps the same rescue file and goes on as if nothing had happened.
 #pragma once
 
-inline constexpr const char* RescueGameName = "RESCUE.XGM";
-inline constexpr const char* RescueBoardName = "RESCUE.XBD";
+#include <string>
+
+// The rescue files of this run: chosen at the first rescue (a name no older
+// rescue has) and used again by the later ones, so a page hidden many times
+// keeps one file.
+struct RescueState {
+  std::string gameName, boardName;
+  bool operator==(const RescueState&) const = default;
+};
+
+extern RescueState rescueState;
 
 // Writes the rescue file when there is something to rescue (with one line
-// on stderr saying where it went), closes the display and ends the program
+// on stderr giving its full path) and the note that tells the next start
+// about it, closes the display and ends the program
 // (ProgramEnd with 128 + signal). Nothing else is written.
 [[noreturn]] void endOnRequest(int signal);
 
@@ -19,3 +29,5 @@ inline constexpr const char* RescueBoardName = "RESCUE.XBD";
 // played, and the game or board goes on exactly as it was, still changed;
 // a write that fails is tried again at the next warning.
 void keepChangedWork();
+
+void resetEndRequest();

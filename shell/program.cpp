@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
@@ -40,6 +41,7 @@
 #include "storage/game_files.h"
 #include "storage/preferences.h"
 #include "storage/preferences_dialog.h"
+#include "storage/rescue_files.h"
 #include "storage/score_file.h"
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
@@ -170,12 +172,13 @@ void startUp() {
   clearScreen();
   waitNoInput();
   gameState.boardNumber = -1;
+  programState.startNotice = takeRescueNotice().value_or("");
 }
 
 void selectionLoop() {
   std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &TargetBoard[0][0]);
   for (;;) {
-    int choice = selectBoard();
+    int choice = selectBoard(std::exchange(programState.startNotice, {}));
     std::copy(&TargetBoard[0][0], &TargetBoard[0][0] + BoardRows * BoardColumns, &Board[0][0]);
     clearGrid(TargetBoard);
     switch (choice) {
@@ -290,5 +293,6 @@ void resetProgramState() {
   resetMenuSets();
   resetEditor();
   resetDisplayFlags();
+  resetEndRequest();
   programState = ProgramState{};
 }

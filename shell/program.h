@@ -2,6 +2,8 @@
 // way into play, and the end.
 #pragma once
 
+#include <string>
+
 #include "platform/control_flow.h"
 
 // The program's own state: the top-level state the player is in (Playing
@@ -10,6 +12,9 @@
 struct ProgramState {
   AppState activeState = AppState::Starting;
   bool closeQuestionShowing = false;  // the window's close question is up
+  // Said over the first selection screen: a rescue waiting since the last
+  // run.
+  std::string startNotice;
   bool operator==(const ProgramState&) const = default;
 };
 

@@ -1,10 +1,13 @@
 // QUARNEX.HIS, a file of 34-byte records without a header, read and
-// written one record at a time at its offset. Reading creates it when it is
-// missing; a write touches only its own record.
+// written one record at a time at its offset. A missing file reads as no
+// results and is made by the first result kept; a write touches only its
+// own record.
 #include "storage/score_file.h"
 
 #include <sys/types.h>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "core/board.h"
 #include "platform/file_access.h"
@@ -30,10 +33,22 @@ void writeWord(char* bytes, std::int16_t value) {
 
 off_t recordOffset() { return static_cast<off_t>(gameState.boardNumber - 1) * ScoreRecordSize; }
 
+bool isMissing(const std::string& name) {
+  std::error_code error;
+  return !std::filesystem::exists(std::filesystem::symlink_status(name, error));
+}
+
 // Only the record itself is read: the file may be far larger than the 30
-// records it is for. A file the player may only read still shows them.
+// records it is for. A file the player may only read still shows them. A
+// missing file holds no result, and looking at it writes nothing: only a
+// result to keep makes the file.
 bool readStoredRecord(std::array<char, ScoreRecordSize>& bytes) {
-  const RecordFile file = openRecordsForReading(existingNameCase(HighScoreFileName), true);
+  const std::string name = existingNameCase(HighScoreFileName);
+  if (isMissing(name)) {
+    bytes.fill(0);
+    return true;
+  }
+  const RecordFile file = openRecordsForReading(name, false);
   return file.isOpen() && file.readAt(recordOffset(), bytes);
 }
 

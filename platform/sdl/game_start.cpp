@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/game_folders.h"
 #include "platform/host.h"
@@ -29,10 +30,10 @@ void tellPlayer(const std::string& message) {
   host::showFailure(message.c_str());
 }
 
-std::string settlePlayerFolder(const CommandLine& line) {
+std::string settlePlayerFolder(const CommandLine& line, const std::vector<fs::path>& data) {
   PlayerFolderInputs inputs;
   inputs.chosen = line.folder;
-  inputs.currentHoldsPicture = currentFolderHolds(PictureFileName);
+  inputs.currentHoldsPicture = currentFolderHolds(PictureFileName) && !currentFolderIsAmong(data);
   inputs.xdgDataHome = std::getenv("XDG_DATA_HOME");
   inputs.home = std::getenv("HOME");
   const PlayerFolderChoice choice = choosePlayerFolder(inputs);
@@ -44,13 +45,16 @@ std::string settlePlayerFolder(const CommandLine& line) {
 bool prepareGame(const CommandLine& line) {
   // Before the folder changes, while relative paths still mean what the
   // player typed.
-  const fs::path executable = executableFolder();
-  const std::string failure = settlePlayerFolder(line);
+  const std::vector<fs::path> data =
+      installedDataFolders(executableFolder(), QUARNEX_BUILD_DIR, QUARNEX_BUILD_DATA_DIR);
+  const std::string failure = settlePlayerFolder(line, data);
   if (!failure.empty()) {
     tellPlayer(failure);
     return false;
   }
-  setDataFolders(installedDataFolders(executable, QUARNEX_BUILD_DIR, QUARNEX_BUILD_DATA_DIR));
+  const std::string warning = currentFolderWriteWarning();
+  if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
+  setDataFolders(data);
   setDisplayOptions(line.display);
   return loadTypeAhead();
 }

@@ -71,6 +71,18 @@ HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty" --dir "$work/chosen
 HOME=$work/home QUARNEX_KEYS="Enter" play "$work/empty"
 [ "$status" = 0 ] || fail "closing the window ended with $status"
 
+# Started in the installed data folder, the game still keeps the player's
+# files in the player's folder: the installed folder is never written.
+HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$prefix/share/quarnex"
+[ "$status" = 0 ] || fail "a start in the data folder ended with $status: $(cat "$work/err")"
+[ ! -e "$prefix/share/quarnex/QUARNEX.PRF" ] || fail "preferences written in the installed data"
+
+# A player's folder that cannot be written does not stop play: a warning on
+# the terminal, and the save that fails says so in the game.
+HOME=$work/home QUARNEX_KEYS="Enter p s Esc Esc x" play "$work/empty" --dir /proc/self
+[ "$status" = 0 ] && grep -q "can't write its files in /proc/.*the game plays" "$work/err" ||
+  fail "an unwritable folder ended with $status: $(cat "$work/err")"
+
 # A moved install still finds its data.
 mv "$prefix" "$work/moved"
 game=$work/moved/bin/quarnex
@@ -83,8 +95,4 @@ HOME=$work/home QUARNEX_KEYS=$SaveAndExit play "$work/empty"
 [ "$status" = 1 ] && grep -q "Can't find QUARNEX.PIC file." "$work/out" ||
   fail "missing data ended with $status"
 
-# A player's folder that cannot be written is refused before anything runs.
-HOME=$work/home play "$work/empty" --dir /proc/self
-[ "$status" = 1 ] && grep -q "can't write its files in /proc/self" "$work/err" ||
-  fail "an unwritable folder ended with $status"
 echo "installed game: all checks passed"

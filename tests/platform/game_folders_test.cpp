@@ -97,8 +97,6 @@ TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) 
        "Quarnex can't use " + (here / "plain").string() + " as its folder: it is not a folder."},
       {here / "plain" / "below", "Quarnex can't make its folder " +
                                      (here / "plain" / "below").string() + ": Not a directory."},
-      // A folder no one may write in, root included.
-      {"/proc/self", "Quarnex can't write its files in /proc/self: "},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const std::string message = enterPlayerFolder(cases[i].folder);
@@ -107,6 +105,29 @@ TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) 
   }
   std::ifstream in("plain");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+}
+
+// A folder no one may write in, root included: the game plays there and
+// says once that nothing can be saved.
+TEST_F(GameFolders, AFolderThatRefusesWritingIsEnteredWithAWarning) {
+  const fs::path here = fs::current_path();
+  EXPECT_EQ(currentFolderWriteWarning(), "");
+  EXPECT_EQ(enterPlayerFolder("/proc/self"), "");
+  const std::string warning = currentFolderWriteWarning();
+  const std::string start = "Quarnex can't write its files in /proc/";
+  EXPECT_EQ(warning.substr(0, start.size()), start);
+  EXPECT_NE(warning.find("the game plays, but nothing can be saved there."), std::string::npos);
+  fs::current_path(here);
+}
+
+TEST_F(GameFolders, TheInstalledDataFolderIsNeverThePlayersFolder) {
+  fs::create_directories("share/quarnex");
+  std::ofstream("share/quarnex/QUARNEX.PIC") << "installed";
+  const std::vector<fs::path> data{fs::current_path() / "share" / "quarnex"};
+  EXPECT_FALSE(currentFolderIsAmong(data));
+  fs::current_path("share/quarnex");
+  EXPECT_TRUE(currentFolderIsAmong(data));
+  fs::current_path("../..");
 }
 
 TEST_F(GameFolders, DataFilesComeFromTheCurrentFolderFirst) {

@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,8 @@
 #include "shell/program.h"
 #include "storage/game_file_format.h"
 #include "storage/game_files.h"
+#include "storage/rescue_files.h"
+#include "tests/screen_text.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
@@ -38,13 +41,15 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
     const char* line;
   } cases[] = {
       {"a changed game", ChangedGame + "signal TERM\n", 143, "RESCUE.XGM",
-       "quarnex: ended by SIGTERM; the changed game was saved in RESCUE.XGM\n"},
+       "quarnex: ended by SIGTERM; the changed game was saved in {folder}/RESCUE.XGM\n"},
       {"a changed game under a dialog", ChangedGame + "key Alt+O\ntype p\nsignal HUP\n", 129,
-       "RESCUE.XGM", "quarnex: ended by SIGHUP; the changed game was saved in RESCUE.XGM\n"},
+       "RESCUE.XGM",
+       "quarnex: ended by SIGHUP; the changed game was saved in {folder}/RESCUE.XGM\n"},
       {"a changed game at the close question", ChangedGame + "close\nsignal INT\n", 130,
-       "RESCUE.XGM", "quarnex: ended by SIGINT; the changed game was saved in RESCUE.XGM\n"},
+       "RESCUE.XGM",
+       "quarnex: ended by SIGINT; the changed game was saved in {folder}/RESCUE.XGM\n"},
       {"a changed board", ChangedBoard + "signal TERM\n", 143, "RESCUE.XBD",
-       "quarnex: ended by SIGTERM; the changed board was saved in RESCUE.XBD\n"},
+       "quarnex: ended by SIGTERM; the changed board was saved in {folder}/RESCUE.XBD\n"},
       {"an unchanged game", std::string(PastTheTitle) + "key Enter\nwait 2\nsignal INT\n", 130,
        nullptr, ""},
       {"the selection screen", std::string(PastTheTitle) + "signal HUP\n", 129, nullptr, ""},
@@ -53,11 +58,15 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
   for (const Case& c : cases) {
     ::testing::internal::CaptureStderr();
     const int code = run(c.script + "dump after.att\nkey Esc\n");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.line) << c.what;
+    std::string line = c.line;
+    if (line.find("{folder}") != std::string::npos)
+      line.replace(line.find("{folder}"), 8, fs::canonical(folder).string());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), line) << c.what;
     EXPECT_EQ(code, c.exitCode) << c.what;
     EXPECT_EQ(scriptedCommandsLeft(), 2u) << c.what;  // ended at once
     EXPECT_EQ(screen.mode, ScreenMode::Text) << c.what;
-    EXPECT_EQ(filesIn(folder), c.rescue ? 3 : 2) << c.what;  // the data files and the rescue
+    // The data files, the rescue and its note for the next start.
+    EXPECT_EQ(filesIn(folder), c.rescue ? 4 : 2) << c.what;
     if (c.rescue) {
       std::ifstream in(folder / c.rescue, std::ios::binary);
       if (std::string(c.rescue) == "RESCUE.XGM") {
@@ -70,6 +79,7 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
         EXPECT_EQ(infoValue(board, PieceCountRow), 1) << c.what;
       }
       fs::remove(folder / c.rescue);
+      fs::remove(folder / RescueNoteName);
     }
   }
 }
@@ -78,7 +88,8 @@ TEST_F(EndRequest, TheRescuedGameOpensLikeAnyOther) {
   run(ChangedGame + "signal TERM\n");
   BoardGrid played;
   std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &played[0][0]);
-  run(std::string(PastTheTitle) + "key o\ntype RESCUE\nkey Enter\nwait 1\n");
+  // The first key closes the message that tells of the rescue.
+  run(std::string(PastTheTitle) + "key Enter\nkey o\ntype RESCUE\nkey Enter\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::Playing);
   EXPECT_EQ(currentFileName, "RESCUE.XGM");
   EXPECT_EQ(gameState.moveCount, 1);
@@ -194,22 +205,74 @@ TEST_F(EndRequest, AHiddenPageKeepsTheChangedWorkAndChangesNothingElse) {
     const RunEnd hidden = runEnd([&] { return run(c.script + "hide\n" + after); });
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << c.what;
     expectSameRun(plain, hidden, c.what);
-    EXPECT_EQ(filesIn(folder), c.rescue ? 4 : 3) << c.what;  // data files, dump, rescue
+    // The data files, the dump, the rescue and its note.
+    EXPECT_EQ(filesIn(folder), c.rescue ? 5 : 3) << c.what;
     EXPECT_EQ(gameState.modified, c.rescue != nullptr) << c.what;
     if (c.rescue && std::string(c.rescue) == "RESCUE.XGM")
       expectRescuedGame(folder / c.rescue, c.what);
     if (c.rescue && std::string(c.rescue) == "RESCUE.XBD")
       expectRescuedBoard(folder / c.rescue, c.what);
     if (c.rescue) fs::remove(folder / c.rescue);
+    fs::remove(folder / RescueNoteName);
     fs::remove(folder / "after.att");
   }
 }
 
-// A second hide after more moves keeps the game as it stands then.
+// A second hide after more moves keeps the game as it stands then, in the
+// same file.
 TEST_F(EndRequest, EachHideKeepsTheGameAsItStandsThen) {
   run(ChangedGame + "hide\nclick 170 177\nwait 1\nhide\n");
   EXPECT_EQ(gameState.moveCount, 2);
-  expectRescuedGame(folder / RescueGameName, "after two moves");
+  expectRescuedGame(folder / "RESCUE.XGM", "after two moves");
+  EXPECT_FALSE(fs::exists(folder / "RESCUE2.XGM"));
+}
+
+// Each run's rescue takes a name no older rescue has; once all nine are
+// taken, the oldest is replaced.
+TEST_F(EndRequest, ANewRescueNeverReplacesAnOlderOne) {
+  for (int k = 1; k <= RescueNames; ++k) {
+    fs::remove(folder / RescueNoteName);  // so the next start shows no message first
+    run(ChangedGame + "signal TERM\n");
+    const fs::path file = folder / rescueName(k, ".XGM");
+    ASSERT_TRUE(fs::exists(file)) << k;
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(20 - k));
+  }
+  EXPECT_EQ(rescueName(1, ".XGM"), "RESCUE.XGM");
+  EXPECT_EQ(rescueName(9, ".XGM"), "RESCUE9.XGM");
+  fs::last_write_time(folder / "RESCUE4.XGM",
+                      fs::file_time_type::clock::now() - std::chrono::hours(30));
+  const std::string keptBytes = bytesOf(folder / "RESCUE.XGM");
+  fs::remove(folder / RescueNoteName);
+  run(ChangedGame + "click 170 177\nwait 1\nsignal TERM\n");  // two moves
+  SavedGame game;
+  std::ifstream in(folder / "RESCUE4.XGM", std::ios::binary);
+  ASSERT_TRUE(readGameFile(in, game));
+  EXPECT_EQ(infoValue(game.board, MoveCountRow), 2);
+  EXPECT_EQ(bytesOf(folder / "RESCUE.XGM"), keptBytes);
+  EXPECT_EQ(filesIn(folder), 2 + RescueNames + 1);  // data files, rescues, note
+}
+
+// The first start after a rescue says where it is, over the selection
+// screen, and opens nothing; later starts say nothing.
+TEST_F(EndRequest, TheNextStartTellsOfTheRescueOnce) {
+  // Each next start's message closed by a key before the scripts' own.
+  run(ChangedBoard + "signal TERM\n");
+  run("key Space\nkey Enter\n" + ChangedGame.substr(PastTheTitle.size()) + "signal TERM\n");
+  run("key Space\nkey Enter\n" + ChangedGame.substr(PastTheTitle.size()) + "signal TERM\n");
+  ASSERT_TRUE(fs::exists(folder / "RESCUE2.XGM"));
+  run(std::string(PastTheTitle) + "wait 1\n");
+  EXPECT_TRUE(screenShows("Rescued game: RESCUE2.XGM"));
+  EXPECT_EQ(activeAppState(), AppState::BoardSelection);
+  EXPECT_FALSE(fs::exists(folder / RescueNoteName));
+  run(std::string(PastTheTitle) + "wait 1\n");
+  EXPECT_FALSE(screenShows("Rescued"));
+  EXPECT_EQ(activeAppState(), AppState::BoardSelection);
+
+  run(ChangedBoard + "signal TERM\n");  // nothing to tell: no message in its way
+  run("wait 1\n");                      // still at the title: the note waits
+  EXPECT_TRUE(fs::exists(folder / RescueNoteName));
+  run(std::string(PastTheTitle) + "wait 1\n");
+  EXPECT_TRUE(screenShows("Rescued board: RESCUE2.XBD"));
 }
 
 TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {

@@ -21,6 +21,7 @@
 #include "platform/sound_queue.h"
 #include "play/keyboard_cursor.h"
 #include "play/play_menus.h"
+#include "shell/end_request.h"
 #include "shell/program.h"
 #include "storage/game_files.h"
 #include "storage/name_entry.h"
@@ -83,6 +84,8 @@ const StateCase States[] = {
     {"menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
     {"programState", [] { programState.closeQuestionShowing = true; },
      [] { return valueInitialised(programState); }},
+    {"rescueState", [] { rescueState.gameName = "RESCUE2.XGM"; },
+     [] { return valueInitialised(rescueState); }},
     {"gameFileNames", [] { currentFileName = "A.XGM"; },
      [] { return valueInitialised(gameFileNames); }},
     {"nameEntryState", [] { listingShown = 1; }, [] { return valueInitialised(nameEntryState); }},

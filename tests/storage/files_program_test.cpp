@@ -6,12 +6,16 @@
 #include <string>
 
 #include "core/board.h"
+#include "platform/game_folders.h"
 #include "shell/program.h"
 #include "storage/game_file_format.h"
 #include "storage/game_files.h"
+#include "tests/screen_text.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using StorageFilesProgram = ProgramTest;
 
@@ -38,6 +42,37 @@ TEST_F(StorageFilesProgram, AnOpenGameThatFailsComesBackToTheSelectionScreen) {
   run(std::string(PastTheTitle) + "key o\ntype BAD\nkey Enter\nkey Enter\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::BoardSelection);
   EXPECT_EQ(currentFileName, "");
+}
+
+// A folder that refuses writing, root included: the game plays there, and
+// each thing that cannot be kept says so with its own message. Looking at
+// the best results writes nothing, there or anywhere.
+TEST_F(StorageFilesProgram, AFolderThatRefusesWritingStillPlays) {
+  const std::string playing =
+      std::string(PastTheTitle) + "key Enter\nwait 3\nclick 349 134\nwait 1\n";
+  const struct {
+    std::string script;
+    const char* message;
+  } cases[] = {
+      {playing + "key Alt+Q\ntype a\ntype G1\nkey Enter\n", "Can't save."},
+      {std::string(PastTheTitle) + "key p\nkey s\n", "Can't save preferences."},
+      {playing + "key Alt+H\ntype s\n", "No score was recorded."},
+  };
+  const fs::path here = fs::current_path();
+  setDataFolders({folder});
+  for (const auto& c : cases) {
+    fs::current_path("/proc/self");
+    run(c.script);
+    fs::current_path(here);
+    EXPECT_TRUE(screenShows(c.message)) << c.message;
+    EXPECT_EQ(activeAppState(), c.message == std::string("Can't save preferences.")
+                                    ? AppState::BoardSelection
+                                    : AppState::Playing)
+        << c.message;
+  }
+  run(playing + "key Alt+H\ntype s\nkey Enter\nwait 1\n");
+  EXPECT_EQ(filesIn(folder), 2);  // the data files alone
+  setDataFolders({});
 }
 
 }  // namespace

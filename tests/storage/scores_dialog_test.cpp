@@ -86,7 +86,7 @@ TEST_F(StorageScoresBest, ThePromptIsPutBackAndCancellingWritesNothing) {
   checkBestResult(10, 20.0f);
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(std::equal(busy.begin(), busy.end(), screen.pixels.begin()));
-  EXPECT_EQ(std::filesystem::file_size(HighScoreFileName), 0u);  // made empty by the read
+  EXPECT_FALSE(std::filesystem::exists(HighScoreFileName));  // looking wrote nothing
   EXPECT_FALSE(pointer.shown);
 
   scriptedLoad("");  // the run ends while the prompt waits
