@@ -1,7 +1,8 @@
 // The puzzle's data: the Board the player changes, the TargetBoard it must
-// become again, the grid kind, the handle list and the counters of a game.
-// All of it is program-wide, lives for the whole run and is held in one
-// Puzzle, `puzzle`; the names the code uses are references into it.
+// become again, the grid kind, the handle list and the counters of a game,
+// all held in one Puzzle value. The functions in `core` take the puzzle they
+// work on, so they run on any number of puzzles at once; the game's own is
+// `puzzle`, and the names the code uses are references into it.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,13 @@ using BoardGrid = std::int16_t[BoardRows][BoardColumns];
 constexpr bool isCellPosition(int column, int row) {
   return column >= 1 && column <= LastCellColumn && row >= FirstCellRow && row <= LastCellRow;
 }
+
+// A cell of the grid.
+struct CellPosition {
+  int column;
+  int row;
+  bool operator==(const CellPosition&) const = default;
+};
 
 // The playable columns of one row, first..last inclusive; empty when
 // first > last.
@@ -108,18 +116,29 @@ inline GameState& gameState = puzzle.gameState;
 
 inline bool hexagonalGrid() { return gridKind != 0; }
 
+namespace core {
+
+constexpr bool isHexagonal(const Puzzle& p) { return p.gridKind != 0; }
+
 // Lists the TargetBoard's handles in reading order and counts its pieces,
 // inside the extents only; sets handleCount and pieceCount.
-void buildHandleList();
+void buildHandleList(Puzzle& p);
 
 // The start of a game: the Board becomes void everywhere, then takes the
 // target's extents and the target's cells inside them. The Board's
 // InfoColumn stays void.
-void copyTargetIntoBoard();
+void copyTargetIntoBoard(Puzzle& p);
 
 // The solved position a new game shuffles: the Board copied from the
 // target, and every piece correct.
-void startFromTarget();
+void startFromTarget(Puzzle& p);
+
+// Every piece is where the target has it.
+constexpr bool isSolved(const Puzzle& p) {
+  return p.gameState.correctCount == p.gameState.pieceCount;
+}
+
+}  // namespace core
 
 // Start-up values of everything above.
 void resetBoardState();

@@ -50,18 +50,6 @@ void startNewGameState() {
   gameState.solvedNow = false;
 }
 
-// 0..n-1, each as likely.
-int randomBelow(int n) {
-  return static_cast<int>(std::floor(static_cast<double>(randomUnit()) * n));
-}
-
-// A two-way handle goes either way; a one-way handle always the way the
-// player cannot turn it, so that turning it the allowed way undoes the move.
-int shuffleMoveFor(int code) {
-  if (isTwoWayHandle(code)) return forwardOf(code) + randomBelow(2);
-  return inverseMove(code);
-}
-
 void drawProgress(int done, int total) {
   const double right = BarLeft + static_cast<double>(BarWidth) * done / total;
   fillBox(BarLeft, BarTop, static_cast<int>(std::nearbyint(right)), BarBottom, 7);
@@ -106,7 +94,7 @@ void playPass() {
 
 void newGame(void (*enterPlay)()) {
   startNewGameState();
-  startFromTarget();
+  core::startFromTarget(puzzle);
   clearScreen();
   mouseHide();
   startClock();
@@ -114,30 +102,25 @@ void newGame(void (*enterPlay)()) {
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
   const bool shown = preferences.showShuffling != 0;
-  drawSuppressed = !shown;
-  shuffleBoard();
-  if (!shown) {
-    drawBoard();
-    drawSuppressed = false;
-  }
+  shuffleBoard(shown);
+  if (!shown) drawBoard();
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();
 }
 
-void shuffleBoard() {
+void shuffleBoard(bool shown) {
   randomSeed(timerSeconds());
   const int total = 30 * preferences.shuffleAmount - 10;
   drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
   fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
   for (int i = 1; i <= total; ++i) {
-    const int h = randomBelow(gameState.handleCount) + 1;
-    const int column = handleList.column[h];
-    const int row = handleList.row[h];
-    const int moveCode = shuffleMoveFor(Board[row][column]);
+    const core::Move move = core::shuffleMove(puzzle, randomGenerator);
     drawProgress(i, total);
-    applyMove(column, row, moveCode);
-    if (!drawSuppressed) host::sleep(ShuffleMovePause);
+    const core::MovedCells written = core::applyMove(puzzle, move.column, move.row, move.code);
+    if (!shown) continue;
+    drawCells(written);
+    host::sleep(ShuffleMovePause);
   }
   fillBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 0);
   drawClock();
@@ -149,7 +132,7 @@ void playLoop() {
 
 void checkSolved() {
   GameState& g = gameState;
-  if (g.correctCount == g.pieceCount && !g.solvedNow) {
+  if (core::isSolved(puzzle) && !g.solvedNow) {
     stopClock();
     removeKeyboardCursor();
     drawCounters();

@@ -78,7 +78,7 @@ void takeOverGame(const SavedGame& game) {
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
   currentFileName = fileName;
   restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
-  buildHandleList();
+  core::buildHandleList(puzzle);
 }
 
 void takeOverBoard(const BoardGrid& grid) {
@@ -88,7 +88,7 @@ void takeOverBoard(const BoardGrid& grid) {
   currentFileName = fileName;
   gameState.boardNumber = 0;
   gameState.modified = false;
-  buildHandleList();
+  core::buildHandleList(puzzle);
 }
 
 // A file that is no plain file, too large or unreadable reads like a

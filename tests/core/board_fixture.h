@@ -13,16 +13,16 @@
 
 inline void startBuiltInBoard(int n) {
   chooseBuiltInBoard(n);
-  startFromTarget();
+  core::startFromTarget(puzzle);
 }
 
 // Piece cells whose Board code equals the target's, counted afresh.
-inline int recountCorrect() {
+inline int recountCorrect(const Puzzle& p = puzzle) {
   int correct = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(TargetBoard, r);
+    const RowExtent extent = rowExtent(p.TargetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (isPiece(Board[r][c]) && Board[r][c] == TargetBoard[r][c]) ++correct;
+      if (isPiece(p.Board[r][c]) && p.Board[r][c] == p.TargetBoard[r][c]) ++correct;
     }
   }
   return correct;

@@ -34,7 +34,7 @@ void makeTarget(int kind, const std::vector<TargetCell>& cells) {
   }
   TargetBoard[1][InfoColumn] = static_cast<std::int16_t>(kind);
   gridKind = static_cast<std::int16_t>(kind);
-  buildHandleList();
+  core::buildHandleList(puzzle);
 }
 
 void makePlusTarget(int handleCode) {

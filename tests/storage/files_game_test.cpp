@@ -75,7 +75,7 @@ int firstHexagonalBoard() {
 // and 125.5 seconds on the clock.
 void setUpGame(int number, bool fromFile) {
   chooseBuiltInBoard(number);
-  copyTargetIntoBoard();
+  core::copyTargetIntoBoard(puzzle);
   const int pieces = gameState.pieceCount;
   gameState.boardNumber = fromFile ? 0 : number;
   gameState.moveCount = 9;
