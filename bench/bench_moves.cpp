@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/board_draw.h"
 #include "core/builtin_boards.h"
 #include "core/moves.h"
 #include "platform/picture.h"
@@ -18,7 +19,7 @@ namespace {
 void startBoard(int n) {
   resetBoardState();
   chooseBuiltInBoard(n);
-  startFromTarget();
+  core::startFromTarget(puzzle);
 }
 
 struct Handle {
@@ -52,25 +53,19 @@ void benchFamily(benchmark::State& state, int familyCode, bool drawn) {
     return;
   }
   if (drawn) loadShippedPicture();
-  drawSuppressed = !drawn;
   const MoveCode move = familyCode + 1;
   for (auto _ : state) {
-    applyMove(handle.column, handle.row, move);
+    const core::MovedCells written = core::applyMove(puzzle, handle.column, handle.row, move);
+    if (drawn) drawCells(written);
     benchmark::DoNotOptimize(Board[handle.row][handle.column]);
   }
-  drawSuppressed = false;
   state.SetItemsProcessed(state.iterations());
 }
-
-struct Move {
-  int column, row;
-  MoveCode code;
-};
 
 void BM_ShuffleOf80Moves(benchmark::State& state) {
   startBoard(20);  // hexagonal, 49 pieces, 22 handles
   std::mt19937 random(42);
-  std::vector<Move> moves;
+  std::vector<core::Move> moves;
   for (int i = 0; i < 80; ++i) {
     const int h = static_cast<int>(random() % gameState.handleCount) + 1;
     const int c = handleList.column[h], r = handleList.row[h];
@@ -79,12 +74,10 @@ void BM_ShuffleOf80Moves(benchmark::State& state) {
         code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : inverseMove(code);
     moves.push_back({c, r, move});
   }
-  drawSuppressed = true;
   for (auto _ : state) {
-    for (const Move& m : moves) applyMove(m.column, m.row, m.code);
+    for (const core::Move& m : moves) core::applyMove(puzzle, m.column, m.row, m.code);
     benchmark::DoNotOptimize(gameState.correctCount);
   }
-  drawSuppressed = false;
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(moves.size()));
 }
 

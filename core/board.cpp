@@ -39,40 +39,45 @@ void trimRowExtent(BoardGrid& grid, int row) {
 }
 
 void clearGrid(BoardGrid& grid) {
-  std::fill(&grid[0][0], &grid[0][0] + BoardRows * BoardColumns, VoidCode);
+  for (BoardRow& row : grid) row.fill(VoidCode);
 }
 
-void buildHandleList() {
-  gameState.handleCount = 0;
-  gameState.pieceCount = 0;
+namespace core {
+
+void buildHandleList(Puzzle& p) {
+  GameState& g = p.gameState;
+  g.handleCount = 0;
+  g.pieceCount = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(TargetBoard, r);
+    const RowExtent extent = rowExtent(p.TargetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      const int code = TargetBoard[r][c];
+      const int code = p.TargetBoard[r][c];
       if (isHandle(code)) {
-        const int k = ++gameState.handleCount;
-        handleList.column[k] = static_cast<std::int16_t>(c);
-        handleList.row[k] = static_cast<std::int16_t>(r);
+        const int k = ++g.handleCount;
+        p.handleList.column[k] = static_cast<std::int16_t>(c);
+        p.handleList.row[k] = static_cast<std::int16_t>(r);
       } else if (isPiece(code)) {
-        ++gameState.pieceCount;
+        ++g.pieceCount;
       }
     }
   }
 }
 
-void copyTargetIntoBoard() {
-  clearGrid(Board);
+void copyTargetIntoBoard(Puzzle& p) {
+  clearGrid(p.Board);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    Board[r][ExtentFirstColumn] = TargetBoard[r][ExtentFirstColumn];
-    Board[r][ExtentLastColumn] = TargetBoard[r][ExtentLastColumn];
-    const RowExtent extent = rowExtent(TargetBoard, r);
-    for (int c = extent.first; c <= extent.last; ++c) Board[r][c] = TargetBoard[r][c];
+    p.Board[r][ExtentFirstColumn] = p.TargetBoard[r][ExtentFirstColumn];
+    p.Board[r][ExtentLastColumn] = p.TargetBoard[r][ExtentLastColumn];
+    const RowExtent extent = rowExtent(p.TargetBoard, r);
+    for (int c = extent.first; c <= extent.last; ++c) p.Board[r][c] = p.TargetBoard[r][c];
   }
 }
 
-void startFromTarget() {
-  copyTargetIntoBoard();
-  gameState.correctCount = gameState.pieceCount;
+void startFromTarget(Puzzle& p) {
+  copyTargetIntoBoard(p);
+  p.gameState.correctCount = p.gameState.pieceCount;
 }
+
+}  // namespace core
 
 void resetBoardState() { puzzle = Puzzle{}; }

@@ -1,9 +1,11 @@
 // The puzzle's data: the Board the player changes, the TargetBoard it must
-// become again, the grid kind, the handle list and the counters of a game.
-// All of it is program-wide, lives for the whole run and is held in one
-// Puzzle, `puzzle`; the names the code uses are references into it.
+// become again, the grid kind, the handle list and the counters of a game,
+// all held in one Puzzle value. The functions in `core` take the puzzle they
+// work on, so they run on any number of puzzles at once; the game's own is
+// `puzzle`, and the names the code uses are references into it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/cell_codes.h"
@@ -21,13 +23,22 @@ constexpr int ExtentLastColumn = 17;
 constexpr std::int16_t EmptyRowFirst = 20;  // how a row with no cells is stored
 constexpr std::int16_t EmptyRowLast = 0;
 
-// [row][column], as stored in the board and game files.
-using BoardGrid = std::int16_t[BoardRows][BoardColumns];
+// [row][column], as stored in the board and game files; copies by
+// assignment and compares with ==.
+using BoardRow = std::array<std::int16_t, BoardColumns>;
+using BoardGrid = std::array<BoardRow, BoardRows>;
 
 // Where a cell can be at all: rows 1..9, columns 1..13.
 constexpr bool isCellPosition(int column, int row) {
   return column >= 1 && column <= LastCellColumn && row >= FirstCellRow && row <= LastCellRow;
 }
+
+// A cell of the grid.
+struct CellPosition {
+  int column;
+  int row;
+  bool operator==(const CellPosition&) const = default;
+};
 
 // The playable columns of one row, first..last inclusive; empty when
 // first > last.
@@ -67,6 +78,9 @@ struct HandleList {
   bool operator==(const HandleList&) const = default;
 };
 
+// The best move count before the first solution: no solution can beat it.
+constexpr int NoBestYet = 1000;
+
 struct GameState {
   int moveCount = 0;
   int correctCount = 0;  // piece cells whose Board code equals the target's
@@ -91,9 +105,8 @@ struct Puzzle {
 
   // Both grids are void from the first moment of the run.
   constexpr Puzzle() {
-    for (int r = 0; r < BoardRows; ++r) {
-      for (int c = 0; c < BoardColumns; ++c) Board[r][c] = TargetBoard[r][c] = VoidCode;
-    }
+    for (BoardRow& row : Board) row.fill(VoidCode);
+    TargetBoard = Board;
   }
   bool operator==(const Puzzle&) const = default;
 };
@@ -108,18 +121,29 @@ inline GameState& gameState = puzzle.gameState;
 
 inline bool hexagonalGrid() { return gridKind != 0; }
 
+namespace core {
+
+constexpr bool isHexagonal(const Puzzle& p) { return p.gridKind != 0; }
+
 // Lists the TargetBoard's handles in reading order and counts its pieces,
 // inside the extents only; sets handleCount and pieceCount.
-void buildHandleList();
+void buildHandleList(Puzzle& p);
 
 // The start of a game: the Board becomes void everywhere, then takes the
 // target's extents and the target's cells inside them. The Board's
 // InfoColumn stays void.
-void copyTargetIntoBoard();
+void copyTargetIntoBoard(Puzzle& p);
 
 // The solved position a new game shuffles: the Board copied from the
 // target, and every piece correct.
-void startFromTarget();
+void startFromTarget(Puzzle& p);
+
+// Every piece is where the target has it.
+constexpr bool isSolved(const Puzzle& p) {
+  return p.gameState.correctCount == p.gameState.pieceCount;
+}
+
+}  // namespace core
 
 // Start-up values of everything above.
 void resetBoardState();

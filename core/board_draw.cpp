@@ -30,6 +30,10 @@ void drawCell(int column, int row) {
   drawTileAt(origin.x, origin.y, Board[row][column]);
 }
 
+void drawCells(const core::MovedCells& cells) {
+  for (const CellPosition& cell : cells) drawCell(cell.column, cell.row);
+}
+
 void drawBoard() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent extent = rowExtent(Board, r);

@@ -2,10 +2,8 @@
 // kinds, which cell a pixel belongs to, and drawing cells and the board.
 #pragma once
 
-struct CellPosition {
-  int column;
-  int row;
-};
+#include "core/board.h"
+#include "core/moves.h"
 
 struct PixelPoint {
   int x;
@@ -24,6 +22,9 @@ void drawTileAt(int x, int y, int code);
 
 // Puts the tile of the Board code of (column, row) at that cell's place.
 void drawCell(int column, int row);
+
+// The cells a move reports it wrote, each with its Board code.
+void drawCells(const core::MovedCells& cells);
 
 // Every cell inside the extents; void cells only while voidVisible.
 void drawBoard();

@@ -113,5 +113,5 @@ void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), TargetBoard); }
 void chooseBuiltInBoard(int n) {
   loadBuiltInBoard(n);
   gridKind = TargetBoard[1][InfoColumn];
-  buildHandleList();
+  core::buildHandleList(puzzle);
 }

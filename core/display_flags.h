@@ -12,12 +12,6 @@ struct DisplayFlags {
   // Void cells are drawn (1 with the editor's menu set, 0 with play's).
   int voidVisible = 0;
 
-  // While set, moves change the Board without drawing (an unshown shuffle).
-  bool drawSuppressed = false;
-
-  // Tests watch which cells a move redraws through this; null in the game.
-  void (*cellRedrawObserver)(int column, int row) = nullptr;
-
   bool operator==(const DisplayFlags&) const = default;
 };
 
@@ -25,7 +19,5 @@ extern DisplayFlags displayFlags;
 
 inline bool& screenValid = displayFlags.screenValid;
 inline int& voidVisible = displayFlags.voidVisible;
-inline bool& drawSuppressed = displayFlags.drawSuppressed;
-inline auto& cellRedrawObserver = displayFlags.cellRedrawObserver;
 
 void resetDisplayFlags();

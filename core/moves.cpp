@@ -2,10 +2,10 @@
 // column or diagonal, each shifting the pieces it meets by one place.
 #include "core/moves.h"
 
+#include <cmath>
 #include <utility>
 
 #include "core/board.h"
-#include "core/board_draw.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ struct PieceWalk {
   int row[LastCellColumn + 1];
   int count = 0;
 
-  void addIfPiece(int c, int r) {
-    if (!isPiece(Board[r][c])) return;
+  void addIfPiece(const BoardGrid& board, int c, int r) {
+    if (!isPiece(board[r][c])) return;
     column[count] = c;
     row[count] = r;
     ++count;
@@ -27,22 +27,23 @@ struct PieceWalk {
 // Writing the carry into a cell takes that cell's piece as the new carry.
 // correctCount follows the cell out of and back into agreement with the
 // target, so a cell written with its own value leaves it unchanged.
-void exchangeWithCarry(int c, int r, std::int16_t& carry) {
-  std::int16_t& cell = Board[r][c];
-  const std::int16_t target = TargetBoard[r][c];
-  if (cell == target) --gameState.correctCount;
+void exchangeWithCarry(Puzzle& p, int c, int r, std::int16_t& carry, core::MovedCells& written) {
+  std::int16_t& cell = p.Board[r][c];
+  const std::int16_t target = p.TargetBoard[r][c];
+  int& correct = p.gameState.correctCount;
+  if (cell == target) --correct;
   std::swap(cell, carry);
-  if (!drawSuppressed) {
-    drawCell(c, r);
-    if (cellRedrawObserver) cellRedrawObserver(c, r);
-  }
-  if (cell == target) ++gameState.correctCount;
+  written.cell[written.count++] = {c, r};
+  if (cell == target) ++correct;
 }
 
-void shiftAlong(const PieceWalk& walk) {
-  if (walk.count == 0) return;
-  std::int16_t carry = Board[walk.row[walk.count - 1]][walk.column[walk.count - 1]];
-  for (int k = 0; k < walk.count; ++k) exchangeWithCarry(walk.column[k], walk.row[k], carry);
+core::MovedCells shiftAlong(Puzzle& p, const PieceWalk& walk) {
+  core::MovedCells written;
+  if (walk.count == 0) return written;
+  std::int16_t carry = p.Board[walk.row[walk.count - 1]][walk.column[walk.count - 1]];
+  for (int k = 0; k < walk.count; ++k)
+    exchangeWithCarry(p, walk.column[k], walk.row[k], carry, written);
+  return written;
 }
 
 struct Step {
@@ -58,19 +59,19 @@ constexpr Step SquareRing[] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
 constexpr Step HexagonalRing[] = {{-1, -1}, {0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 0}};
 
 template <int N>
-PieceWalk ringPieces(int c, int r, const Step (&ring)[N], bool clockwise) {
+PieceWalk ringPieces(const BoardGrid& board, int c, int r, const Step (&ring)[N], bool clockwise) {
   PieceWalk walk;
   for (int i = 0; i < N; ++i) {
     const Step step = ring[clockwise ? i : N - 1 - i];
-    walk.addIfPiece(c + step.dc, r + step.dr);
+    walk.addIfPiece(board, c + step.dc, r + step.dr);
   }
   return walk;
 }
 
-void rotate(int c, int r, MoveCode moveCode) {
+core::MovedCells rotate(Puzzle& p, int c, int r, MoveCode moveCode) {
   const bool clockwise = moveCode == forwardOf(RotationHandle);
-  shiftAlong(hexagonalGrid() ? ringPieces(c, r, HexagonalRing, clockwise)
-                             : ringPieces(c, r, SquareRing, clockwise));
+  return shiftAlong(p, core::isHexagonal(p) ? ringPieces(p.Board, c, r, HexagonalRing, clockwise)
+                                            : ringPieces(p.Board, c, r, SquareRing, clockwise));
 }
 
 // The line of a slide: cell k is at column a*k + b, row p*k + q, for k
@@ -85,10 +86,10 @@ int atMost(int ceiling, int value) { return value > ceiling ? ceiling : value; }
 
 // Only the row slide needs the extents: the other lines run over all rows
 // and rely on the Board holding void outside them.
-SlideLine slideLine(int c, int r, int folded) {
+SlideLine slideLine(const BoardGrid& board, int c, int r, int folded) {
   switch (familyOf(folded)) {
     case RowSlide: {
-      const RowExtent extent = rowExtent(Board, r);
+      const RowExtent extent = rowExtent(board, r);
       return {1, 0, 0, r, extent.first, extent.last};
     }
     case ColumnSlide: return {0, c, 1, 0, 1, 9};
@@ -97,38 +98,34 @@ SlideLine slideLine(int c, int r, int folded) {
   }
 }
 
-void slide(int c, int r, MoveCode moveCode) {
+core::MovedCells slide(Puzzle& p, int c, int r, MoveCode moveCode) {
   // The hexagonal axes have their own codes only for their pictures and
   // click zones; they move like the column and diagonal slides.
   int folded = moveCode;
   if (folded >= HexDownLeftSlide) folded -= HexDownLeftSlide - ColumnSlide;
   if (folded >= HexDownRightSlide) folded -= HexDownRightSlide - DiagonalSlide;
-  const SlideLine line = slideLine(c, r, folded);
+  const SlideLine line = slideLine(p.Board, c, r, folded);
   PieceWalk walk;
   if (isForwardHandle(folded)) {
     for (int k = line.kFirst; k <= line.kLast; ++k)
-      walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
+      walk.addIfPiece(p.Board, line.a * k + line.b, line.p * k + line.q);
   } else {
     for (int k = line.kLast; k >= line.kFirst; --k)
-      walk.addIfPiece(line.a * k + line.b, line.p * k + line.q);
+      walk.addIfPiece(p.Board, line.a * k + line.b, line.p * k + line.q);
   }
-  shiftAlong(walk);
+  return shiftAlong(p, walk);
 }
 
 bool isMoveCode(int code) {
   return isHandle(code) && code <= LastHandleCode && !isTwoWayHandle(code);
 }
 
-}  // namespace
-
-void applyMove(int column, int row, MoveCode moveCode) {
-  if (!isMoveCode(moveCode) || !isCellPosition(column, row)) return;
-  if (isRotationHandle(moveCode)) {
-    rotate(column, row, moveCode);
-  } else {
-    slide(column, row, moveCode);
-  }
+// 0..n-1, each as likely.
+int randomBelow(RandomGenerator& random, int n) {
+  return static_cast<int>(std::floor(static_cast<double>(randomUnit(random)) * n));
 }
+
+}  // namespace
 
 MoveCode resolveDirection(int code, int dx, int dy) {
   bool forward;
@@ -147,3 +144,45 @@ MoveCode resolveDirection(int code, int dx, int dy) {
 
 // A family's forward and backward codes stand side by side.
 MoveCode inverseMove(MoveCode moveCode) { return moveCode % 3 == 1 ? moveCode + 1 : moveCode - 1; }
+
+namespace core {
+
+MovedCells applyMove(Puzzle& puzzle, int column, int row, MoveCode moveCode) {
+  if (!isMoveCode(moveCode) || !isCellPosition(column, row)) return {};
+  if (isRotationHandle(moveCode)) return rotate(puzzle, column, row, moveCode);
+  return slide(puzzle, column, row, moveCode);
+}
+
+MoveList legalMoves(const Puzzle& puzzle) {
+  MoveList moves;
+  for (int k = 1; k <= puzzle.gameState.handleCount; ++k) {
+    const int c = puzzle.handleList.column[k], r = puzzle.handleList.row[k];
+    const int code = puzzle.Board[r][c];
+    if (code > LastHandleCode) continue;  // a board file's stray code turns nothing
+    if (isTwoWayHandle(code)) {
+      moves.move[moves.count++] = {c, r, forwardOf(code)};
+      moves.move[moves.count++] = {c, r, backwardOf(code)};
+    } else if (isMoveCode(code)) {
+      moves.move[moves.count++] = {c, r, code};
+    }
+  }
+  return moves;
+}
+
+Move shuffleMove(const Puzzle& puzzle, RandomGenerator& random) {
+  const int h = randomBelow(random, puzzle.gameState.handleCount) + 1;
+  const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
+  const int code = puzzle.Board[r][c];
+  if (isTwoWayHandle(code)) return {c, r, forwardOf(code) + randomBelow(random, 2)};
+  return {c, r, inverseMove(code)};
+}
+
+void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random) {
+  if (puzzle.gameState.handleCount == 0) return;
+  for (int i = 0; i < moves; ++i) {
+    const Move move = shuffleMove(puzzle, random);
+    applyMove(puzzle, move.column, move.row, move.code);
+  }
+}
+
+}  // namespace core

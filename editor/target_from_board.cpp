@@ -16,6 +16,6 @@ void buildTargetFromBoard() {
   }
   // The trimmed extents hold every cell that is not void, so the handles
   // and pieces are those of the outline.
-  buildHandleList();
+  core::buildHandleList(puzzle);
   gameState.correctCount = gameState.pieceCount;
 }

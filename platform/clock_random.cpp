@@ -26,9 +26,9 @@ std::uint64_t mix(std::uint64_t z) {
   return z ^ (z >> 31);
 }
 
-std::uint32_t nextRandom() {
-  std::uint64_t old = randomGenerator.state;
-  randomGenerator.state = old * PcgMultiplier + PcgIncrement;
+std::uint32_t nextRandom(RandomGenerator& generator) {
+  std::uint64_t old = generator.state;
+  generator.state = old * PcgMultiplier + PcgIncrement;
   auto xorShifted = static_cast<std::uint32_t>(((old >> 18) ^ old) >> 27);
   auto rotation = static_cast<int>(old >> 59);
   return std::rotr(xorShifted, rotation);
@@ -49,11 +49,17 @@ float timerFromSeconds(double seconds) {
 
 float timerSeconds() { return timerFromSeconds(host::secondsSinceMidnight()); }
 
-void randomSeed(double seed) { randomGenerator.state = mix(std::bit_cast<std::uint64_t>(seed)); }
-
-float randomUnit() {
-  // 24 bits fill a float's mantissa exactly, so the result is below 1.
-  return static_cast<float>(nextRandom() >> 8) * 0x1.0p-24f;
+void randomSeed(RandomGenerator& generator, double seed) {
+  generator.state = mix(std::bit_cast<std::uint64_t>(seed));
 }
+
+float randomUnit(RandomGenerator& generator) {
+  // 24 bits fill a float's mantissa exactly, so the result is below 1.
+  return static_cast<float>(nextRandom(generator) >> 8) * 0x1.0p-24f;
+}
+
+void randomSeed(double seed) { randomSeed(randomGenerator, seed); }
+
+float randomUnit() { return randomUnit(randomGenerator); }
 
 void resetRandom() { randomGenerator = RandomGenerator{}; }

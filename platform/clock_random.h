@@ -20,6 +20,11 @@ float timerSeconds();
 void randomSeed(double seed);
 float randomUnit();  // 0 <= r < 1
 
+// The same on a generator of the caller's, so that any number of sequences
+// can run side by side; the two above work on `randomGenerator`.
+void randomSeed(RandomGenerator& generator, double seed);
+float randomUnit(RandomGenerator& generator);
+
 // The clock reading for a time of day in seconds (tests).
 float timerFromSeconds(double seconds);
 // Puts the generator back to its start-up sequence (tests).

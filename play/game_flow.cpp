@@ -31,8 +31,6 @@
 
 namespace {
 
-// No first solution can beat this.
-constexpr int NoBestYet = 1000;
 // A shown shuffle lasts about a second at Normal.
 constexpr double ShuffleMovePause = 0.02;
 
@@ -48,18 +46,6 @@ void startNewGameState() {
   gameState.solvedOnce = false;
   gameState.bestMoveCount = NoBestYet;
   gameState.solvedNow = false;
-}
-
-// 0..n-1, each as likely.
-int randomBelow(int n) {
-  return static_cast<int>(std::floor(static_cast<double>(randomUnit()) * n));
-}
-
-// A two-way handle goes either way; a one-way handle always the way the
-// player cannot turn it, so that turning it the allowed way undoes the move.
-int shuffleMoveFor(int code) {
-  if (isTwoWayHandle(code)) return forwardOf(code) + randomBelow(2);
-  return inverseMove(code);
 }
 
 void drawProgress(int done, int total) {
@@ -106,7 +92,7 @@ void playPass() {
 
 void newGame(void (*enterPlay)()) {
   startNewGameState();
-  startFromTarget();
+  core::startFromTarget(puzzle);
   clearScreen();
   mouseHide();
   startClock();
@@ -114,30 +100,25 @@ void newGame(void (*enterPlay)()) {
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
   const bool shown = preferences.showShuffling != 0;
-  drawSuppressed = !shown;
-  shuffleBoard();
-  if (!shown) {
-    drawBoard();
-    drawSuppressed = false;
-  }
+  shuffleBoard(shown);
+  if (!shown) drawBoard();
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();
 }
 
-void shuffleBoard() {
+void shuffleBoard(bool shown) {
   randomSeed(timerSeconds());
   const int total = 30 * preferences.shuffleAmount - 10;
   drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
   fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
   for (int i = 1; i <= total; ++i) {
-    const int h = randomBelow(gameState.handleCount) + 1;
-    const int column = handleList.column[h];
-    const int row = handleList.row[h];
-    const int moveCode = shuffleMoveFor(Board[row][column]);
+    const core::Move move = core::shuffleMove(puzzle, randomGenerator);
     drawProgress(i, total);
-    applyMove(column, row, moveCode);
-    if (!drawSuppressed) host::sleep(ShuffleMovePause);
+    const core::MovedCells written = core::applyMove(puzzle, move.column, move.row, move.code);
+    if (!shown) continue;
+    drawCells(written);
+    host::sleep(ShuffleMovePause);
   }
   fillBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 0);
   drawClock();
@@ -149,7 +130,7 @@ void playLoop() {
 
 void checkSolved() {
   GameState& g = gameState;
-  if (g.correctCount == g.pieceCount && !g.solvedNow) {
+  if (core::isSolved(puzzle) && !g.solvedNow) {
     stopClock();
     removeKeyboardCursor();
     drawCounters();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/board.h"
+#include "core/board_draw.h"
 #include "core/game_clock.h"
 #include "core/moves.h"
 #include "platform/host.h"
@@ -68,7 +69,7 @@ void recordMove(int column, int row, int moveCode) {
   ++gameState.moveCount;
   if (listFull) compactUndoList();
   moveHistory.undoList[moveHistory.undoCount] = move;
-  applyMove(column, row, moveCode);
+  drawCells(core::applyMove(puzzle, column, row, moveCode));
 }
 
 void undoMove() {
@@ -76,7 +77,7 @@ void undoMove() {
   resumeClock();
   const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
   moveHistory.redoList[++moveHistory.redoCount] = move;
-  applyMove(move.column, move.row, inverseMove(move.moveCode));
+  drawCells(core::applyMove(puzzle, move.column, move.row, inverseMove(move.moveCode)));
   playEffect(SoundEffect::UndoSweep);
   --moveHistory.undoCount;
   --gameState.moveCount;

@@ -176,10 +176,10 @@ void startUp() {
 }
 
 void selectionLoop() {
-  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &TargetBoard[0][0]);
+  TargetBoard = Board;
   for (;;) {
     int choice = selectBoard(std::exchange(programState.startNotice, {}));
-    std::copy(&TargetBoard[0][0], &TargetBoard[0][0] + BoardRows * BoardColumns, &Board[0][0]);
+    Board = TargetBoard;
     clearGrid(TargetBoard);
     switch (choice) {
       case ChooseOpenGame:

@@ -23,8 +23,6 @@ GameFileNames gameFileNames;
 
 namespace {
 
-constexpr int NoBestYet = 1000;
-
 void setInfo(BoardGrid& board, InfoRow row, int value) {
   board[row][InfoColumn] = static_cast<std::int16_t>(value);
 }
@@ -45,9 +43,7 @@ void writeGameHeader(BoardGrid& board) {
   setInfo(board, SecondsRow, elapsed.seconds);
 }
 
-void copyGrid(const BoardGrid& from, BoardGrid& to) {
-  std::copy(&from[0][0], &from[0][0] + BoardRows * BoardColumns, &to[0][0]);
-}
+void copyGrid(const BoardGrid& from, BoardGrid& to) { to = from; }
 
 SavedGame gameInPlay() {
   SavedGame game;
@@ -79,7 +75,7 @@ void takeOverGame(const SavedGame& game, const std::string& name) {
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
   currentFileName = name;
   restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
-  buildHandleList();
+  core::buildHandleList(puzzle);
 }
 
 void takeOverBoard(const BoardGrid& grid, const std::string& name) {
@@ -89,7 +85,7 @@ void takeOverBoard(const BoardGrid& grid, const std::string& name) {
   currentFileName = name;
   gameState.boardNumber = 0;
   gameState.modified = false;
-  buildHandleList();
+  core::buildHandleList(puzzle);
 }
 
 // A file that is no plain file, too large or unreadable reads like a

@@ -80,14 +80,12 @@ void print(int row, int column, const std::string& text, int colour = 15) {
 // A built-in board in play after one forward move of every handle.
 void drawBuiltInBoardPage(int n) {
   chooseBuiltInBoard(n);
-  startFromTarget();
-  drawSuppressed = true;
+  core::startFromTarget(puzzle);
   for (int k = 1; k <= gameState.handleCount; ++k) {
     const int c = handleList.column[k], r = handleList.row[k];
     const int code = TargetBoard[r][c];
-    applyMove(c, r, isTwoWayHandle(code) ? forwardOf(code) : code);
+    core::applyMove(puzzle, c, r, isTwoWayHandle(code) ? forwardOf(code) : code);
   }
-  drawSuppressed = false;
   gameState.moveCount = gameState.handleCount;
   voidVisible = 0;
   drawPlayScreen();
@@ -104,8 +102,8 @@ void drawAllTilesBoardPage(int kind, const std::vector<int>& codes) {
     for (int c = extent.first; c <= extent.last; ++c)
       TargetBoard[r][c] = static_cast<std::int16_t>(codes[(next++ * 7) % codes.size()]);
   }
-  buildHandleList();
-  startFromTarget();
+  core::buildHandleList(puzzle);
+  core::startFromTarget(puzzle);
   gameState.moveCount = 0;
   voidVisible = 1;
   drawPlayScreen();

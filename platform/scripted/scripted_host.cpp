@@ -253,6 +253,7 @@ double secondsSinceMidnight() {
 
 void sleep(double seconds) {
   countCall();
+  if (state.options.onSleep) state.options.onSleep();
   if (seconds > 0) advanceClock(seconds);
   state.afterSleep = true;
 }

@@ -41,6 +41,9 @@ struct ScriptedOptions {
   // being written (quarnex-replay's golden checks hash the frame there). It
   // may end the run by throwing ProgramEnd.
   std::function<void(const ScriptCommand&)> onShot;
+  // When set, called at each host::sleep before the clock moves, with the
+  // frame as a real host would show it then (tests watch paced sequences).
+  std::function<void()> onSleep;
   // Not 0: the first idle poll raises this error number, for tests of the
   // handlers that catch what a service raises.
   int errorAtFirstIdlePoll = 0;

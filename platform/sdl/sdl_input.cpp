@@ -2,35 +2,19 @@
 // model's keys and pointer steps.
 #include "platform/sdl/sdl_input.h"
 
-#include <deque>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
-#include "platform/poll.h"
+#include "platform/pointer_steps.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_video.h"
 
 namespace {
 
-// Every read pumps first, so a transition delivered by readKey's pump would
-// be gone by the time mouseStatus reads the buttons if the next one followed
-// at once. A transition, with its position, therefore stays for the next
-// three pumps: a waiting pass reads the keys and the buttons, and a press
-// may be followed by reading x and y.
-constexpr int PumpsHoldingATransition = 3;
-
-struct PointerStep {
-  int x, y;
-  int buttons;
-  bool transition;  // the buttons differ from the step before
-};
-
 struct Input {
-  std::deque<PointerStep> steps;
-  int deliveredButtons = 0;
-  int holdPumps = 0;  // pumps left before the next step may be delivered
+  PointerSteps pointerSteps;
   // The last key-down, so its text input can be told apart (see key_mapping.h).
   HostKeyEvent lastKeyDown;
   bool closeRequested = false;
@@ -38,18 +22,9 @@ struct Input {
 
 Input input;
 
-int buttonsAfterQueue() {
-  return input.steps.empty() ? input.deliveredButtons : input.steps.back().buttons;
-}
-
 void queueMotion(int windowX, int windowY) {
   ScreenPoint at = windowPointToScreen(windowX, windowY);
-  if (!input.steps.empty() && !input.steps.back().transition) {
-    input.steps.back().x = at.x;  // moves between transitions count only where they end
-    input.steps.back().y = at.y;
-    return;
-  }
-  input.steps.push_back({at.x, at.y, buttonsAfterQueue(), false});
+  input.pointerSteps.add(at.x, at.y, input.pointerSteps.buttonsAfterQueue());
 }
 
 int buttonBit(Uint8 button) {
@@ -63,11 +38,11 @@ int buttonBit(Uint8 button) {
 
 void queueButton(const SDL_MouseButtonEvent& event) {
   int bit = buttonBit(event.button);
-  int before = buttonsAfterQueue();
+  int before = input.pointerSteps.buttonsAfterQueue();
   int after = event.state == SDL_PRESSED ? before | bit : before & ~bit;
   if (after == before) return;
   ScreenPoint at = windowPointToScreen(event.x, event.y);
-  input.steps.push_back({at.x, at.y, after, true});
+  input.pointerSteps.add(at.x, at.y, after);
 }
 
 void takeKeyDown(const SDL_KeyboardEvent& event) {
@@ -113,27 +88,9 @@ void takeQueuedEvents() {
     takeEvent(event);
 }
 
-void deliverPointerSteps() {
-  if (input.holdPumps > 0) {
-    --input.holdPumps;
-    return;
-  }
-  while (!input.steps.empty()) {
-    PointerStep step = input.steps.front();
-    input.steps.pop_front();
-    pointer.x = step.x;
-    pointer.y = step.y;
-    pointer.buttons = step.buttons;
-    input.deliveredButtons = step.buttons;
-    noteInputActivity();
-    if (step.transition) {
-      input.holdPumps = PumpsHoldingATransition;  // the rest waits for later polls
-      return;
-    }
-  }
-}
+void deliverPointerSteps() { input.pointerSteps.deliver(pointer); }
 
-bool pointerStepsWaiting() { return !input.steps.empty(); }
+bool pointerStepsWaiting() { return input.pointerSteps.waiting(); }
 
 bool takeCloseRequest() {
   bool requested = input.closeRequested;

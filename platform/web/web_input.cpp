@@ -3,41 +3,19 @@
 
 #include <emscripten/emscripten.h>
 
-#include <deque>
 #include <string>
 
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
-#include "platform/poll.h"
+#include "platform/pointer_steps.h"
 #include "platform/web/canvas_point.h"
 #include "platform/web/web_key_mapping.h"
 
 namespace {
 
-// Every read pumps first, so a transition delivered by readKey's pump would
-// be gone by the time mouseStatus reads the buttons if the next one followed
-// at once: a transition stays for the next three pumps.
-constexpr int PumpsHoldingATransition = 3;
-
-struct PointerStep {
-  int x, y;
-  int buttons;
-  bool transition;  // the buttons differ from the step before
-};
-
-struct Input {
-  std::deque<PointerStep> steps;
-  int deliveredButtons = 0;
-  int holdPumps = 0;
-};
-
-Input input;
+PointerSteps pointerSteps;
 
 constexpr int GameButtons = 1 | 2 | 4;
-
-int buttonsAfterQueue() {
-  return input.steps.empty() ? input.deliveredButtons : input.steps.back().buttons;
-}
 
 }  // namespace
 
@@ -55,40 +33,11 @@ EMSCRIPTEN_KEEPALIVE int webKeyDown(const char* key, const char* code, int ctrl,
 
 EMSCRIPTEN_KEEPALIVE void webPointer(double x, double y, double width, double height, int buttons) {
   FramePoint at = canvasToScreen(x, y, width, height);
-  buttons &= GameButtons;
-  if (buttons == buttonsAfterQueue()) {
-    // Moves between transitions count only where they end.
-    if (!input.steps.empty() && !input.steps.back().transition) {
-      input.steps.back().x = at.x;
-      input.steps.back().y = at.y;
-      return;
-    }
-    input.steps.push_back({at.x, at.y, buttons, false});
-    return;
-  }
-  input.steps.push_back({at.x, at.y, buttons, true});
+  pointerSteps.add(at.x, at.y, buttons & GameButtons);
 }
 
 }  // extern "C"
 
-void deliverPointerSteps() {
-  if (input.holdPumps > 0) {
-    --input.holdPumps;
-    return;
-  }
-  while (!input.steps.empty()) {
-    PointerStep step = input.steps.front();
-    input.steps.pop_front();
-    pointer.x = step.x;
-    pointer.y = step.y;
-    pointer.buttons = step.buttons;
-    input.deliveredButtons = step.buttons;
-    noteInputActivity();
-    if (step.transition) {
-      input.holdPumps = PumpsHoldingATransition;
-      return;
-    }
-  }
-}
+void deliverPointerSteps() { pointerSteps.deliver(pointer); }
 
-bool pointerStepsWaiting() { return !input.steps.empty(); }
+bool pointerStepsWaiting() { return pointerSteps.waiting(); }

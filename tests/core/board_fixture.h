@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "shell/program.h"
@@ -13,29 +11,19 @@
 
 inline void startBuiltInBoard(int n) {
   chooseBuiltInBoard(n);
-  startFromTarget();
+  core::startFromTarget(puzzle);
 }
 
 // Piece cells whose Board code equals the target's, counted afresh.
-inline int recountCorrect() {
+inline int recountCorrect(const Puzzle& p = puzzle) {
   int correct = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(TargetBoard, r);
+    const RowExtent extent = rowExtent(p.TargetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (isPiece(Board[r][c]) && Board[r][c] == TargetBoard[r][c]) ++correct;
+      if (isPiece(p.Board[r][c]) && p.Board[r][c] == p.TargetBoard[r][c]) ++correct;
     }
   }
   return correct;
-}
-
-constexpr int GridElements = BoardRows * BoardColumns;
-
-inline bool sameGrid(const BoardGrid& a, const BoardGrid& b) {
-  return std::equal(&a[0][0], &a[0][0] + GridElements, &b[0][0]);
-}
-
-inline void copyGrid(const BoardGrid& from, BoardGrid& to) {
-  std::copy(&from[0][0], &from[0][0] + GridElements, &to[0][0]);
 }
 
 class CoreBoardTest : public ::testing::Test {

@@ -136,7 +136,6 @@ TEST_F(CoreBoardTest, StartUpValues) {
   EXPECT_FALSE(gameState.solvedNow);
   EXPECT_FALSE(gameState.modified);
   EXPECT_EQ(gridKind, 0);
-  EXPECT_FALSE(drawSuppressed);
 }
 
 // A small target: row 1 "piece handle void piece" in columns 2..5, row 2
@@ -160,7 +159,7 @@ void makeSmallTarget() {
 
 TEST_F(CoreBoardTest, HandleListInReadingOrderInsideTheExtents) {
   makeSmallTarget();
-  buildHandleList();
+  core::buildHandleList(puzzle);
   EXPECT_EQ(gameState.pieceCount, 3);
   ASSERT_EQ(gameState.handleCount, 2);
   EXPECT_EQ(handleList.column[1], 3);
@@ -176,7 +175,7 @@ TEST_F(CoreBoardTest, HandleListHoldsAHandleInEveryReachableCell) {
     setExtent(TargetBoard, r, 1, LastCellColumn);
     for (int c = 1; c <= LastCellColumn; ++c) TargetBoard[r][c] = 12;
   }
-  buildHandleList();
+  core::buildHandleList(puzzle);
   ASSERT_EQ(gameState.handleCount, 9 * LastCellColumn);
   EXPECT_EQ(gameState.pieceCount, 0);
   for (int k = 1; k <= gameState.handleCount; ++k) {
@@ -188,8 +187,8 @@ TEST_F(CoreBoardTest, HandleListHoldsAHandleInEveryReachableCell) {
 
 TEST_F(CoreBoardTest, BuildHandleListStartsAfresh) {
   makeSmallTarget();
-  buildHandleList();
-  buildHandleList();
+  core::buildHandleList(puzzle);
+  core::buildHandleList(puzzle);
   EXPECT_EQ(gameState.pieceCount, 3);
   EXPECT_EQ(gameState.handleCount, 2);
 }
@@ -197,7 +196,7 @@ TEST_F(CoreBoardTest, BuildHandleListStartsAfresh) {
 TEST_F(CoreBoardTest, CopyTakesOnlyCellsInsideTheExtents) {
   makeSmallTarget();
   Board[5][5] = 2;  // a leftover of an earlier game
-  copyTargetIntoBoard();
+  core::copyTargetIntoBoard(puzzle);
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < BoardColumns; ++c) {
       SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
@@ -211,12 +210,11 @@ TEST_F(CoreBoardTest, CopyTakesOnlyCellsInsideTheExtents) {
 
 TEST_F(CoreBoardTest, ResetAfterAGame) {
   makeSmallTarget();
-  buildHandleList();
-  copyTargetIntoBoard();
+  core::buildHandleList(puzzle);
+  core::copyTargetIntoBoard(puzzle);
   gridKind = 1;
   gameState.boardNumber = 4;
   gameState.modified = true;
-  drawSuppressed = true;
   resetProgramState();
   EXPECT_EQ(TargetBoard[1][2], VoidCode);
   EXPECT_EQ(Board[1][2], VoidCode);
@@ -224,7 +222,6 @@ TEST_F(CoreBoardTest, ResetAfterAGame) {
   EXPECT_EQ(gameState.boardNumber, -1);
   EXPECT_EQ(gameState.handleCount, 0);
   EXPECT_FALSE(gameState.modified);
-  EXPECT_FALSE(drawSuppressed);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(CoreBuiltInBoardsTest, EveryBoardMatchesItsFacts) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
     EXPECT_EQ(boardText(facts.number).size(), static_cast<size_t>(BoardTextLength));
     loadBuiltInBoard(facts.number);
-    buildHandleList();
+    core::buildHandleList(puzzle);
     EXPECT_EQ(gameState.pieceCount, facts.pieces);
     EXPECT_EQ(gameState.handleCount, facts.handles);
     if (facts.number > 0) {
@@ -78,10 +78,10 @@ TEST_F(CoreBuiltInBoardsTest, DecodingTwiceGivesTheSameTarget) {
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
     loadBuiltInBoard(facts.number);
-    copyGrid(TargetBoard, first);
+    first = TargetBoard;
     loadBuiltInBoard(facts.number == 30 ? 1 : 30);  // something else in between
     loadBuiltInBoard(facts.number);
-    EXPECT_TRUE(sameGrid(first, TargetBoard));
+    EXPECT_TRUE(first == TargetBoard);
   }
 }
 
@@ -117,7 +117,7 @@ TEST_F(CoreBuiltInBoardsTest, BoardOneDecoded) {
   for (int c = 2; c <= 7; ++c) EXPECT_EQ(TargetBoard[8][c], 15);
   EXPECT_EQ(TargetBoard[8][ExtentFirstColumn], 2);
   EXPECT_EQ(TargetBoard[8][ExtentLastColumn], 7);
-  buildHandleList();
+  core::buildHandleList(puzzle);
   EXPECT_EQ(gameState.pieceCount, 36);
   EXPECT_EQ(gameState.handleCount, 12);
 }

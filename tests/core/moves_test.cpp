@@ -1,6 +1,7 @@
 // Moves: rotations and slides shift exactly the pieces they should, keep
-// correctCount exact, redraw exactly the cells they write, and every move is
-// undone by its inverse.
+// correctCount exact, report exactly the cells they write, and every move is
+// undone by its inverse; the legal moves and the shuffle of a position; and
+// all of it on puzzles of the test's own, with the screen untouched.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,26 +12,28 @@
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/moves.h"
+#include "platform/clock_random.h"
+#include "platform/screen.h"
 #include "tests/core/board_fixture.h"
 
 namespace {
 
 using Cell = std::pair<int, int>;  // column, row
 
+// The cells the moves of a test reported, in order.
 std::vector<Cell> redrawn;
 
-void noteRedraw(int column, int row) { redrawn.emplace_back(column, row); }
+// A move on the game's puzzle, its written cells noted.
+void moveAt(int column, int row, MoveCode moveCode) {
+  for (const CellPosition cell : core::applyMove(puzzle, column, row, moveCode))
+    redrawn.emplace_back(cell.column, cell.row);
+}
 
 class CoreMovesTest : public CoreBoardTest {
  protected:
   void SetUp() override {
     CoreBoardTest::SetUp();
     redrawn.clear();
-    cellRedrawObserver = noteRedraw;
-  }
-  void TearDown() override {
-    cellRedrawObserver = nullptr;
-    CoreBoardTest::TearDown();
   }
 };
 
@@ -39,7 +42,7 @@ class CoreMovesTest : public CoreBoardTest {
 void openBoard(int kind) {
   gridKind = static_cast<std::int16_t>(kind);
   setFullRowExtents(TargetBoard, kind);
-  copyTargetIntoBoard();
+  core::copyTargetIntoBoard(puzzle);
 }
 
 // Puts a code into both grids, so the cell starts out correct.
@@ -49,7 +52,7 @@ void place(int column, int row, int code) {
 }
 
 void startCounting() {
-  buildHandleList();
+  core::buildHandleList(puzzle);
   gameState.correctCount = recountCorrect();
 }
 
@@ -68,7 +71,7 @@ void scramble(std::mt19937& random, int moves) {
   for (int i = 0; i < moves; ++i) {
     const int h = static_cast<int>(random() % gameState.handleCount) + 1;
     const int c = handleList.column[h], r = handleList.row[h];
-    applyMove(c, r, randomMoveAt(Board[r][c], random));
+    moveAt(c, r, randomMoveAt(Board[r][c], random));
   }
 }
 
@@ -122,22 +125,21 @@ TEST(CoreMoveCodes, OneWayCodesResolveToThemselves) {
 // the inverse move puts back every cell and correctCount.
 TEST_F(CoreMovesTest, InverseRestoresEveryBoardAndCount) {
   std::mt19937 random(1234);
-  drawSuppressed = true;
   for (int n = 1; n <= BuiltInBoardCount; ++n) {
     SCOPED_TRACE(testing::Message() << "board " << n);
     startBuiltInBoard(n);
     scramble(random, 40);
     BoardGrid before;
-    copyGrid(Board, before);
+    before = Board;
     const int correctBefore = gameState.correctCount;
     for (int h = 1; h <= gameState.handleCount; ++h) {
       const int c = handleList.column[h], r = handleList.row[h];
       const auto [forward, backward] = familyMoves(Board[r][c]);
       for (MoveCode move : {forward, backward}) {
         SCOPED_TRACE(testing::Message() << "handle " << c << "," << r << " move " << move);
-        applyMove(c, r, move);
-        applyMove(c, r, inverseMove(move));
-        ASSERT_TRUE(sameGrid(Board, before));
+        moveAt(c, r, move);
+        moveAt(c, r, inverseMove(move));
+        ASSERT_TRUE(Board == before);
         ASSERT_EQ(gameState.correctCount, correctBefore);
       }
     }
@@ -152,13 +154,12 @@ TEST_F(CoreMovesTest, RandomPlayKeepsEveryInvariant) {
     SCOPED_TRACE(testing::Message() << "board " << n);
     startBuiltInBoard(n);
     BoardGrid start;
-    copyGrid(Board, start);
+    start = Board;
     const std::vector<int> pieces = pieceCodes(Board);
     for (int i = 0; i < 2000; ++i) {
       const int h = static_cast<int>(random() % gameState.handleCount) + 1;
       const int c = handleList.column[h], r = handleList.row[h];
-      drawSuppressed = random() % 2;
-      applyMove(c, r, randomMoveAt(Board[r][c], random));
+      moveAt(c, r, randomMoveAt(Board[r][c], random));
       ASSERT_EQ(gameState.correctCount, recountCorrect()) << "after move " << i;
     }
     for (int r = 0; r < BoardRows; ++r) {
@@ -173,7 +174,7 @@ TEST_F(CoreMovesTest, RandomPlayKeepsEveryInvariant) {
   }
 }
 
-TEST_F(CoreMovesTest, MovesRedrawExactlyTheCellsTheyWrite) {
+TEST_F(CoreMovesTest, MovesReportExactlyTheCellsTheyWrite) {
   std::mt19937 random(99);
   for (int n : {1, 4, 9, 12, 20, 23}) {
     SCOPED_TRACE(testing::Message() << "board " << n);
@@ -182,9 +183,9 @@ TEST_F(CoreMovesTest, MovesRedrawExactlyTheCellsTheyWrite) {
       const int h = static_cast<int>(random() % gameState.handleCount) + 1;
       const int c = handleList.column[h], r = handleList.row[h];
       BoardGrid before;
-      copyGrid(Board, before);
+      before = Board;
       redrawn.clear();
-      applyMove(c, r, randomMoveAt(Board[r][c], random));
+      moveAt(c, r, randomMoveAt(Board[r][c], random));
       for (const Cell& cell : redrawn) ASSERT_TRUE(isPiece(Board[cell.second][cell.first]));
       for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= LastCellColumn; ++col) {
@@ -196,15 +197,16 @@ TEST_F(CoreMovesTest, MovesRedrawExactlyTheCellsTheyWrite) {
   }
 }
 
-TEST_F(CoreMovesTest, SuppressedDrawingStillMoves) {
+TEST_F(CoreMovesTest, AMoveDrawsNothing) {
   openBoard(0);
   place(1, 1, 1);
   place(2, 1, 2);
   place(3, 1, 13);
   startCounting();
-  drawSuppressed = true;
-  applyMove(3, 1, 13);
-  EXPECT_TRUE(redrawn.empty());
+  const auto changes = screen.changeCount;
+  moveAt(3, 1, 13);
+  EXPECT_EQ(screen.changeCount, changes);
+  EXPECT_EQ(redrawn, (std::vector<Cell>{{1, 1}, {2, 1}}));
   EXPECT_EQ(Board[1][1], 2);
   EXPECT_EQ(Board[1][2], 1);
 }
@@ -221,7 +223,7 @@ TEST_F(CoreMovesTest, RowSlideClosesUpOverHandles) {
   place(4, 1, 12);
   place(5, 1, 3);
   startCounting();
-  applyMove(4, 1, 13);
+  moveAt(4, 1, 13);
   EXPECT_EQ(Board[1][2], 3);
   EXPECT_EQ(Board[1][3], 1);
   EXPECT_EQ(Board[1][4], 12);
@@ -229,7 +231,7 @@ TEST_F(CoreMovesTest, RowSlideClosesUpOverHandles) {
   EXPECT_EQ(Board[1][1], VoidCode);
   EXPECT_EQ(redrawn, (std::vector<Cell>{{2, 1}, {3, 1}, {5, 1}}));
   EXPECT_EQ(gameState.correctCount, 0);
-  applyMove(4, 1, 14);
+  moveAt(4, 1, 14);
   EXPECT_EQ(Board[1][2], 1);
   EXPECT_EQ(Board[1][3], 2);
   EXPECT_EQ(Board[1][5], 3);
@@ -251,21 +253,21 @@ class CoreSquareRingTest : public CoreMovesTest {
 };
 
 TEST_F(CoreSquareRingTest, ClockwiseMovesEveryPieceOnePlace) {
-  applyMove(2, 2, 10);
+  moveAt(2, 2, 10);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(at(k), (k + 7) % 8) << k;  // p8 upper left, p1 top
   EXPECT_EQ(gameState.correctCount, 0);
   EXPECT_EQ(redrawn, std::vector<Cell>(std::begin(Ring), std::end(Ring)));
 }
 
 TEST_F(CoreSquareRingTest, CounterClockwiseMovesEveryPieceBack) {
-  applyMove(2, 2, 11);
+  moveAt(2, 2, 11);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(at(k), (k + 1) % 8) << k;  // p2 upper left, p3 top
   std::vector<Cell> backwards(std::rbegin(Ring), std::rend(Ring));
   EXPECT_EQ(redrawn, backwards);
 }
 
 TEST_F(CoreSquareRingTest, EightTurnsComeRoundAgain) {
-  for (int i = 0; i < 8; ++i) applyMove(2, 2, 10);
+  for (int i = 0; i < 8; ++i) moveAt(2, 2, 10);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(at(k), k);
   EXPECT_EQ(gameState.correctCount, 8);
 }
@@ -279,7 +281,7 @@ TEST_F(CoreMovesTest, RingSkipsHandlesAndVoids) {
   place(2, 1, 15);  // up: a handle
   place(3, 3, 12);  // lower right: a handle
   startCounting();  // upper right, lower left, left stay void
-  applyMove(2, 2, 10);
+  moveAt(2, 2, 10);
   EXPECT_EQ(Board[2][3], 1);
   EXPECT_EQ(Board[3][2], 2);
   EXPECT_EQ(Board[1][1], 3);
@@ -300,13 +302,13 @@ TEST_F(CoreMovesTest, HexagonalRingHasSixNeighbours) {
   place(c + 1, r - 1, 6);  // no neighbours in the hexagonal layout
   place(c - 1, r + 1, 6);
   startCounting();
-  applyMove(c, r, 10);
+  moveAt(c, r, 10);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(Board[ring[k].second][ring[k].first], (k + 5) % 6) << k;
   EXPECT_EQ(Board[r - 1][c + 1], 6);
   EXPECT_EQ(Board[r + 1][c - 1], 6);
   EXPECT_EQ(redrawn, std::vector<Cell>(std::begin(ring), std::end(ring)));
   redrawn.clear();
-  applyMove(c, r, 11);
+  moveAt(c, r, 11);
   for (int k = 0; k < 6; ++k) EXPECT_EQ(Board[ring[k].second][ring[k].first], k) << k;
   EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), Cell{c + 1, r - 1}), 0);
   EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), Cell{c - 1, r + 1}), 0);
@@ -334,7 +336,7 @@ TEST_F(CoreMovesTest, OnePieceRingOrLineRedrawsThatCellOnly) {
       const int count = gameState.correctCount;
       const auto [forward, backward] = familyMoves(c.handle);
       for (MoveCode move : {forward, backward}) {
-        applyMove(4, 4, move);
+        moveAt(4, 4, move);
         EXPECT_EQ(Board[row][column], 2);
         EXPECT_EQ(gameState.correctCount, count);
       }
@@ -350,12 +352,12 @@ TEST_F(CoreMovesTest, EmptyRingAndEmptyLineDrawNothing) {
   place(6, 5, 15);
   startCounting();
   BoardGrid before;
-  copyGrid(Board, before);
-  for (MoveCode move : {10, 11}) applyMove(5, 5, move);
-  for (MoveCode move : {13, 14}) applyMove(5, 4, move);
-  for (MoveCode move : {16, 17}) applyMove(6, 5, move);
+  before = Board;
+  for (MoveCode move : {10, 11}) moveAt(5, 5, move);
+  for (MoveCode move : {13, 14}) moveAt(5, 4, move);
+  for (MoveCode move : {16, 17}) moveAt(6, 5, move);
   EXPECT_TRUE(redrawn.empty());
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
 }
 
 TEST_F(CoreMovesTest, ColumnSlideRunsPastNarrowerExtents) {
@@ -366,7 +368,7 @@ TEST_F(CoreMovesTest, ColumnSlideRunsPastNarrowerExtents) {
   Board[7][ExtentFirstColumn] = TargetBoard[7][ExtentFirstColumn] = 5;
   Board[7][3] = VoidCode;
   startCounting();
-  applyMove(3, 5, 16);
+  moveAt(3, 5, 16);
   const int after[10] = {0, 2 % 7, 1, 2, 3, 15, 4, VoidCode, 6, 8 % 7};
   // 9 % 7 = 2 wraps to the top; row 7 is skipped, 6 lands in row 8.
   for (int r = 1; r <= 9; ++r) EXPECT_EQ(Board[r][3], after[r]) << r;
@@ -380,11 +382,11 @@ TEST_F(CoreMovesTest, DiagonalFromTheLowerLeftCornerIsOnlyTheHandle) {
   place(1, 9, 18);
   startCounting();
   BoardGrid before;
-  copyGrid(Board, before);
-  applyMove(1, 9, 19);
-  applyMove(1, 9, 20);
+  before = Board;
+  moveAt(1, 9, 19);
+  moveAt(1, 9, 20);
   EXPECT_TRUE(redrawn.empty());
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
 }
 
 TEST_F(CoreMovesTest, DiagonalFromTheLowerRightCornerWalksUpLeft) {
@@ -392,7 +394,7 @@ TEST_F(CoreMovesTest, DiagonalFromTheLowerRightCornerWalksUpLeft) {
   for (int k = 1; k <= 8; ++k) place(k + 4, k, k % 7);
   place(13, 9, 24);
   startCounting();
-  applyMove(13, 9, 26);  // folds onto 20
+  moveAt(13, 9, 26);  // folds onto 20
   std::vector<Cell> walk;
   for (int k = 8; k >= 1; --k) walk.emplace_back(k + 4, k);
   EXPECT_EQ(redrawn, walk);
@@ -407,10 +409,10 @@ TEST_F(CoreMovesTest, AntiDiagonalWalksDownLeft) {
   for (int r = 1; r <= 7; ++r) place(8 - r, r, r % 7);
   place(4, 4, 21);
   startCounting();
-  applyMove(4, 4, 22);
+  moveAt(4, 4, 22);
   const int after[8] = {0, 0, 1, 2, 21, 3, 5, 6};  // 7 % 7 = 0 wraps to the top
   for (int r = 1; r <= 7; ++r) EXPECT_EQ(Board[r][8 - r], after[r]) << r;
-  applyMove(4, 4, 23);
+  moveAt(4, 4, 23);
   for (int r = 1; r <= 7; ++r) {
     if (r == 4) continue;
     EXPECT_EQ(Board[r][8 - r], r % 7) << r;
@@ -425,28 +427,27 @@ TEST_F(CoreMovesTest, HexagonalAxesMoveLikeTheirFoldedCodes) {
     BoardGrid viaAxis;
     startBuiltInBoard(20);
     std::mt19937 random(5);
-    drawSuppressed = true;
     scramble(random, 30);
     BoardGrid start;
-    copyGrid(Board, start);
-    applyMove(7, 5, axis);
-    copyGrid(Board, viaAxis);
+    start = Board;
+    moveAt(7, 5, axis);
+    viaAxis = Board;
     const int countViaAxis = gameState.correctCount;
-    copyGrid(start, Board);
+    Board = start;
     gameState.correctCount = recountCorrect();
-    applyMove(7, 5, folded);
-    EXPECT_TRUE(sameGrid(Board, viaAxis));
+    moveAt(7, 5, folded);
+    EXPECT_TRUE(Board == viaAxis);
     EXPECT_EQ(gameState.correctCount, countViaAxis);
-    EXPECT_FALSE(sameGrid(Board, start));
+    EXPECT_FALSE(Board == start);
   }
 }
 
 TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
   startBuiltInBoard(3);
   BoardGrid before;
-  copyGrid(Board, before);
-  for (int code : {0, 8, 9, 12, 15, 18, 21, 24, 27, 30}) applyMove(5, 4, code);
-  EXPECT_TRUE(sameGrid(Board, before));
+  before = Board;
+  for (int code : {0, 8, 9, 12, 15, 18, 21, 24, 27, 30}) moveAt(5, 4, code);
+  EXPECT_TRUE(Board == before);
   EXPECT_TRUE(redrawn.empty());
 }
 
@@ -455,19 +456,137 @@ TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
 TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
   startBuiltInBoard(9);
   BoardGrid before;
-  copyGrid(Board, before);
+  before = Board;
   const Cell nowhere[] = {{0, 5},  {14, 5},    {5, 0},  {5, 10},
                           {-3, 4}, {200, 200}, {5, -7}, {-32768, 32767}};
   for (const Cell& at : nowhere) {
     for (MoveCode move : {10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29}) {
       for (int kind : {0, 1}) {
         gridKind = static_cast<std::int16_t>(kind);
-        applyMove(at.first, at.second, move);
+        moveAt(at.first, at.second, move);
       }
     }
   }
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
   EXPECT_TRUE(redrawn.empty());
+}
+
+// Built-in board n ready to play, as a puzzle of the test's own.
+Puzzle builtInPuzzle(int n) {
+  startBuiltInBoard(n);
+  return puzzle;
+}
+
+// Two puzzles moved in turn in one process: each keeps its own pieces and
+// count, and neither the game's puzzle nor the screen sees anything of it.
+TEST_F(CoreMovesTest, TwoPuzzlesMoveSideBySideWithoutTheScreen) {
+  Puzzle puzzles[2] = {builtInPuzzle(4), builtInPuzzle(20)};
+  const Puzzle starts[2] = {puzzles[0], puzzles[1]};
+  const Puzzle game = puzzle;
+  const auto changes = screen.changeCount;
+  std::mt19937 random(7);
+  std::vector<core::Move> made[2];
+  for (int i = 0; i < 300; ++i) {
+    for (int k : {0, 1}) {
+      const core::MoveList moves = core::legalMoves(puzzles[k]);
+      ASSERT_GT(moves.count, 0);
+      const core::Move m = moves.move[random() % moves.count];
+      EXPECT_GT(core::applyMove(puzzles[k], m.column, m.row, m.code).count, 0);
+      ASSERT_EQ(puzzles[k].gameState.correctCount, recountCorrect(puzzles[k]));
+      made[k].push_back(m);
+    }
+  }
+  EXPECT_EQ(screen.changeCount, changes);
+  EXPECT_EQ(puzzle, game);
+  for (int k : {0, 1}) {
+    EXPECT_NE(puzzles[k], starts[k]);
+    for (auto m = made[k].rbegin(); m != made[k].rend(); ++m)
+      core::applyMove(puzzles[k], m->column, m->row, inverseMove(m->code));
+    EXPECT_EQ(puzzles[k], starts[k]) << k;
+  }
+}
+
+TEST_F(CoreMovesTest, LegalMovesTurnTwoWayHandlesEitherWayAndOneWayHandlesTheirWay) {
+  openBoard(0);
+  place(2, 2, 9);
+  place(5, 2, 13);
+  place(3, 4, 17);
+  place(8, 6, 24);
+  place(4, 8, 30);  // past the last handle code: a board file's stray value
+  place(1, 1, 0);
+  startCounting();
+  const core::MoveList moves = core::legalMoves(puzzle);
+  const std::vector<core::Move> expected = {{2, 2, 10}, {2, 2, 11}, {5, 2, 13},
+                                            {3, 4, 17}, {8, 6, 25}, {8, 6, 26}};
+  EXPECT_EQ(std::vector<core::Move>(moves.begin(), moves.end()), expected);
+}
+
+TEST_F(CoreMovesTest, SolvedWhenEveryPieceIsBack) {
+  Puzzle p = builtInPuzzle(7);
+  EXPECT_TRUE(core::isSolved(p));
+  int unsolving = 0;  // moves that only swap like colours leave it solved
+  for (const core::Move& m : core::legalMoves(p)) {
+    core::applyMove(p, m.column, m.row, m.code);
+    if (!core::isSolved(p)) ++unsolving;
+    core::applyMove(p, m.column, m.row, inverseMove(m.code));
+    EXPECT_TRUE(core::isSolved(p));
+  }
+  EXPECT_GT(unsolving, 0);
+}
+
+// A scramble is its generator's and nothing else's: the same seed gives the
+// same scramble, move by move, and the program's own generator is untouched.
+TEST_F(CoreMovesTest, AShuffleFollowsTheGeneratorItIsGiven) {
+  const Puzzle start = builtInPuzzle(12);
+  Puzzle whole = start, byMoves = start;
+  RandomGenerator first, second;
+  randomSeed(first, 4321.5);
+  randomSeed(second, 4321.5);
+  core::shuffle(whole, 80, first);
+  for (int i = 0; i < 80; ++i) {
+    const core::Move m = core::shuffleMove(byMoves, second);
+    core::applyMove(byMoves, m.column, m.row, m.code);
+  }
+  EXPECT_EQ(whole, byMoves);
+  EXPECT_EQ(first, second);
+  EXPECT_NE(whole, start);
+  EXPECT_EQ(randomGenerator, RandomGenerator{});
+  Puzzle reseeded = start;
+  randomSeed(first, 4321.5);
+  core::shuffle(reseeded, 80, first);
+  EXPECT_EQ(reseeded, whole);
+}
+
+// A two-way handle is scrambled either way, a one-way handle only against
+// its way, so that the player's turn undoes it.
+TEST_F(CoreMovesTest, ShuffleMovesTurnOneWayHandlesAgainstTheirWay) {
+  openBoard(0);
+  place(2, 2, 9);
+  place(5, 5, 13);
+  place(7, 7, 20);
+  place(1, 1, 0);
+  startCounting();
+  RandomGenerator random;
+  std::vector<core::Move> seen;
+  for (int i = 0; i < 300; ++i) {
+    const core::Move m = core::shuffleMove(puzzle, random);
+    if (std::find(seen.begin(), seen.end(), m) == seen.end()) seen.push_back(m);
+  }
+  std::sort(seen.begin(), seen.end(), [](const core::Move& a, const core::Move& b) {
+    return a.column != b.column ? a.column < b.column : a.code < b.code;
+  });
+  EXPECT_EQ(seen, (std::vector<core::Move>{{2, 2, 10}, {2, 2, 11}, {5, 5, 14}, {7, 7, 19}}));
+}
+
+TEST_F(CoreMovesTest, AShuffleWithoutHandlesChangesNothing) {
+  openBoard(0);
+  place(1, 1, 0);
+  startCounting();
+  const Puzzle before = puzzle;
+  RandomGenerator random;
+  core::shuffle(puzzle, 50, random);
+  EXPECT_EQ(puzzle, before);
+  EXPECT_EQ(random, RandomGenerator{});
 }
 
 }  // namespace

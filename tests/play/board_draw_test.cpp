@@ -105,7 +105,7 @@ TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
     clearScreen();
     loadBuiltInBoard(c.board);
     gridKind = TargetBoard[1][InfoColumn];
-    copyTargetIntoBoard();
+    core::copyTargetIntoBoard(puzzle);
     ASSERT_FALSE(isVoid(Board[c.row][c.column])) << "board " << c.board;
     drawBoard();
     EXPECT_TRUE(cellShows(c.column, c.row, Board[c.row][c.column]))
@@ -116,7 +116,7 @@ TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
 TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
   gridKind = Hexagonal;
   loadBuiltInBoard(-1);  // the blank hexagonal board
-  copyTargetIntoBoard();
+  core::copyTargetIntoBoard(puzzle);
   voidVisible = 1;
   drawBoard();
   EXPECT_TRUE(cellShows(1, 1, VoidCode));
@@ -125,7 +125,7 @@ TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
 
 TEST_F(PlayBoardDraw, InPlayHandlesAreDrawnAndVoidCellsInsideTheExtentsAreNot) {
   makeTarget(Square, {{2, 3, 0}, {4, 3, 12}, {6, 3, 1}});  // (3,3) and (5,3) void
-  copyTargetIntoBoard();
+  core::copyTargetIntoBoard(puzzle);
   drawBoard();
   EXPECT_TRUE(cellShows(4, 3, 12));
   EXPECT_TRUE(cellShows(2, 3, 0));
@@ -157,7 +157,7 @@ TEST_F(PlayBoardDraw, ThePreviewShowsEachMiniTileAsStored) {
 
 TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
   makePlusTarget(9);
-  startFromTarget();
+  core::startFromTarget(puzzle);
   screenValid = false;
   drawPlayScreen();
   EXPECT_TRUE(screenValid);

@@ -27,22 +27,29 @@ constexpr TargetCell TinyHandle = {5, 5, 10};
 void makeTinyTarget() { makeTarget(0, {{4, 4, 0}, {5, 4, 1}, {6, 4, 2}, TinyHandle}); }
 const std::string TurnTiny = clickLine(pointInCell(5, 5));
 
-// Cells the shuffle redraws, counted while it is shown.
-std::vector<int> barEdges;  // the progress bar's right edge at each redraw
-void watchShuffle(int, int) {
+// What a shown shuffle shows at each of its pauses: the progress bar's
+// right edge, and whether the three pieces show the Board's codes.
+struct ShufflePause {
+  int barEdge;
+  bool piecesShown;
+};
+std::vector<ShufflePause> pauses;
+
+void notePause() {
   int edge = 470;
   while (edge < 538 && pixelAt(edge + 1, 390) == 7) ++edge;
-  barEdges.push_back(edge);
+  bool shown = true;
+  for (int column = 4; column <= 6; ++column)
+    shown = shown && cellShows(column, 4, Board[4][column]);
+  pauses.push_back({edge, shown});
 }
 
-class WatchedShuffle {
- public:
-  WatchedShuffle() {
-    barEdges.clear();
-    cellRedrawObserver = watchShuffle;
-  }
-  ~WatchedShuffle() { cellRedrawObserver = nullptr; }
-};
+ScriptedOptions watchingPauses() {
+  pauses.clear();
+  ScriptedOptions options;
+  options.onSleep = notePause;
+  return options;
+}
 
 TEST_F(PlayGameFlow, ShuffledThenSolvedByTurningTheHandleTheAllowedWay) {
   makeTinyTarget();
@@ -106,13 +113,12 @@ void makeTwoHandleTarget() {
 
 // Clockwise turns that put the handle's pieces back, found by turning it.
 int turnsToSolve(const TurnHandle& h) {
-  drawSuppressed = true;
   for (int turns = 0; turns < 3; ++turns) {
     bool solved = true;
     for (CellPosition p : h.ring)
       solved = solved && Board[p.row][p.column] == TargetBoard[p.row][p.column];
     if (solved) return turns;
-    applyMove(h.column, h.row, 10);
+    core::applyMove(puzzle, h.column, h.row, 10);
   }
   return -1;
 }
@@ -174,18 +180,17 @@ struct ShuffleCase {
 TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
   const ShuffleCase cases[] = {{1, 1, 20}, {2, 1, 50}, {3, 1, 80}, {2, 0, 50}};
   for (const ShuffleCase& c : cases) {
-    reset();
+    reset(watchingPauses());
     makeTinyTarget();
     preferences.shuffleAmount = c.amount;
     preferences.showShuffling = c.shown;
-    WatchedShuffle watch;
     play("", newGameThenPlay);
-    // A shown move redraws the three pieces and takes 20 ms; an unshown
-    // shuffle draws nothing and takes no time.
+    // A shown move shows the three pieces where they went and pauses 20 ms;
+    // an unshown shuffle pauses never and takes no time.
     const double seconds = c.shown ? 0.02 * c.moves : 0.0;
-    EXPECT_EQ(barEdges.size(), c.shown ? 3u * c.moves : 0u) << c.amount;
+    EXPECT_EQ(pauses.size(), c.shown ? 1u * c.moves : 0u) << c.amount;
+    for (const ShufflePause& pause : pauses) EXPECT_TRUE(pause.piecesShown) << c.amount;
     EXPECT_NEAR(gameState.clock.startTime, 12 * 3600.0 + seconds, 0.06) << c.amount;
-    EXPECT_FALSE(drawSuppressed);
     for (int column = 4; column <= 6; ++column)
       EXPECT_TRUE(cellShows(column, 4, Board[4][column])) << c.amount;
     EXPECT_EQ(pixelAt(470, 383), 0);  // the bar is gone
@@ -193,26 +198,42 @@ TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
 }
 
 TEST_F(PlayGameFlow, TheProgressBarsEdgeRoundsHalvesToEven) {
+  reset(watchingPauses());
   makeTinyTarget();
   preferences.shuffleAmount = 1;  // 20 moves: 3.3 pixels a move
-  WatchedShuffle watch;
   play("", newGameThenPlay);
-  ASSERT_EQ(barEdges.size(), 60u);
+  ASSERT_EQ(pauses.size(), 20u);
   const struct {
     int move, edge;
   } cases[] = {{1, 474}, {5, 488}, {15, 520}, {20, 537}};  // 487.5 up, 520.5 down
-  for (auto c : cases) EXPECT_EQ(barEdges[3 * c.move - 1], c.edge) << c.move;
+  for (auto c : cases) EXPECT_EQ(pauses[c.move - 1].barEdge, c.edge) << c.move;
 }
 
 TEST_F(PlayGameFlow, AnUnshownShuffleLeavesTheSolvedBoardOnTheScreen) {
   makeTinyTarget();
-  startFromTarget();
+  core::startFromTarget(puzzle);
   drawPlayScreen();
-  drawSuppressed = true;
-  shuffleBoard();
+  shuffleBoard(false);
   ASSERT_NE(gameState.correctCount, gameState.pieceCount);
   for (int column = 4; column <= 6; ++column)
     EXPECT_TRUE(cellShows(column, 4, TargetBoard[4][column])) << column;
+}
+
+// The game's shuffle is the rules' shuffle, seeded from the clock: the same
+// seed scrambles a copy of the puzzle into the same position.
+TEST_F(PlayGameFlow, TheGamesShuffleIsTheRulesShuffleSeededByTheClock) {
+  makeTwoHandleTarget();
+  preferences.shuffleAmount = 3;
+  core::startFromTarget(puzzle);
+  Puzzle copy = puzzle;
+  RandomGenerator random;
+  randomSeed(random, timerSeconds());
+  drawPlayScreen();
+  shuffleBoard(false);
+  core::shuffle(copy, 80, random);
+  copy.gameState.clock = gameState.clock;  // the shown clock is the game's
+  EXPECT_EQ(copy, puzzle);
+  EXPECT_EQ(random, randomGenerator);
 }
 
 TEST_F(PlayGameFlow, AGameWithoutHandlesOrPiecesGoesBackToTheBoardChoice) {

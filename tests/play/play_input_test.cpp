@@ -92,7 +92,7 @@ TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
 // A board solved once already, so moves are counted and nothing is
 // announced; the play loop draws it on its first pass.
 void startSolvedGame() {
-  startFromTarget();
+  core::startFromTarget(puzzle);
   gameState.solvedOnce = gameState.solvedNow = true;
 }
 

@@ -31,7 +31,7 @@ constexpr int HandleColumn = 5, HandleRow = 5;
 // shuffle.
 void startPlus(int handleCode) {
   makePlusTarget(handleCode);
-  startFromTarget();
+  core::startFromTarget(puzzle);
   drawPlayScreen();
 }
 
@@ -48,7 +48,7 @@ struct Snapshot {
 
 Snapshot snapshot() {
   Snapshot s{};
-  copyGrid(Board, s.board);
+  s.board = Board;
   s.correct = gameState.correctCount;
   s.moves = gameState.moveCount;
   s.undos = moveHistory.undoCount;
@@ -57,7 +57,7 @@ Snapshot snapshot() {
 }
 
 void expectSame(const Snapshot& a, const Snapshot& b, int code) {
-  EXPECT_TRUE(sameGrid(a.board, b.board)) << code;
+  EXPECT_TRUE(a.board == b.board) << code;
   EXPECT_EQ(a.correct, b.correct) << code;
   EXPECT_EQ(a.moves, b.moves) << code;
   EXPECT_EQ(a.undos, b.undos) << code;
@@ -118,24 +118,22 @@ TEST_F(PlayUndo, AnyOtherMoveEmptiesTheRedoList) {
   EXPECT_EQ(moveHistory.redoCount, 0);
 }
 
-// The cell redraws of the 501st move happen after the message was closed.
-std::size_t commandsLeftAtFirstRedraw;
-void noteFirstRedraw(int, int) {
-  commandsLeftAtFirstRedraw = scriptedCommandsLeft();
-  cellRedrawObserver = nullptr;
-}
-
 int patternCode(int i) { return i % 7 == 0 ? 11 : 10; }
 
 TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
+  // While the message waits, nothing of the move is made yet.
+  Snapshot atMessage{};
+  ScriptedOptions options;
+  options.onShot = [&atMessage](const ScriptCommand&) { atMessage = snapshot(); };
+  reset(options);
   startPlus(9);
   for (int i = 1; i <= 500; ++i) move(patternCode(i));
   EXPECT_EQ(moveHistory.undoCount, 500);
-  scriptedLoad("dump full.att\nkey x\n");
-  cellRedrawObserver = noteFirstRedraw;
+  const Snapshot before = snapshot();
+  scriptedLoad("dump full.att\nshot full\nkey x\n");
   move(patternCode(501));
   EXPECT_TRUE(dumpShows("full.att", "Undo list is full."));
-  EXPECT_EQ(commandsLeftAtFirstRedraw, 0u);  // the move came after the message
+  expectSame(atMessage, before, 501);
   EXPECT_EQ(moveHistory.undoCount, 101);
   EXPECT_EQ(gameState.moveCount, 501);
   for (int j = 1; j <= 101; ++j)

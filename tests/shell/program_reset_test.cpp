@@ -34,8 +34,6 @@ namespace {
 
 using ProgramReset = ProgramTest;
 
-void noteRedraw(int, int) {}
-
 // A state struct: how to change it, and whether it is at start-up.
 struct StateCase {
   std::string name;
@@ -72,8 +70,8 @@ const StateCase States[] = {
      [] { return valueInitialised(puzzle); }},
     {"displayFlags",
      [] {
-       drawSuppressed = true;
-       cellRedrawObserver = noteRedraw;
+       screenValid = true;
+       voidVisible = 1;
      },
      [] { return valueInitialised(displayFlags); }},
     {"moveHistory", [] { moveHistory.redoCount = 3; },

@@ -41,7 +41,7 @@ TEST_F(StorageFilesKept, WritersReportWhatTheHostKept) {
 TEST_F(StorageFilesKept, ASaveTheHostCannotKeepShowsTheFailure) {
   hostKeepsFiles(false);
   loadBuiltInBoard(3);
-  copyTargetIntoBoard();
+  core::copyTargetIntoBoard(puzzle);
   gameState.boardNumber = 3;
   gameState.modified = true;
   EXPECT_FALSE(runWith("", [] { saveGame("KEPT"); }));  // the message waits for the player

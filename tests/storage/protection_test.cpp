@@ -26,8 +26,8 @@ using StorageProtection = FilesTest;
 void setUpGame() {
   loadBuiltInBoard(5);
   gridKind = TargetBoard[1][InfoColumn];
-  buildHandleList();
-  copyTargetIntoBoard();
+  core::buildHandleList(puzzle);
+  core::copyTargetIntoBoard(puzzle);
   gameState.boardNumber = 5;
   gameState.modified = true;
 }
