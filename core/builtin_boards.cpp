@@ -115,3 +115,13 @@ void chooseBuiltInBoard(int n) {
   gridKind = TargetBoard[1][InfoColumn];
   core::buildHandleList(puzzle);
 }
+
+Puzzle builtInPuzzle(int n) {
+  Puzzle p;
+  decodeBoardText(boardText(n), p.TargetBoard);
+  p.gridKind = p.TargetBoard[1][InfoColumn];
+  core::buildHandleList(p);
+  core::startFromTarget(p);
+  p.gameState.boardNumber = static_cast<std::int16_t>(n);
+  return p;
+}

@@ -22,6 +22,10 @@ void decodeBoardText(std::string_view text, BoardGrid& grid);
 // nothing else: grid kind, handle list and counters are the caller's.
 void loadBuiltInBoard(int n);
 
+// Built-in board n (1..30) as a puzzle of its own, ready for a new game:
+// its target, grid kind, handles and board number, the Board as the target.
+Puzzle builtInPuzzle(int n);
+
 // Built-in board n (1..30) chosen for play: the TargetBoard holds it, the
 // grid kind is its own, and the handle list and piece count are its. The
 // Board and the game's counters are left to startFromTarget.

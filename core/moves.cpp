@@ -185,4 +185,10 @@ void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random) {
   }
 }
 
+void seededShuffle(Puzzle& puzzle, int moves, std::uint32_t seed) {
+  RandomGenerator random;
+  randomSeed(random, seed);
+  shuffle(puzzle, moves, random);
+}
+
 }  // namespace core

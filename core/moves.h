@@ -71,4 +71,9 @@ Move shuffleMove(const Puzzle& puzzle, RandomGenerator& random);
 // nothing when the puzzle has no handle.
 void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random);
 
+// The scramble of a seeded game: `moves` scramble moves drawn from the
+// game's generator seeded with `seed`, so that the same three values (board,
+// moves, seed) give the same position on every machine and in the browser.
+void seededShuffle(Puzzle& puzzle, int moves, std::uint32_t seed);
+
 }  // namespace core

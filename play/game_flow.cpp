@@ -90,7 +90,7 @@ void playPass() {
 
 }  // namespace
 
-void newGame(void (*enterPlay)()) {
+void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
   startNewGameState();
   core::startFromTarget(puzzle);
   clearScreen();
@@ -100,16 +100,19 @@ void newGame(void (*enterPlay)()) {
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
   const bool shown = preferences.showShuffling != 0;
-  shuffleBoard(shown);
+  shuffleBoard(shown, order);
   if (!shown) drawBoard();
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();
 }
 
-void shuffleBoard(bool shown) {
-  randomSeed(timerSeconds());
-  const int total = 30 * preferences.shuffleAmount - 10;
+void shuffleBoard(bool shown, std::optional<ShuffleOrder> order) {
+  if (order)
+    randomSeed(order->seed);
+  else
+    randomSeed(timerSeconds());
+  const int total = order ? order->moves : 30 * preferences.shuffleAmount - 10;
   drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
   fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
   for (int i = 1; i <= total; ++i) {

@@ -149,7 +149,7 @@ void showTitle() {
   }
 }
 
-void startUp() {
+void startUp(bool straight) {
   try {
     startUpScreenAndPointer();
   } catch (const GameError&) {
@@ -166,12 +166,13 @@ void startUp() {
   loadPlayMenuSet();
   putSprite(150, 20, OrnamentTile, RasterOp::Pset);
   putSprite(458, 20, OrnamentTile, RasterOp::Pset);
+  gameState.boardNumber = -1;
+  if (straight) return;  // the rescue's notice waits for a start that shows the selection
   locateText(30, 20);
   printText("Click a mouse or press any key to continue.", false);
   waitKeyOrPress();
   clearScreen();
   waitNoInput();
-  gameState.boardNumber = -1;
   programState.startNotice = takeRescueNotice().value_or("");
 }
 
@@ -214,7 +215,7 @@ void runState(AppState state) {
   activeState = state;
   switch (state) {
     case AppState::BoardSelection: selectionLoop(); break;
-    case AppState::NewGame: newGame(enterPlay); break;
+    case AppState::NewGame: newGame(enterPlay, std::exchange(programState.nextShuffle, {})); break;
     case AppState::Playing: enterPlay(); break;
     case AppState::Editing: enterEditor(); break;
     case AppState::Starting:
@@ -242,11 +243,20 @@ AppState nextState(AppState state) {
   return state;
 }
 
-void startUpUnderDefaultHandler() {
+// The first state after start-up.
+AppState firstState(const std::optional<SeededStart>& seeded) {
+  if (!seeded) return AppState::BoardSelection;
+  gameState.boardNumber = static_cast<std::int16_t>(seeded->board);
+  chooseBuiltInBoard(seeded->board);
+  programState.nextShuffle = seeded->shuffle;
+  return AppState::NewGame;
+}
+
+void startUpUnderDefaultHandler(bool straight) {
   // The display and picture handlers of start-up catch their own errors;
   // anything else goes to the default handler, as in every state.
   try {
-    startUp();
+    startUp(straight);
   } catch (const GameError& error) {
     defaultHandler(error.number);
   } catch (const std::exception& e) {
@@ -258,15 +268,15 @@ void startUpUnderDefaultHandler() {
 
 AppState activeAppState() { return activeState; }
 
-int runProgram() {
+int runProgram(std::optional<SeededStart> seeded) {
   host::setCloseHandler(answerCloseRequest);
   host::setEndHandler(endOnRequest);
   host::setKeepHandler(keepChangedWork);
   activeState = AppState::Starting;
   programState.closeQuestionShowing = false;
   try {
-    startUpUnderDefaultHandler();
-    AppState state = AppState::BoardSelection;
+    startUpUnderDefaultHandler(seeded.has_value());
+    AppState state = firstState(seeded);
     for (;;) state = nextState(state);
   } catch (const ProgramEnd& end) {
     return end.exitCode;

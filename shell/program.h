@@ -2,9 +2,11 @@
 // way into play, and the end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/control_flow.h"
+#include "play/game_flow.h"
 
 // The program's own state: the top-level state the player is in (Playing
 // from the moment a game enters play), and whether a cancelled close
@@ -15,15 +17,27 @@ struct ProgramState {
   // Said over the first selection screen: a rescue waiting since the last
   // run.
   std::string startNotice;
+  // The scramble the next new game makes instead of one from the clock.
+  std::optional<ShuffleOrder> nextShuffle;
   bool operator==(const ProgramState&) const = default;
 };
 
 extern ProgramState programState;
 
-// Runs the whole program from start-up to its end; returns the exit code.
-int runProgram();
+// A game asked for from outside (the command line, a shared link):
+// built-in board `board` (1..30) scrambled as `shuffle` says, straight past
+// the title's wait and the selection screen. The same three values give the
+// same game everywhere.
+struct SeededStart {
+  int board = 1;
+  ShuffleOrder shuffle;
+};
 
-void startUp();
+// Runs the whole program from start-up to its end; returns the exit code.
+int runProgram(std::optional<SeededStart> seeded = std::nullopt);
+
+// `straight`: no wait for a key after the title (a seeded start).
+void startUp(bool straight = false);
 void showTitle();
 
 // The BoardSelection state.

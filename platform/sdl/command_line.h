@@ -2,6 +2,7 @@
 // Options follow the GNU conventions: "--scale 2" and "--scale=2" alike.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,11 +15,20 @@ struct DisplayOptions {
 
 enum class CommandAction { Play, ShowHelp, ShowVersion, Refuse };
 
+// --board N --shuffle 20|50|80 --seed S: a seeded game, given together.
+struct SeededGameOptions {
+  int board = 0;
+  int shuffleMoves = 0;
+  std::uint32_t seed = 0;
+  bool operator==(const SeededGameOptions&) const = default;
+};
+
 struct CommandLine {
   CommandAction action = CommandAction::Play;
   DisplayOptions display;
   std::optional<std::string> folder;  // --dir
-  std::string error;                  // for Refuse: what was wrong
+  std::optional<SeededGameOptions> seeded;
+  std::string error;  // for Refuse: what was wrong
 };
 
 constexpr int MaxWindowScale = 16;

@@ -1,6 +1,7 @@
 // The game's entry point: the command line and the player's folder, then the
 // whole program against the SDL host.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,8 @@ int main(int argc, char** argv) {
   }
   if (!prepareGame(line)) return 1;
   setGamepadScreenQuery(screenForGamepad);
-  return runProgram();
+  std::optional<SeededStart> seeded;
+  if (line.seeded)
+    seeded = SeededStart{line.seeded->board, {line.seeded->shuffleMoves, line.seeded->seed}};
+  return runProgram(seeded);
 }

@@ -26,12 +26,13 @@ void ProgramTest::TearDown() {
   fs::remove_all(folder, ignored);
 }
 
-int ProgramTest::run(std::string_view script, ScriptedOptions options) {
+int ProgramTest::run(std::string_view script, ScriptedOptions options,
+                     std::optional<SeededStart> seeded) {
   resetProgramState();
   options.outputDirectory = folder.string();
   scriptedReset(options);
   scriptedLoad(script);
-  return runProgram();
+  return runProgram(seeded);
 }
 
 std::string bytesOf(const fs::path& path) {

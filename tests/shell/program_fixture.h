@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/scripted/scripted_host.h"
+#include "shell/program.h"
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -18,7 +20,8 @@ class ProgramTest : public ::testing::Test {
 
   // Runs the program from start-up with `script` as its input; returns its
   // exit code. `options` may say there is no pointer device, and so on.
-  int run(std::string_view script, ScriptedOptions options = {});
+  int run(std::string_view script, ScriptedOptions options = {},
+          std::optional<SeededStart> seeded = std::nullopt);
 
   // The folder the program runs in (its current directory during run).
   std::filesystem::path folder;

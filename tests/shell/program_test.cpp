@@ -20,6 +20,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "core/moves.h"
 #include "editor/editor_loop.h"
 #include "platform/errors.h"
 #include "platform/picture.h"
@@ -378,6 +379,29 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
   brush = 5;
   resetProgramState();
   EXPECT_EQ(brush, 0);
+}
+
+// A seeded start goes straight into play, past the title's wait and the
+// selection screen, with the scramble core::seededShuffle makes from the
+// same values, shown or not; New then shuffles from the clock again.
+TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
+  for (const SeededStart seeded :
+       {SeededStart{1, {20, 7}}, SeededStart{2, {80, 4294967295u}}, SeededStart{30, {50, 0}}}) {
+    Puzzle expected = builtInPuzzle(seeded.board);
+    core::seededShuffle(expected, seeded.shuffle.moves, seeded.shuffle.seed);
+    EXPECT_EQ(run("wait 3\n", {}, seeded), 0);
+    EXPECT_EQ(activeAppState(), AppState::Playing) << seeded.board;
+    EXPECT_TRUE(onPlayScreen()) << seeded.board;
+    EXPECT_EQ(gameState.boardNumber, seeded.board);
+    EXPECT_EQ(gameState.moveCount, 0);
+    EXPECT_TRUE(Board == expected.Board) << seeded.board;
+    EXPECT_EQ(gameState.correctCount, expected.gameState.correctCount) << seeded.board;
+  }
+  Puzzle expected = builtInPuzzle(1);
+  core::seededShuffle(expected, 20, 7);
+  run("wait 3\nkey Alt+Q\nkey Enter\nwait 3\n", {}, SeededStart{1, {20, 7}});  // New
+  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_FALSE(Board == expected.Board);
 }
 
 using AboutBoxInPlay = ProgramTest;

@@ -87,4 +87,41 @@ TEST(CommandLineParsing, TheUsageNamesEveryOption) {
   EXPECT_EQ(versionText(), "quarnex " QUARNEX_VERSION "\n");
 }
 
+TEST(CommandLineParsing, ASeededGameTakesItsThreeOptionsTogether) {
+  struct Case {
+    Words words;
+    std::optional<SeededGameOptions> seeded;
+    std::string error;  // empty: accepted
+  };
+  const Case cases[] = {
+      {{"--board", "1", "--shuffle", "20", "--seed", "0"}, SeededGameOptions{1, 20, 0}, ""},
+      {{"--seed=4294967295", "--shuffle=80", "--board=30"},
+       SeededGameOptions{30, 80, 4294967295u},
+       ""},
+      {{"--board", "7", "--shuffle", "50", "--seed", "9", "--scale", "2"},
+       SeededGameOptions{7, 50, 9},
+       ""},
+      {{"--board", "3"}, {}, "a seeded game needs --board, --shuffle and --seed together"},
+      {{"--shuffle", "20", "--seed", "1"}, {}, "a seeded game needs"},
+      {{"--board", "0", "--shuffle", "20", "--seed", "1"}, {}, "'0' is no built-in board"},
+      {{"--board", "31", "--shuffle", "20", "--seed", "1"}, {}, "'31' is no built-in board"},
+      {{"--board", "1", "--shuffle", "30", "--seed", "1"}, {}, "'30' is no shuffle"},
+      {{"--board", "1", "--shuffle", "20", "--seed", "-1"}, {}, "'-1' is no seed"},
+      {{"--board", "1", "--shuffle", "20", "--seed", "4294967296"}, {}, "'4294967296' is no seed"},
+      {{"--board", "1", "--shuffle", "20", "--seed", "12x"}, {}, "'12x' is no seed"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parseCommandLine(c.words);
+    const std::string what = c.words.front() + " " + c.words.back();
+    if (c.error.empty()) {
+      EXPECT_EQ(line.action, CommandAction::Play) << what;
+      EXPECT_EQ(line.seeded, c.seeded) << what;
+    } else {
+      EXPECT_EQ(line.action, CommandAction::Refuse) << what;
+      EXPECT_EQ(line.error.substr(0, c.error.size()), c.error) << what;
+    }
+  }
+  EXPECT_EQ(parseCommandLine({}).seeded, std::nullopt);
+}
+
 }  // namespace
