@@ -35,6 +35,9 @@ std::string keyNamed(std::string_view name) {
   };
   for (const Named& k : Keys)
     if (equalsIgnoringCase(name, k.name)) return k.key;
+  for (int n = 1; n <= 12; ++n)
+    if (equalsIgnoringCase(name, "F" + std::to_string(n)))
+      return extended(ScanCode::functionKey(n));
   if (name.size() == 6 && std::isalpha(static_cast<unsigned char>(name[5]))) {
     int letter = std::tolower(static_cast<unsigned char>(name[5])) - 'a';
     if (equalsIgnoringCase(name.substr(0, 5), "Ctrl+")) return pcKeys::ctrlLetter(letter);

@@ -21,6 +21,10 @@ constexpr int Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79, 
 
 // Alt+letter: the scan code of the letter's key, for 'A'..'Z'.
 constexpr int altLetter(char upper) { return pcKeys::LetterScanCodes[upper - 'A']; }
+
+// F1..F12 (n 1..12): 59..68, then the two the later keyboards added.
+constexpr int functionKey(int n) { return n <= 10 ? 58 + n : 122 + n; }
+constexpr int F1 = functionKey(1), F2 = functionKey(2);
 }  // namespace ScanCode
 
 // The type-ahead buffer: keys wait here, in order, until readKey takes them.

@@ -45,6 +45,18 @@ inline std::string navigationKey(SDL_Keycode key) {
     case SDLK_PAGEDOWN: return extended(ScanCode::PageDown);
     case SDLK_INSERT: return extended(ScanCode::Insert);
     case SDLK_DELETE: return extended(ScanCode::Delete);
+    case SDLK_F1:
+    case SDLK_F2:
+    case SDLK_F3:
+    case SDLK_F4:
+    case SDLK_F5:
+    case SDLK_F6:
+    case SDLK_F7:
+    case SDLK_F8:
+    case SDLK_F9:
+    case SDLK_F10:
+    case SDLK_F11:
+    case SDLK_F12: return extended(ScanCode::functionKey(static_cast<int>(key - SDLK_F1) + 1));
     default: return {};
   }
 }

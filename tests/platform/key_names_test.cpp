@@ -22,6 +22,12 @@ TEST(KeyNames, AListOfNamesGivesItsKeysInOrder) {
       {"  alt+x  SPACE ", {pcKeys::altLetter('x' - 'a'), " "}, ""},
       {"Enter Bogus x", {}, "unknown key 'Bogus'"},
       {"Alt+1", {}, "unknown key 'Alt+1'"},
+      {"F1 f2 F10 F11 F12",
+       {pcKeys::extended(59), pcKeys::extended(60), pcKeys::extended(68), pcKeys::extended(133),
+        pcKeys::extended(134)},
+       ""},
+      {"F13", {}, "unknown key 'F13'"},
+      {"F0", {}, "unknown key 'F0'"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     std::string error;

@@ -77,7 +77,11 @@ const KeyCase KeyCases[] = {
     {"PgDn", keyDown(SDLK_PAGEDOWN), ext(81)},
     {"Ins", keyDown(SDLK_INSERT), ext(82)},
     {"Del", keyDown(SDLK_DELETE), ext(83)},
-    {"a key without a DOS code", keyDown(SDLK_F5), ""},
+    {"F1", keyDown(SDLK_F1), ext(59)},
+    {"F10", keyDown(SDLK_F10), ext(68)},
+    {"F11", keyDown(SDLK_F11), ext(133)},
+    {"F12", keyDown(SDLK_F12), ext(134)},
+    {"a key without a DOS code", keyDown(SDLK_PRINTSCREEN), ""},
     // Ctrl and Alt with letters, and no text after them.
     {"Ctrl+A", keyDown(SDLK_a, KMOD_LCTRL), "\x01"},
     {"Ctrl+C", keyDown(SDLK_c, KMOD_RCTRL), "\x03"},
