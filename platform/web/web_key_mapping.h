@@ -23,7 +23,8 @@ namespace webkeys {
 using pcKeys::extended;
 
 // Keys with a name of their own; the keypad arrives here too when Num Lock
-// is off, since the browser names it by what it does.
+// is off, since the browser names it by what it does. The function keys
+// carry the PC's scan codes (F11 and F12 came later, hence 133 and 134).
 inline std::string namedKey(std::string_view key) {
   struct Named {
     std::string_view name;
@@ -45,6 +46,18 @@ inline std::string namedKey(std::string_view key) {
       {"PageDown", ScanCode::PageDown, 0},
       {"Insert", ScanCode::Insert, 0},
       {"Delete", ScanCode::Delete, 0},
+      {"F1", 59, 0},
+      {"F2", 60, 0},
+      {"F3", 61, 0},
+      {"F4", 62, 0},
+      {"F5", 63, 0},
+      {"F6", 64, 0},
+      {"F7", 65, 0},
+      {"F8", 66, 0},
+      {"F9", 67, 0},
+      {"F10", 68, 0},
+      {"F11", 133, 0},
+      {"F12", 134, 0},
   };
   for (const Named& named : Keys) {
     if (named.name != key) continue;

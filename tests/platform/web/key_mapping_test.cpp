@@ -67,7 +67,12 @@ const WebKeyCase WebKeyCases[] = {
     {"Ctrl+Alt+letter is nothing", web("a", "KeyA", Ctrl | Alt), ""},
     {"AltGr as Ctrl+Alt types", web("@", "KeyQ", Ctrl | Alt), "@"},
     {"the system key's shortcuts stay the browser's", web("c", "KeyC", Meta), ""},
-    {"function key", web("F5", "F5"), ""},
+    {"F1", web("F1", "F1"), ext(59)},
+    {"F2", web("F2", "F2"), ext(60)},
+    {"F10", web("F10", "F10"), ext(68)},
+    {"F11", web("F11", "F11"), ext(133)},
+    {"F12", web("F12", "F12"), ext(134)},
+    {"a key without a PC code", web("Pause", "Pause"), ""},
     {"modifier alone", web("Shift", "ShiftLeft"), ""},
     {"dead key", web("Dead", "BracketLeft"), ""},
 };
@@ -118,7 +123,7 @@ TEST(WebKeyMapping, GivesWhatTheSdlHostGives) {
       {"Alt+Q", sdl(SDLK_q, KMOD_LALT), "q", web("q", "KeyQ", Alt)},
       {"Alt+O", sdl(SDLK_o, KMOD_RALT), "o", web("o", "KeyO", Alt)},
       {"Ctrl+Alt+A", sdl(SDLK_a, KMOD_LCTRL | KMOD_LALT), "a", web("a", "KeyA", Ctrl | Alt)},
-      {"F5", sdl(SDLK_F5), nullptr, web("F5", "F5")},
+      {"Pause", sdl(SDLK_PAUSE), nullptr, web("Pause", "Pause")},
   };
   for (const BothHostsCase& c : cases)
     EXPECT_EQ(webkeys::keyBufferText(c.webKeyDown), sdlKeys(c)) << c.what;
