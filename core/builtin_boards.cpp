@@ -2,6 +2,7 @@
 // each one line of 165 characters, one character per grid element.
 #include "core/builtin_boards.h"
 
+#include "core/moves.h"
 #include "platform/errors.h"
 
 namespace {
@@ -123,5 +124,11 @@ Puzzle builtInPuzzle(int n) {
   core::buildHandleList(p);
   core::startFromTarget(p);
   p.gameState.boardNumber = static_cast<std::int16_t>(n);
+  return p;
+}
+
+Puzzle seededPuzzle(int n, int moves, std::uint32_t seed) {
+  Puzzle p = builtInPuzzle(n);
+  core::seededShuffle(p, moves, seed);
   return p;
 }

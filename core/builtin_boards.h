@@ -2,6 +2,7 @@
 // hexagonal (-1) boards, kept as BoardTexts.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/board.h"
@@ -25,6 +26,10 @@ void loadBuiltInBoard(int n);
 // Built-in board n (1..30) as a puzzle of its own, ready for a new game:
 // its target, grid kind, handles and board number, the Board as the target.
 Puzzle builtInPuzzle(int n);
+
+// Built-in board n scrambled as a seeded game scrambles it
+// (core::seededShuffle): the same three numbers, the same position.
+Puzzle seededPuzzle(int n, int moves, std::uint32_t seed);
 
 // Built-in board n (1..30) chosen for play: the TargetBoard holds it, the
 // grid kind is its own, and the handle list and piece count are its. The

@@ -161,4 +161,34 @@ TEST_F(CoreBuiltInBoardsTest, OtherNumbersAreOutOfRange) {
   }
 }
 
+std::uint64_t boardHash(const BoardGrid& board) {
+  std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the cells
+  for (const BoardRow& row : board)
+    for (std::int16_t c : row) h = (h ^ static_cast<std::uint16_t>(c)) * 1099511628211ull;
+  return h;
+}
+
+// A seeded game's numbers mean one position on every machine and in the
+// browser: the positions are pinned, so a change of the generator or of the
+// shuffle shows here before a shared game opens differently.
+TEST_F(CoreBuiltInBoardsTest, ASeededPuzzleIsTheSameEverywhere) {
+  struct Case {
+    int board, moves;
+    std::uint32_t seed;
+    std::uint64_t hash;
+  };
+  const Case cases[] = {
+      {1, 20, 7, 16306460921063326661ull},
+      {12, 50, 123456789, 8250611434016917499ull},
+      {30, 80, 4294967295u, 15144092356711827838ull},
+  };
+  for (const Case& c : cases) {
+    const Puzzle p = seededPuzzle(c.board, c.moves, c.seed);
+    EXPECT_EQ(boardHash(p.Board), c.hash) << c.board;
+    EXPECT_EQ(p.gameState.boardNumber, c.board);
+    EXPECT_TRUE(p.TargetBoard == builtInPuzzle(c.board).TargetBoard);
+    EXPECT_FALSE(p.Board == seededPuzzle(c.board, c.moves, c.seed + 1).Board) << c.board;
+  }
+}
+
 }  // namespace
