@@ -54,6 +54,10 @@ dpkg-deb -x "$deb" "$work/root"
 game=$work/root/usr/games/quarnex
 "$game" --version | grep -q '^quarnex ' || fail "the packaged game"
 file "$game" | grep -q ', stripped' || fail "the packaged game is not stripped"
+# (The sanitizers' reports name the source files in full: no package is
+# made of such a build.)
 source=$(cd "$(dirname "$0")/../.." && pwd)
-if grep -qaF -e "$source" -e "$build" "$game"; then fail "the packaged game names a build folder"; fi
+if ! grep -q "^libasan" "$work/depends" && grep -qaF -e "$source" -e "$build" "$game"; then
+  fail "the packaged game names a build folder"
+fi
 echo "package: all checks passed"
