@@ -5,7 +5,7 @@
 # instead; --web-test: those and the browser its test drives (chromium).
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          desktop-file-utils appstream dpkg-dev file clang-format clang-14 libclang-rt-14-dev)
+          desktop-file-utils appstream dpkg-dev file lintian clang-format clang-14 libclang-rt-14-dev)
 case "${1:-}" in
   --web) packages=(cmake make python3 emscripten) ;;
   --web-test) packages=(cmake make python3 emscripten chromium)

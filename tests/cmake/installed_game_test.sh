@@ -20,17 +20,30 @@ app=org.quarnex.Quarnex
 for file in bin/quarnex share/quarnex/QUARNEX.PIC share/quarnex/QUARNEX.HLX \
             share/applications/$app.desktop share/metainfo/$app.metainfo.xml \
             share/man/man6/quarnex.6.gz share/doc/quarnex/README.md \
-            share/doc/quarnex/FONT-LICENSE.txt; do
+            share/doc/quarnex/FONT-LICENSE.txt share/doc/quarnex/LICENSE \
+            share/doc/quarnex/CHANGELOG.md share/doc/quarnex/screenshots/editor.png; do
   [ -f "$prefix/$file" ] || fail "not installed: $file"
 done
 for size in 16 22 24 32 48 64 128 256; do
   [ -f "$prefix/share/icons/hicolor/${size}x$size/apps/$app.png" ] || fail "no $size icon"
 done
 desktop-file-validate "$prefix/share/applications/$app.desktop"
-appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||
-  appstreamcli validate --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
+appstreamcli validate --strict --no-net "$prefix/share/metainfo/$app.metainfo.xml" >/dev/null ||
+  appstreamcli validate --strict --no-net "$prefix/share/metainfo/$app.metainfo.xml" ||
   fail "metainfo does not validate"
-gzip -dc "$prefix/share/man/man6/quarnex.6.gz" | grep -q 'XDG_DATA_HOME' || fail "manual page"
+gzip -dc "$prefix/share/man/man6/quarnex.6.gz" >"$work/man"
+grep -q 'XDG_DATA_HOME' "$work/man" || fail "manual page"
+# The version the program shows is the one of the manual page, the
+# metainfo's newest release and the changelog's.
+version=$("$prefix/bin/quarnex" --version | sed -n 's/^quarnex //p')
+grep -q "^\.TH QUARNEX 6 [0-9-]* \"Quarnex $version\"" "$work/man" || fail "manual page version"
+grep -m1 '<release ' "$prefix/share/metainfo/$app.metainfo.xml" | grep -qF "version=\"$version\"" ||
+  fail "metainfo's newest release"
+grep -m1 '^## ' "$prefix/share/doc/quarnex/CHANGELOG.md" | grep -qF "## $version " ||
+  fail "changelog's newest release"
+# A dock matches the window to its entry by the class SDL gives the window,
+# the program's name.
+grep -qx 'StartupWMClass=quarnex' "$prefix/share/applications/$app.desktop" || fail "StartupWMClass"
 
 # No display, no sound, no message window, no leak report from SDL's own
 # allocations in a sanitizer build.
