@@ -39,7 +39,7 @@ void trimRowExtent(BoardGrid& grid, int row) {
 }
 
 void clearGrid(BoardGrid& grid) {
-  std::fill(&grid[0][0], &grid[0][0] + BoardRows * BoardColumns, VoidCode);
+  for (BoardRow& row : grid) row.fill(VoidCode);
 }
 
 namespace core {

@@ -5,6 +5,7 @@
 // `puzzle`, and the names the code uses are references into it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/cell_codes.h"
@@ -22,8 +23,10 @@ constexpr int ExtentLastColumn = 17;
 constexpr std::int16_t EmptyRowFirst = 20;  // how a row with no cells is stored
 constexpr std::int16_t EmptyRowLast = 0;
 
-// [row][column], as stored in the board and game files.
-using BoardGrid = std::int16_t[BoardRows][BoardColumns];
+// [row][column], as stored in the board and game files; copies by
+// assignment and compares with ==.
+using BoardRow = std::array<std::int16_t, BoardColumns>;
+using BoardGrid = std::array<BoardRow, BoardRows>;
 
 // Where a cell can be at all: rows 1..9, columns 1..13.
 constexpr bool isCellPosition(int column, int row) {
@@ -75,6 +78,9 @@ struct HandleList {
   bool operator==(const HandleList&) const = default;
 };
 
+// The best move count before the first solution: no solution can beat it.
+constexpr int NoBestYet = 1000;
+
 struct GameState {
   int moveCount = 0;
   int correctCount = 0;  // piece cells whose Board code equals the target's
@@ -99,9 +105,8 @@ struct Puzzle {
 
   // Both grids are void from the first moment of the run.
   constexpr Puzzle() {
-    for (int r = 0; r < BoardRows; ++r) {
-      for (int c = 0; c < BoardColumns; ++c) Board[r][c] = TargetBoard[r][c] = VoidCode;
-    }
+    for (BoardRow& row : Board) row.fill(VoidCode);
+    TargetBoard = Board;
   }
   bool operator==(const Puzzle&) const = default;
 };

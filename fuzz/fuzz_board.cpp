@@ -23,7 +23,7 @@ void checkRoundTrip(const std::string& text) {
   BoardGrid read{}, again{};
   if (!readBoard(text, read)) return;
   require(readBoard(boardFileText(read), again), "a written board reads back");
-  require(sameGrid(read, again), "the board reads back equal");
+  require(read == again, "the board reads back equal");
 }
 
 // A new game, shuffled, and into play as the program enters it.

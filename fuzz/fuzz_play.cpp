@@ -35,7 +35,3 @@ void playAcceptedGame() {
   runOperation("undoing every click", undoAll);
   runOperation("redoing every click", redoAll);
 }
-
-bool sameGrid(const BoardGrid& a, const BoardGrid& b) {
-  return std::equal(&a[0][0], &a[0][0] + BoardRows * BoardColumns, &b[0][0]);
-}

@@ -7,5 +7,3 @@
 
 // The Board and TargetBoard as taken over, the play menu set loaded.
 void playAcceptedGame();
-
-bool sameGrid(const BoardGrid& a, const BoardGrid& b);

@@ -28,9 +28,9 @@ void checkRoundTrip(const std::string& text) {
   if (!readGame(text, read)) return;
   SavedGame again;
   require(readGame(gameFileText(read), again), "a written game reads back");
-  require(sameGrid(again.board, read.board), "the board reads back equal");
+  require(again.board == read.board, "the board reads back equal");
   if (infoValue(read.board, BoardNumberRow) == 0)
-    require(sameGrid(again.target, read.target), "the target reads back equal");
+    require(again.target == read.target, "the target reads back equal");
   require(sameRecords(read, again), "the move lists read back equal");
 }
 

@@ -31,8 +31,6 @@
 
 namespace {
 
-// No first solution can beat this.
-constexpr int NoBestYet = 1000;
 // A shown shuffle lasts about a second at Normal.
 constexpr double ShuffleMovePause = 0.02;
 

@@ -173,10 +173,10 @@ void startUp() {
 }
 
 void selectionLoop() {
-  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &TargetBoard[0][0]);
+  TargetBoard = Board;
   for (;;) {
     int choice = selectBoard();
-    std::copy(&TargetBoard[0][0], &TargetBoard[0][0] + BoardRows * BoardColumns, &Board[0][0]);
+    Board = TargetBoard;
     clearGrid(TargetBoard);
     switch (choice) {
       case ChooseOpenGame:

@@ -48,8 +48,7 @@ void saveBoard() {
 
 // The file is made from a copy: the board being edited stays untouched.
 bool writeBoardQuietly(const std::string& name) {
-  BoardGrid board;
-  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &board[0][0]);
+  BoardGrid board = Board;
   writeBoardInfo(board);
   return writeNamedFile(name, boardFileText(board));
 }

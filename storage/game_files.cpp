@@ -22,8 +22,6 @@ GameFileNames gameFileNames;
 
 namespace {
 
-constexpr int NoBestYet = 1000;
-
 void setInfo(BoardGrid& board, InfoRow row, int value) {
   board[row][InfoColumn] = static_cast<std::int16_t>(value);
 }
@@ -44,9 +42,7 @@ void writeGameHeader(BoardGrid& board) {
   setInfo(board, SecondsRow, elapsed.seconds);
 }
 
-void copyGrid(const BoardGrid& from, BoardGrid& to) {
-  std::copy(&from[0][0], &from[0][0] + BoardRows * BoardColumns, &to[0][0]);
-}
+void copyGrid(const BoardGrid& from, BoardGrid& to) { to = from; }
 
 SavedGame gameInPlay() {
   SavedGame game;

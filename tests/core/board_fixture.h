@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "shell/program.h"
@@ -26,16 +24,6 @@ inline int recountCorrect(const Puzzle& p = puzzle) {
     }
   }
   return correct;
-}
-
-constexpr int GridElements = BoardRows * BoardColumns;
-
-inline bool sameGrid(const BoardGrid& a, const BoardGrid& b) {
-  return std::equal(&a[0][0], &a[0][0] + GridElements, &b[0][0]);
-}
-
-inline void copyGrid(const BoardGrid& from, BoardGrid& to) {
-  std::copy(&from[0][0], &from[0][0] + GridElements, &to[0][0]);
 }
 
 class CoreBoardTest : public ::testing::Test {

@@ -78,10 +78,10 @@ TEST_F(CoreBuiltInBoardsTest, DecodingTwiceGivesTheSameTarget) {
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
     loadBuiltInBoard(facts.number);
-    copyGrid(TargetBoard, first);
+    first = TargetBoard;
     loadBuiltInBoard(facts.number == 30 ? 1 : 30);  // something else in between
     loadBuiltInBoard(facts.number);
-    EXPECT_TRUE(sameGrid(first, TargetBoard));
+    EXPECT_TRUE(first == TargetBoard);
   }
 }
 

@@ -130,7 +130,7 @@ TEST_F(CoreMovesTest, InverseRestoresEveryBoardAndCount) {
     startBuiltInBoard(n);
     scramble(random, 40);
     BoardGrid before;
-    copyGrid(Board, before);
+    before = Board;
     const int correctBefore = gameState.correctCount;
     for (int h = 1; h <= gameState.handleCount; ++h) {
       const int c = handleList.column[h], r = handleList.row[h];
@@ -139,7 +139,7 @@ TEST_F(CoreMovesTest, InverseRestoresEveryBoardAndCount) {
         SCOPED_TRACE(testing::Message() << "handle " << c << "," << r << " move " << move);
         moveAt(c, r, move);
         moveAt(c, r, inverseMove(move));
-        ASSERT_TRUE(sameGrid(Board, before));
+        ASSERT_TRUE(Board == before);
         ASSERT_EQ(gameState.correctCount, correctBefore);
       }
     }
@@ -154,7 +154,7 @@ TEST_F(CoreMovesTest, RandomPlayKeepsEveryInvariant) {
     SCOPED_TRACE(testing::Message() << "board " << n);
     startBuiltInBoard(n);
     BoardGrid start;
-    copyGrid(Board, start);
+    start = Board;
     const std::vector<int> pieces = pieceCodes(Board);
     for (int i = 0; i < 2000; ++i) {
       const int h = static_cast<int>(random() % gameState.handleCount) + 1;
@@ -183,7 +183,7 @@ TEST_F(CoreMovesTest, MovesReportExactlyTheCellsTheyWrite) {
       const int h = static_cast<int>(random() % gameState.handleCount) + 1;
       const int c = handleList.column[h], r = handleList.row[h];
       BoardGrid before;
-      copyGrid(Board, before);
+      before = Board;
       redrawn.clear();
       moveAt(c, r, randomMoveAt(Board[r][c], random));
       for (const Cell& cell : redrawn) ASSERT_TRUE(isPiece(Board[cell.second][cell.first]));
@@ -352,12 +352,12 @@ TEST_F(CoreMovesTest, EmptyRingAndEmptyLineDrawNothing) {
   place(6, 5, 15);
   startCounting();
   BoardGrid before;
-  copyGrid(Board, before);
+  before = Board;
   for (MoveCode move : {10, 11}) moveAt(5, 5, move);
   for (MoveCode move : {13, 14}) moveAt(5, 4, move);
   for (MoveCode move : {16, 17}) moveAt(6, 5, move);
   EXPECT_TRUE(redrawn.empty());
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
 }
 
 TEST_F(CoreMovesTest, ColumnSlideRunsPastNarrowerExtents) {
@@ -382,11 +382,11 @@ TEST_F(CoreMovesTest, DiagonalFromTheLowerLeftCornerIsOnlyTheHandle) {
   place(1, 9, 18);
   startCounting();
   BoardGrid before;
-  copyGrid(Board, before);
+  before = Board;
   moveAt(1, 9, 19);
   moveAt(1, 9, 20);
   EXPECT_TRUE(redrawn.empty());
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
 }
 
 TEST_F(CoreMovesTest, DiagonalFromTheLowerRightCornerWalksUpLeft) {
@@ -429,25 +429,25 @@ TEST_F(CoreMovesTest, HexagonalAxesMoveLikeTheirFoldedCodes) {
     std::mt19937 random(5);
     scramble(random, 30);
     BoardGrid start;
-    copyGrid(Board, start);
+    start = Board;
     moveAt(7, 5, axis);
-    copyGrid(Board, viaAxis);
+    viaAxis = Board;
     const int countViaAxis = gameState.correctCount;
-    copyGrid(start, Board);
+    Board = start;
     gameState.correctCount = recountCorrect();
     moveAt(7, 5, folded);
-    EXPECT_TRUE(sameGrid(Board, viaAxis));
+    EXPECT_TRUE(Board == viaAxis);
     EXPECT_EQ(gameState.correctCount, countViaAxis);
-    EXPECT_FALSE(sameGrid(Board, start));
+    EXPECT_FALSE(Board == start);
   }
 }
 
 TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
   startBuiltInBoard(3);
   BoardGrid before;
-  copyGrid(Board, before);
+  before = Board;
   for (int code : {0, 8, 9, 12, 15, 18, 21, 24, 27, 30}) moveAt(5, 4, code);
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
   EXPECT_TRUE(redrawn.empty());
 }
 
@@ -456,7 +456,7 @@ TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
 TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
   startBuiltInBoard(9);
   BoardGrid before;
-  copyGrid(Board, before);
+  before = Board;
   const Cell nowhere[] = {{0, 5},  {14, 5},    {5, 0},  {5, 10},
                           {-3, 4}, {200, 200}, {5, -7}, {-32768, 32767}};
   for (const Cell& at : nowhere) {
@@ -467,7 +467,7 @@ TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
       }
     }
   }
-  EXPECT_TRUE(sameGrid(Board, before));
+  EXPECT_TRUE(Board == before);
   EXPECT_TRUE(redrawn.empty());
 }
 

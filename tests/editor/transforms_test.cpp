@@ -150,11 +150,10 @@ TEST_F(EditorTransforms, EachTransformHasItsInverse) {
         Board[cell.row][cell.column] = static_cast<std::int16_t>((7 * i++) % FlipMapSize);
       }
       BoardGrid before;
-      std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &before[0][0]);
+      before = Board;
       p.first();
       p.second();
-      EXPECT_TRUE(std::equal(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &before[0][0]))
-          << "kind " << kind;
+      EXPECT_TRUE(Board == before) << "kind " << kind;
     }
   }
 }

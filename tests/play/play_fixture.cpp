@@ -27,7 +27,7 @@ void makeTarget(int kind, const std::vector<TargetCell>& cells) {
     TargetBoard[r][ExtentLastColumn] = EmptyRowLast;
   }
   for (const TargetCell& cell : cells) {
-    std::int16_t* row = TargetBoard[cell.row];
+    BoardRow& row = TargetBoard[cell.row];
     row[cell.column] = static_cast<std::int16_t>(cell.code);
     row[ExtentFirstColumn] = std::min<std::int16_t>(row[ExtentFirstColumn], cell.column);
     row[ExtentLastColumn] = std::max<std::int16_t>(row[ExtentLastColumn], cell.column);

@@ -48,7 +48,7 @@ struct Snapshot {
 
 Snapshot snapshot() {
   Snapshot s{};
-  copyGrid(Board, s.board);
+  s.board = Board;
   s.correct = gameState.correctCount;
   s.moves = gameState.moveCount;
   s.undos = moveHistory.undoCount;
@@ -57,7 +57,7 @@ Snapshot snapshot() {
 }
 
 void expectSame(const Snapshot& a, const Snapshot& b, int code) {
-  EXPECT_TRUE(sameGrid(a.board, b.board)) << code;
+  EXPECT_TRUE(a.board == b.board) << code;
   EXPECT_EQ(a.correct, b.correct) << code;
   EXPECT_EQ(a.moves, b.moves) << code;
   EXPECT_EQ(a.undos, b.undos) << code;

@@ -86,7 +86,7 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
 TEST_F(EndRequest, TheRescuedGameOpensLikeAnyOther) {
   run(ChangedGame + "signal TERM\n");
   BoardGrid played;
-  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &played[0][0]);
+  played = Board;
   run(std::string(PastTheTitle) + "key o\ntype RESCUE\nkey Enter\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::Playing);
   EXPECT_EQ(currentFileName, "RESCUE.XGM");

@@ -94,9 +94,9 @@ TEST(StorageFilesFormat, AGameReadsBackAsItWasWritten) {
     const SavedGame saved = sampleGame(boardNumber, 3, 2);
     SavedGame read;
     ASSERT_TRUE(readsAsGame(gameFileText(saved), read));
-    EXPECT_TRUE(std::equal(&saved.board[0][0], &saved.board[0][0] + 198, &read.board[0][0]));
+    EXPECT_TRUE(saved.board == read.board);
     if (boardNumber == 0) {
-      EXPECT_TRUE(std::equal(&saved.target[0][0], &saved.target[0][0] + 198, &read.target[0][0]));
+      EXPECT_TRUE(saved.target == read.target);
     }
     EXPECT_EQ(read.lists.undoCount, 3);
     EXPECT_EQ(read.lists.redoCount, 2);
@@ -116,7 +116,7 @@ TEST(StorageFilesFormat, TheReaderTakesSpacesCommasAndEitherLineEnd) {
     BoardGrid grid;
     std::istringstream in(text);
     ASSERT_TRUE(readBoardFile(in, grid)) << '"' << end << '"';
-    EXPECT_TRUE(std::equal(&expected[0][0], &expected[0][0] + 198, &grid[0][0]));
+    EXPECT_TRUE(expected == grid);
   }
 }
 

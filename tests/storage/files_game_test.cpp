@@ -24,10 +24,6 @@ namespace {
 
 using StorageFilesGame = FilesTest;
 
-bool sameGrid(const BoardGrid& a, const BoardGrid& b) {
-  return std::equal(&a[0][0], &a[0][0] + BoardRows * BoardColumns, &b[0][0]);
-}
-
 // Everything a saved game carries, as the game holds it.
 struct GameSnapshot {
   BoardGrid board, target;
@@ -39,8 +35,8 @@ struct GameSnapshot {
 
 GameSnapshot snapshot() {
   GameSnapshot s;
-  std::copy(&Board[0][0], &Board[0][0] + BoardRows * BoardColumns, &s.board[0][0]);
-  std::copy(&TargetBoard[0][0], &TargetBoard[0][0] + BoardRows * BoardColumns, &s.target[0][0]);
+  s.board = Board;
+  s.target = TargetBoard;
   s.kind = gridKind;
   s.state = gameState;
   s.lists = moveHistory;
@@ -49,8 +45,8 @@ GameSnapshot snapshot() {
 }
 
 void expectUnchanged(const GameSnapshot& before, const std::string& what) {
-  EXPECT_TRUE(sameGrid(Board, before.board)) << what;
-  EXPECT_TRUE(sameGrid(TargetBoard, before.target)) << what;
+  EXPECT_TRUE(Board == before.board) << what;
+  EXPECT_TRUE(TargetBoard == before.target) << what;
   EXPECT_EQ(gridKind, before.kind) << what;
   EXPECT_EQ(gameState.moveCount, before.state.moveCount) << what;
   EXPECT_EQ(gameState.boardNumber, before.state.boardNumber) << what;
@@ -117,8 +113,8 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
     openGameNamed("round");
     const std::string what =
         "board " + std::to_string(c.number) + (c.fromFile ? " from a file" : "");
-    EXPECT_TRUE(sameGrid(Board, saved.board)) << what;
-    EXPECT_TRUE(sameGrid(TargetBoard, saved.target)) << what;
+    EXPECT_TRUE(Board == saved.board) << what;
+    EXPECT_TRUE(TargetBoard == saved.target) << what;
     EXPECT_EQ(gridKind, saved.kind) << what;
     EXPECT_EQ(gameState.boardNumber, saved.state.boardNumber) << what;
     EXPECT_EQ(gameState.moveCount, 9) << what;
@@ -329,7 +325,7 @@ TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   EXPECT_TRUE(runWith("type hexa\nkey Enter\n", openBoard));
   EXPECT_EQ(fileName, "hexa.XBD");
   EXPECT_EQ(currentFileName, "hexa.XBD");
-  EXPECT_TRUE(sameGrid(TargetBoard, file));
+  EXPECT_TRUE(TargetBoard == file);
   EXPECT_EQ(gridKind, 1);
   EXPECT_EQ(gameState.boardNumber, 0);
   EXPECT_FALSE(gameState.modified);

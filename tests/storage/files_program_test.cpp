@@ -29,8 +29,7 @@ TEST_F(StorageFilesProgram, AGameSavedFromTheMenuOpensFromTheSelectionScreen) {
   EXPECT_EQ(activeAppState(), AppState::Playing);
   EXPECT_EQ(currentFileName, "G1.XGM");
   EXPECT_EQ(gameState.boardNumber, 1);
-  EXPECT_TRUE(
-      std::equal(&saved.board[0][0], &saved.board[0][0] + BoardRows * BoardColumns, &Board[0][0]));
+  EXPECT_TRUE(saved.board == Board);
 }
 
 TEST_F(StorageFilesProgram, AnOpenGameThatFailsComesBackToTheSelectionScreen) {
