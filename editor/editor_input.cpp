@@ -12,11 +12,8 @@
 #include "editor/edit_menus.h"
 #include "editor/editor_loop.h"
 #include "editor/editor_palette.h"
+#include "editor/editor_screen.h"
 #include "platform/keyboard.h"
-#include "platform/pointer.h"
-#include "play/keyboard_cursor.h"
-#include "ui/dialog_waits.h"
-#include "ui/menu_bar.h"
 #include "ui/menus.h"
 
 namespace {
@@ -42,9 +39,7 @@ static_assert(LeftKeys.back() == ScanCode::Left && RightKeys.back() == ScanCode:
 
 // The editor steps whole cells, twice the cursor's steps, inside the board
 // well and over the palette.
-constexpr float LeftLimit = 126, RightLimit = 564, TopLimit = 130, BottomLimit = 355;
-
-bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
+constexpr CursorSteps EditorCursor = {LeftKeys, RightKeys, UpKeys, DownKeys, 126, 564, 130, 355, 2};
 
 // True when the key opened a menu (the key is then finished).
 bool editorShortcut(const std::string& key) {
@@ -79,31 +74,7 @@ void clickInEditor(int x, int y) {
   }
 }
 
-void moveKeyboardCursor(char key) {
-  KeyboardCursor& k = keyboardCursor;
-  if (inGroup(LeftKeys, key) && k.x > LeftLimit) k.x -= 2 * k.stepX;
-  if (inGroup(RightKeys, key) && k.x < RightLimit) k.x += 2 * k.stepX;
-  if (inGroup(UpKeys, key) && k.y > TopLimit) k.y -= 2 * k.stepY;
-  if (inGroup(DownKeys, key) && k.y < BottomLimit) k.y += 2 * k.stepY;
-  if (key == ' ' || key == ControlKey::Enter) clickInEditor(keyboardCursorX(), keyboardCursorY());
-}
-
 }  // namespace
 
-void handleEditorKey(const std::string& key) {
-  mouseHide();
-  if (key.empty() || editorShortcut(key)) return;
-  const char reduced = key.size() == 2 ? key[1] : key[0];
-  if (keyboardMode == 1) moveKeyboardCursor(reduced);
-}
-
-void handleEditorPress() {
-  waitButtonRelease();
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
-  if (inMenuBarZone(x, y)) {
-    openMenu(menuNumberAt(x));  // nothing right of the last title
-  } else {
-    clickInEditor(x, y);
-  }
-}
+const ScreenInput EditorScreenInput = {drawEditorScreen, editorShortcut, EditorCursor,
+                                       clickInEditor, nullptr};

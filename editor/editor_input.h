@@ -1,9 +1,8 @@
-// The editor loop's key and press handling.
+// The editor's keys and pointer presses, in the loop it shares with play.
 #pragma once
 
-#include <string>
+#include "play/screen_loop.h"
 
-// A key read by the editor loop, after it removed the keyboard cursor.
-void handleEditorKey(const std::string& key);
-// A button seen down by the editor loop, after it hid the pointer.
-void handleEditorPress();
+// The editor's part in the shared loop (screen_loop.h): its drawing, menu
+// keys, whole-cell cursor steps and clicks that paint or pick the brush.
+extern const ScreenInput EditorScreenInput;

@@ -4,8 +4,6 @@
 // for it.
 #include "editor/editor_loop.h"
 
-#include <string>
-
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/display_flags.h"
@@ -15,9 +13,6 @@
 #include "editor/editor_input.h"
 #include "editor/editor_screen.h"
 #include "platform/control_flow.h"
-#include "platform/keyboard.h"
-#include "platform/pointer.h"
-#include "play/keyboard_cursor.h"
 #include "storage/board_files.h"
 #include "storage/game_files.h"
 
@@ -38,24 +33,8 @@ void startFresh() {
   zeroClock();
 }
 
-void editorPass() {
-  if (!screenValid) drawEditorScreen();
-  showKeyboardCursor();
-  const std::string key = readKey();
-  if (!key.empty()) {
-    removeKeyboardCursor();
-    handleEditorKey(key);
-    return;
-  }
-  showPointer();
-  // In keyboard mode the buttons do nothing here.
-  if (mouseStatus(0) == 0 || keyboardMode != 0) return;
-  mouseHide();
-  handleEditorPress();
-}
-
 [[noreturn]] void editorLoop() {
-  for (;;) editorPass();
+  for (;;) screenPass(EditorScreenInput);
 }
 
 }  // namespace

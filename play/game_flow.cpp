@@ -23,6 +23,7 @@
 #include "play/keyboard_cursor.h"
 #include "play/play_input.h"
 #include "play/play_screen.h"
+#include "play/screen_loop.h"
 #include "play/status_panel.h"
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
@@ -69,25 +70,6 @@ void announceSolution() {
   }
 }
 
-// One pass of the play loop.
-void playPass() {
-  if (!screenValid) drawPlayScreen();
-  showKeyboardCursor();
-  const std::string key = readKey();
-  if (!key.empty()) {
-    removeKeyboardCursor();
-    handlePlayKey(key);
-    return;
-  }
-  showPointer();
-  if (mouseStatus(0) == 0 || keyboardMode != 0) {
-    checkSolved();
-    return;
-  }
-  mouseHide();
-  handlePlayPress();
-}
-
 }  // namespace
 
 void newGame(void (*enterPlay)()) {
@@ -125,7 +107,7 @@ void shuffleBoard(bool shown) {
 }
 
 void playLoop() {
-  for (;;) playPass();
+  for (;;) screenPass(PlayScreenInput);
 }
 
 void checkSolved() {

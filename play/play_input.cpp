@@ -1,7 +1,7 @@
 // Play-mode input. Keys go to the menu shortcuts first; what is left is
 // compared as one character, so an extended key and the capital letter of
 // its scan code act alike (Left arrow, scan code 75, and "K"). The pointer
-// acts where the button is released.
+// acts where the button is released, and a click on a handle moves.
 #include "play/play_input.h"
 
 #include <string_view>
@@ -10,16 +10,12 @@
 #include "core/board_draw.h"
 #include "core/moves.h"
 #include "platform/keyboard.h"
-#include "platform/pointer.h"
 #include "platform/sound.h"
 #include "play/game_flow.h"
-#include "play/keyboard_cursor.h"
+#include "play/play_screen.h"
 #include "play/play_shortcuts.h"
 #include "play/status_panel.h"
 #include "play/undo.h"
-#include "ui/dialog_waits.h"
-#include "ui/menu_bar.h"
-#include "ui/menus.h"
 
 namespace {
 
@@ -34,20 +30,8 @@ static_assert(LeftKeys.back() == ScanCode::Left && RightKeys.back() == ScanCode:
               LeftKeys[0] == ScanCode::Home && LeftKeys[1] == ScanCode::End &&
               RightKeys[0] == ScanCode::PageUp && RightKeys[1] == ScanCode::PageDown);
 
-// The cursor may not leave the board well; each limit is tested before the
-// step.
-constexpr float LeftLimit = 90, RightLimit = 385, TopLimit = 100, BottomLimit = 385;
-
-bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
-
-void moveKeyboardCursor(char key) {
-  KeyboardCursor& k = keyboardCursor;
-  if (inGroup(LeftKeys, key) && k.x > LeftLimit) k.x -= k.stepX;
-  if (inGroup(RightKeys, key) && k.x < RightLimit) k.x += k.stepX;
-  if (inGroup(UpKeys, key) && k.y > TopLimit) k.y -= k.stepY;
-  if (inGroup(DownKeys, key) && k.y < BottomLimit) k.y += k.stepY;
-  if (key == ' ' || key == ControlKey::Enter) resolveClick(keyboardCursorX(), keyboardCursorY());
-}
+// The cursor may not leave the board well, one step at a time.
+constexpr CursorSteps PlayCursor = {LeftKeys, RightKeys, UpKeys, DownKeys, 90, 385, 100, 385, 1};
 
 bool onHandle(CellPosition cell) {
   if (!isCellPosition(cell.column, cell.row)) return false;
@@ -58,24 +42,8 @@ bool onHandle(CellPosition cell) {
 
 }  // namespace
 
-void handlePlayKey(const std::string& key) {
-  mouseHide();
-  if (menuShortcut(key)) return;
-  if (key.empty()) return;
-  const char reduced = key.size() == 2 ? key[1] : key[0];
-  if (keyboardMode == 1) moveKeyboardCursor(reduced);
-}
-
-void handlePlayPress() {
-  waitButtonRelease();
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
-  if (inMenuBarZone(x, y)) {
-    openMenu(menuNumberAt(x));
-  } else {
-    resolveClick(x, y);
-  }
-}
+const ScreenInput PlayScreenInput = {drawPlayScreen, menuShortcut, PlayCursor, resolveClick,
+                                     checkSolved};
 
 void resolveClick(int x, int y) {
   const CellPosition cell = cellAtPoint(x, y);

@@ -2,13 +2,12 @@
 // presses acting on release, and the one click handling both end in.
 #pragma once
 
-#include <string>
+#include "play/screen_loop.h"
 
-// A key read by the play loop, after it has removed the keyboard cursor.
-void handlePlayKey(const std::string& key);
-
-// A button seen down by the play loop, after it has hidden the pointer.
-void handlePlayPress();
+// The play screen's part in the shared loop (screen_loop.h): its drawing,
+// menu keys, cursor steps, clicks, and the solved check and clock of a
+// waiting pass.
+extern const ScreenInput PlayScreenInput;
 
 // A click at (x, y): a move when it lands on a handle inside its row's extent.
 void resolveClick(int x, int y);

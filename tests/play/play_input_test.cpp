@@ -25,7 +25,7 @@ std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(
 
 // Keyboard-cursor moves are made on the cursor's own state; no screen needed.
 void pressKey(const std::string& key, int times) {
-  for (int i = 0; i < times; ++i) handlePlayKey(key);
+  for (int i = 0; i < times; ++i) handleScreenKey(PlayScreenInput, key);
 }
 
 struct RangeCase {
@@ -55,11 +55,11 @@ TEST_F(PlayInput, TheCursorPointRoundsHalvesToEven) {
   gridKind = Square;
   resetKeyboardCursor();
   keyboardMode = 1;
-  handlePlayKey(extended(ScanCode::Up));
+  handleScreenKey(PlayScreenInput, extended(ScanCode::Up));
   EXPECT_EQ(keyboardCursor.y, 231.5f);
   EXPECT_EQ(keyboardCursorY(), 232);
-  handlePlayKey(extended(ScanCode::Down));
-  handlePlayKey(extended(ScanCode::Down));
+  handleScreenKey(PlayScreenInput, extended(ScanCode::Down));
+  handleScreenKey(PlayScreenInput, extended(ScanCode::Down));
   EXPECT_EQ(keyboardCursor.y, 266.5f);
   EXPECT_EQ(keyboardCursorY(), 266);
 }
@@ -83,7 +83,7 @@ TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
     gridKind = Hexagonal;
     resetKeyboardCursor();
     keyboardMode = c.mode;
-    handlePlayKey(c.key);
+    handleScreenKey(PlayScreenInput, c.key);
     EXPECT_EQ(keyboardCursor.x, c.x) << c.key << " mode " << c.mode;
     EXPECT_EQ(keyboardCursor.y, c.y) << c.key << " mode " << c.mode;
   }
