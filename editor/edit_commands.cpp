@@ -34,29 +34,29 @@ void openIntoEditor() {
   if (!fileName.empty()) copyTargetIntoEditor();
 }
 
-void runEditMenuCommand(int item) {
-  switch (item) {
-    case EditItem::New:  // the screen is redrawn even when the question is cancelled
+void runEditMenuCommand(int command) {
+  switch (command) {
+    case EditCommand::New:  // the screen is redrawn even when the question is cancelled
       screenValid = false;
       if (confirmDiscardBoard()) newEditorBoard();
       return;
-    case EditItem::Open: openIntoEditor(); return;
-    case EditItem::Save:
+    case EditCommand::Open: openIntoEditor(); return;
+    case EditCommand::Save:
       fileName = currentFileName;
       saveBoard();
       return;
-    case EditItem::SaveAs:  // an empty name makes saveBoard ask
+    case EditCommand::SaveAs:  // an empty name makes saveBoard ask
       fileName.clear();
       saveBoard();
       return;
-    case EditItem::Play:
+    case EditCommand::Play:
       if (!confirmDiscardBoard()) return;
       buildTargetFromBoard();
       leaveForNewGame();
-    case EditItem::Cancel:  // no handle, so the new game goes back to the selection
+    case EditCommand::Cancel:  // no handle, so the new game goes back to the selection
       gameState.handleCount = 0;
       leaveForNewGame();
-    case EditItem::Exit:
+    case EditCommand::Exit:
       if (confirmDiscardBoard()) shutDown();
       return;
     default: return;
@@ -65,39 +65,39 @@ void runEditMenuCommand(int item) {
 
 // Every Board command counts as a change, also one that leaves the board
 // as it was, and redraws the board whatever the item.
-void runBoardCommand(int item) {
+void runBoardCommand(int command) {
   gameState.modified = true;
-  switch (item) {
-    case BoardItem::FlipHorizontal: flipHorizontal(); break;
-    case BoardItem::FlipVertical: flipVertical(); break;
-    case BoardItem::MoveLeft: moveBoardLeft(); break;
-    case BoardItem::MoveRight: moveBoardRight(); break;
-    case BoardItem::MoveUp: moveBoardUp(); break;
-    case BoardItem::MoveDown: moveBoardDown(); break;
+  switch (command) {
+    case EditCommand::FlipHorizontal: flipHorizontal(); break;
+    case EditCommand::FlipVertical: flipVertical(); break;
+    case EditCommand::MoveLeft: moveBoardLeft(); break;
+    case EditCommand::MoveRight: moveBoardRight(); break;
+    case EditCommand::MoveUp: moveBoardUp(); break;
+    case EditCommand::MoveDown: moveBoardDown(); break;
     default: break;
   }
   drawBoard();
 }
 
 // A change of grid always starts an empty board.
-void runGridCommand(int item) {
-  if (item != GridItem::Hex && item != GridItem::Square) return;
+void runGridCommand(int command) {
+  if (command != EditCommand::Hex && command != EditCommand::Square) return;
   screenValid = false;
-  const int currentItem = hexagonalGrid() ? GridItem::Hex : GridItem::Square;
-  if (item == currentItem || !confirmDiscardBoard()) return;
-  gridKind = item == GridItem::Hex ? 1 : 0;
+  const int current = hexagonalGrid() ? EditCommand::Hex : EditCommand::Square;
+  if (command == current || !confirmDiscardBoard()) return;
+  gridKind = command == EditCommand::Hex ? 1 : 0;
   newEditorBoard();
 }
 
 }  // namespace
 
-void runEditCommand(int m, int item) {
+void runEditCommand(int m, int command) {
   switch (m) {
-    case EditMenu::Edit: runEditMenuCommand(item); return;
-    case EditMenu::Board: runBoardCommand(item); return;
-    case EditMenu::Grid: runGridCommand(item); return;
+    case EditMenu::Edit: runEditMenuCommand(command); return;
+    case EditMenu::Board: runBoardCommand(command); return;
+    case EditMenu::Grid: runGridCommand(command); return;
     case EditMenu::Help:
-      if (item == EditHelpItem::Help) showHelp();
+      if (command == EditCommand::Help) showHelp();
       return;
     default: return;
   }

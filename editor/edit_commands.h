@@ -1,5 +1,5 @@
 // The commands of the editor's menus.
 #pragma once
 
-// Item `item` of menu m of the edit set, chosen in a pull-down menu.
-void runEditCommand(int m, int item);
+// The EditCommand of an item of menu m, chosen in a menu or by Alt+X.
+void runEditCommand(int m, int command);

@@ -10,32 +10,56 @@
 namespace {
 
 // The Grid menu marks the grid of the board being edited.
-MenuItemLook editItemLook(int m, int i) {
+MenuItemLook editItemLook(int m, int command) {
   MenuItemLook look;
-  look.checked = m == EditMenu::Grid && i == (hexagonalGrid() ? GridItem::Hex : GridItem::Square);
+  look.checked =
+      m == EditMenu::Grid && command == (hexagonalGrid() ? EditCommand::Hex : EditCommand::Square);
   return look;
 }
 
+// One row an item, top to bottom.
+constexpr MenuItem EditItems[] = {
+    {"New", 'N', EditCommand::New},
+    MenuSeparator,
+    {"Open...", 'O', EditCommand::Open},
+    MenuSeparator,
+    {"Save", 'S', EditCommand::Save},
+    {"Save As...", 'A', EditCommand::SaveAs},
+    MenuSeparator,
+    {"Play", 'P', EditCommand::Play},
+    MenuSeparator,
+    {"Cancel", 'C', EditCommand::Cancel},
+    MenuSeparator,
+    {"Exit", 'x', EditCommand::Exit},
+};
+constexpr MenuItem BoardItems[] = {
+    {"Flip Horizontal", 'H', EditCommand::FlipHorizontal},
+    {"Flip Vertical", 'V', EditCommand::FlipVertical},
+    MenuSeparator,
+    {"Move Left", 'L', EditCommand::MoveLeft},
+    {"Move Right", 'R', EditCommand::MoveRight},
+    {"Move Up", 'U', EditCommand::MoveUp},
+    {"Move Down ", 'D', EditCommand::MoveDown},  // the trailing space is the game's
+};
+constexpr MenuItem GridItems[] = {
+    {"Hex", 'H', EditCommand::Hex},
+    {"Square", 'S', EditCommand::Square},
+};
+constexpr MenuItem HelpItems[] = {
+    {"Help", 'H', EditCommand::Help},
+};
+
 }  // namespace
 
-// clang-format off
 const MenuSet EditMenuSet{{{
-    {"Edit", 12,
-     {"", "New", "-", "Open...", "-", "Save", "Save As...", "-", "Play", "-",
-      "Cancel", "-", "Exit"},
-     {0, 1, 0, 1, 0, 1, 6, 0, 1, 0, 1, 0, 2}},
-    {"Board", 7,
-     {"", "Flip Horizontal", "Flip Vertical", "-", "Move Left", "Move Right",
-      "Move Up", "Move Down "},
-     {0, 6, 6, 0, 6, 6, 6, 6}},
-    {"Grid", 2,
-     {"", "Hex", "Square"},
-     {0, 1, 1}},
-    {"Help", 1,
-     {"", "Help"},
-     {0, 1}},
-}}, editItemLook, runEditCommand, showAboutBox};
-// clang-format on
+                              {"Edit", EditItems},
+                              {"Board", BoardItems},
+                              {"Grid", GridItems},
+                              {"Help", HelpItems},
+                          }},
+                          editItemLook,
+                          runEditCommand,
+                          showAboutBox};
 
 void loadEditMenuSet() {
   loadMenuSet(EditMenuSet);

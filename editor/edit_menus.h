@@ -3,30 +3,32 @@
 
 #include "ui/menu_bar.h"
 
-// The menus of the bar by their number, and each menu's items by their
-// position in its table; the separators keep their positions unnamed. The
-// dispatcher, the check rule and the Alt+X key all use these names.
+// The menus of the bar by their number, and the commands of their items;
+// each item's row in the table names its command, so the dispatcher, the
+// check rule and the Alt+X key never count positions.
 namespace EditMenu {
 enum Number : int { Edit = 1, Board = 2, Grid = 3, Help = 4 };
 }
-namespace EditItem {
-enum Position : int { New = 1, Open = 3, Save = 5, SaveAs = 6, Play = 8, Cancel = 10, Exit = 12 };
-}
-namespace BoardItem {
-enum Position : int {
-  FlipHorizontal = 1,
-  FlipVertical = 2,
-  MoveLeft = 4,
-  MoveRight = 5,
-  MoveUp = 6,
-  MoveDown = 7
+namespace EditCommand {
+enum Id : int {
+  None = 0,  // a separator
+  New,
+  Open,
+  Save,
+  SaveAs,
+  Play,
+  Cancel,
+  Exit,
+  FlipHorizontal,
+  FlipVertical,
+  MoveLeft,
+  MoveRight,
+  MoveUp,
+  MoveDown,
+  Hex,
+  Square,
+  Help
 };
-}
-namespace GridItem {
-enum Position : int { Hex = 1, Square = 2 };
-}
-namespace EditHelpItem {
-enum Position : int { Help = 1 };
 }
 
 extern const MenuSet EditMenuSet;

@@ -45,7 +45,7 @@ constexpr CursorSteps EditorCursor = {LeftKeys, RightKeys, UpKeys, DownKeys, 126
 bool editorShortcut(const std::string& key) {
   if (openMenuForKey(key, MenuKeys)) return true;
   if (key.size() == 2 && static_cast<unsigned char>(key[1]) == AltX)
-    runEditCommand(EditMenu::Edit, EditItem::Exit);
+    runEditCommand(EditMenu::Edit, EditCommand::Exit);
   return false;
 }
 

@@ -21,38 +21,38 @@
 
 namespace {
 
-void runQuarnexCommand(int item) {
-  switch (item) {
-    case QuarnexItem::New:  // the same TargetBoard, shuffled again
+void runQuarnexCommand(int command) {
+  switch (command) {
+    case PlayCommand::New:  // the same TargetBoard, shuffled again
       if (!askFirst()) return;
       throw StateChange{AppState::NewGame};
-    case QuarnexItem::NewBoard:
+    case PlayCommand::NewBoard:
       if (!askFirst()) return;
       throw StateChange{AppState::BoardSelection};
-    case QuarnexItem::Open:  // also when nothing was read, the game goes on
+    case PlayCommand::Open:  // also when nothing was read, the game goes on
       if (!askFirst()) return;
       openGame();
       // The top-level loop enters play afresh; calling enterPlay here would
       // nest a new play loop inside this menu and the old play loop.
       throw StateChange{AppState::Playing};
-    case QuarnexItem::OpenBoard:  // an empty name means nothing was read
+    case PlayCommand::OpenBoard:  // an empty name means nothing was read
       if (!askFirst()) return;
       openBoard();
       if (!fileName.empty()) throw StateChange{AppState::NewGame};
       return;
-    case QuarnexItem::Save:
+    case PlayCommand::Save:
       fileName = currentFileName;
       saveGame();
       return;
-    case QuarnexItem::SaveAs:  // an empty name makes saveGame ask
+    case PlayCommand::SaveAs:  // an empty name makes saveGame ask
       fileName.clear();
       saveGame();
       return;
-    case QuarnexItem::EditBoard:
+    case PlayCommand::EditBoard:
       screenValid = false;
       if (!askFirst()) return;
       throw StateChange{AppState::Editing};
-    case QuarnexItem::Exit:
+    case PlayCommand::Exit:
       if (!askFirst()) return;
       shutDown();
     default: return;
@@ -60,51 +60,51 @@ void runQuarnexCommand(int item) {
 }
 
 // The preference switches the whole menu off, keys included.
-void runMoveCommand(int item) {
+void runMoveCommand(int command) {
   if (preferences.undoEnabled == 0) return;
-  switch (item) {
-    case MoveItem::Undo:
+  switch (command) {
+    case PlayCommand::Undo:
       if (moveHistory.undoCount > 0) undoMove();
       return;
-    case MoveItem::Redo:
+    case PlayCommand::Redo:
       if (moveHistory.redoCount > 0) redoMove();
       return;
-    case MoveItem::UndoAll: undoAll(); return;
-    case MoveItem::RedoAll: redoAll(); return;
+    case PlayCommand::UndoAll: undoAll(); return;
+    case PlayCommand::RedoAll: redoAll(); return;
     default: return;
   }
 }
 
-void runOptionsCommand(int item) {
-  switch (item) {
-    case OptionsItem::Sound: soundOn = 1 - soundOn; return;
-    case OptionsItem::Preferences: preferencesDialog(); return;
-    case OptionsItem::Keyboard: keyboardMode = 1; return;
-    case OptionsItem::Mouse:  // without a pointer device the keyboard stays in charge
+void runOptionsCommand(int command) {
+  switch (command) {
+    case PlayCommand::Sound: soundOn = 1 - soundOn; return;
+    case PlayCommand::Preferences: preferencesDialog(); return;
+    case PlayCommand::Keyboard: keyboardMode = 1; return;
+    case PlayCommand::Mouse:  // without a pointer device the keyboard stays in charge
       if (noPointerDevice == 0) keyboardMode = 0;
       return;
     default: return;
   }
 }
 
-void runHelpCommand(int item) {
-  switch (item) {
-    case PlayHelpItem::HighScore:  // only the built-in boards keep best results
+void runHelpCommand(int command) {
+  switch (command) {
+    case PlayCommand::HighScore:  // only the built-in boards keep best results
       if (gameState.boardNumber > 0) showHighScore();
       return;
-    case PlayHelpItem::Help: showHelp(); return;
+    case PlayCommand::Help: showHelp(); return;
     default: return;
   }
 }
 
 }  // namespace
 
-void runPlayCommand(int m, int item) {
+void runPlayCommand(int m, int command) {
   switch (m) {
-    case PlayMenu::Quarnex: runQuarnexCommand(item); return;
-    case PlayMenu::Move: runMoveCommand(item); return;
-    case PlayMenu::Options: runOptionsCommand(item); return;
-    case PlayMenu::Help: runHelpCommand(item); return;
+    case PlayMenu::Quarnex: runQuarnexCommand(command); return;
+    case PlayMenu::Move: runMoveCommand(command); return;
+    case PlayMenu::Options: runOptionsCommand(command); return;
+    case PlayMenu::Help: runHelpCommand(command); return;
     default: return;
   }
 }

@@ -1,5 +1,5 @@
 // The commands of the play set's menus.
 #pragma once
 
-// Item `item` of menu m of the play set, chosen in a menu or by a shortcut.
-void runPlayCommand(int m, int item);
+// The PlayCommand of an item of menu m, chosen in a menu or by a shortcut.
+void runPlayCommand(int m, int command);

@@ -14,47 +14,71 @@
 namespace {
 
 // The Move menu's three rules all apply; elsewhere one rule at most fits.
-MenuItemLook playItemLook(int m, int i) {
+MenuItemLook playItemLook(int m, int command) {
   MenuItemLook look;
   if (m == PlayMenu::Move) {
     const bool undoEmpty = moveHistory.undoCount <= 0;
     const bool redoEmpty = moveHistory.redoCount <= 0;
-    const bool separator = PlayMenuSet.menu(PlayMenu::Move).items[i] == "-";
-    look.grey = ((i == MoveItem::Undo || i == MoveItem::UndoAll) && undoEmpty) ||
-                ((i == MoveItem::Redo || i == MoveItem::RedoAll) && redoEmpty) ||
-                (!separator && preferences.undoEnabled == 0);
-  } else if (m == PlayMenu::Help && i == PlayHelpItem::HighScore) {
+    look.grey = ((command == PlayCommand::Undo || command == PlayCommand::UndoAll) && undoEmpty) ||
+                ((command == PlayCommand::Redo || command == PlayCommand::RedoAll) && redoEmpty) ||
+                (command != PlayCommand::None && preferences.undoEnabled == 0);
+  } else if (command == PlayCommand::HighScore) {
     look.grey = gameState.boardNumber == 0;
-  } else if (m == PlayMenu::Options && i == OptionsItem::Sound) {
+  } else if (command == PlayCommand::Sound) {
     look.checked = soundOn == 1;
-  } else if (m == PlayMenu::Options && i == OptionsItem::Keyboard) {
+  } else if (command == PlayCommand::Keyboard) {
     look.checked = keyboardMode == 1;
-  } else if (m == PlayMenu::Options && i == OptionsItem::Mouse) {
+  } else if (command == PlayCommand::Mouse) {
     look.checked = keyboardMode == 0;
     look.grey = !look.checked && noPointerDevice == 1;
   }
   return look;
 }
 
+// One row an item, top to bottom.
+constexpr MenuItem QuarnexItems[] = {
+    {"New", 'N', PlayCommand::New},
+    {"New Board...", 'B', PlayCommand::NewBoard},
+    MenuSeparator,
+    {"Open...", 'O', PlayCommand::Open},
+    {"Open Board...", 'd', PlayCommand::OpenBoard},
+    MenuSeparator,
+    {"Save", 'S', PlayCommand::Save},
+    {"Save As...", 'A', PlayCommand::SaveAs},
+    MenuSeparator,
+    {"Edit Board", 'E', PlayCommand::EditBoard},
+    MenuSeparator,
+    {"Exit", 'x', PlayCommand::Exit},
+};
+constexpr MenuItem MoveItems[] = {
+    {"Undo", 'U', PlayCommand::Undo},        {"Redo", 'R', PlayCommand::Redo},        MenuSeparator,
+    {"Undo All", 'A', PlayCommand::UndoAll}, {"Redo All", 'd', PlayCommand::RedoAll},
+};
+constexpr MenuItem OptionsItems[] = {
+    {"Sound", 'S', PlayCommand::Sound},
+    MenuSeparator,
+    {"Preferences...", 'P', PlayCommand::Preferences},
+    MenuSeparator,
+    {"Keyboard", 'K', PlayCommand::Keyboard},
+    {"Mouse", 'M', PlayCommand::Mouse},
+};
+constexpr MenuItem HelpItems[] = {
+    {"High Score", 'S', PlayCommand::HighScore},
+    MenuSeparator,
+    {"Help", 'H', PlayCommand::Help},
+};
+
 }  // namespace
 
-// clang-format off
 const MenuSet PlayMenuSet{{{
-    {"Quarnex", 12,
-     {"", "New", "New Board...", "-", "Open...", "Open Board...", "-", "Save",
-      "Save As...", "-", "Edit Board", "-", "Exit"},
-     {0, 1, 5, 0, 1, 10, 0, 1, 6, 0, 1, 0, 2}},
-    {"Move", 5,
-     {"", "Undo", "Redo", "-", "Undo All", "Redo All"},
-     {0, 1, 1, 0, 6, 3}},
-    {"Options", 6,
-     {"", "Sound", "-", "Preferences...", "-", "Keyboard", "Mouse"},
-     {0, 1, 0, 1, 0, 1, 1}},
-    {"Help", 3,
-     {"", "High Score", "-", "Help"},
-     {0, 6, 0, 1}},
-}}, playItemLook, runPlayCommand, showAboutBox};
-// clang-format on
+                              {"Quarnex", QuarnexItems},
+                              {"Move", MoveItems},
+                              {"Options", OptionsItems},
+                              {"Help", HelpItems},
+                          }},
+                          playItemLook,
+                          runPlayCommand,
+                          showAboutBox};
 
 void loadPlayMenuSet() {
   loadMenuSet(PlayMenuSet);

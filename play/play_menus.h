@@ -4,32 +4,34 @@
 
 #include "ui/menu_bar.h"
 
-// The menus of the bar by their number, and each menu's items by their
-// position in its table; the separators keep their positions unnamed. The
-// dispatcher, the grey-item rules and the shortcuts all use these names.
+// The menus of the bar by their number, and the commands of their items;
+// each item's row in the table names its command, so the dispatcher, the
+// grey-item rules and the shortcuts never count positions.
 namespace PlayMenu {
 enum Number : int { Quarnex = 1, Move = 2, Options = 3, Help = 4 };
 }
-namespace QuarnexItem {
-enum Position : int {
-  New = 1,
-  NewBoard = 2,
-  Open = 4,
-  OpenBoard = 5,
-  Save = 7,
-  SaveAs = 8,
-  EditBoard = 10,
-  Exit = 12
+namespace PlayCommand {
+enum Id : int {
+  None = 0,  // a separator
+  New,
+  NewBoard,
+  Open,
+  OpenBoard,
+  Save,
+  SaveAs,
+  EditBoard,
+  Exit,
+  Undo,
+  Redo,
+  UndoAll,
+  RedoAll,
+  Sound,
+  Preferences,
+  Keyboard,
+  Mouse,
+  HighScore,
+  Help
 };
-}
-namespace MoveItem {
-enum Position : int { Undo = 1, Redo = 2, UndoAll = 4, RedoAll = 5 };
-}
-namespace OptionsItem {
-enum Position : int { Sound = 1, Preferences = 3, Keyboard = 5, Mouse = 6 };
-}
-namespace PlayHelpItem {
-enum Position : int { HighScore = 1, Help = 3 };
 }
 
 extern const MenuSet PlayMenuSet;

@@ -26,8 +26,8 @@ bool menuShortcut(const std::string& key) {
   if (openMenuForKey(key, MenuKeys)) return true;
   if (key.size() != 2) return false;
   const int scan = static_cast<unsigned char>(key[1]);
-  if (scan == AltX) runPlayCommand(PlayMenu::Quarnex, QuarnexItem::Exit);
-  if (scan == AltZ && moveHistory.undoCount > 0) runPlayCommand(PlayMenu::Move, MoveItem::Undo);
-  if (scan == AltR && moveHistory.redoCount > 0) runPlayCommand(PlayMenu::Move, MoveItem::Redo);
+  if (scan == AltX) runPlayCommand(PlayMenu::Quarnex, PlayCommand::Exit);
+  if (scan == AltZ && moveHistory.undoCount > 0) runPlayCommand(PlayMenu::Move, PlayCommand::Undo);
+  if (scan == AltR && moveHistory.redoCount > 0) runPlayCommand(PlayMenu::Move, PlayCommand::Redo);
   return false;
 }

@@ -7,16 +7,36 @@
 #include <array>
 #include <string_view>
 
+#include <span>
+
 constexpr int MenusPerSet = 4;
-constexpr int MaxMenuItems = 12;
+
+// One row of a menu: its text ("-" for a separator), the letter that is
+// underlined and chooses it (its first occurrence in the text; 0 for a
+// separator), and the command the set's runner is given for it (0 none).
+struct MenuItem {
+  std::string_view text;
+  char hotLetter = 0;
+  int command = 0;
+};
+
+constexpr MenuItem MenuSeparator{"-", 0, 0};
 
 struct MenuTable {
   std::string_view title;
-  int itemCount = 0;
-  // 1-based, entry 0 unused: an item text, or "-" for a separator.
-  std::array<std::string_view, MaxMenuItems + 1> items{};
-  // 1-based position of each item's hot letter; 0 for separators.
-  std::array<int, MaxMenuItems + 1> hotPositions{};
+  std::span<const MenuItem> rows;
+
+  constexpr int itemCount() const { return static_cast<int>(rows.size()); }
+  // Items are numbered from 1, top to bottom, as the menu's rows on screen.
+  constexpr const MenuItem& item(int i) const { return rows[i - 1]; }
+  constexpr bool isSeparator(int i) const { return item(i).text == "-"; }
+  // Where the hot letter stands in the text, from 1; 0 when it is not there.
+  constexpr int hotPosition(int i) const {
+    const MenuItem& row = item(i);
+    if (row.hotLetter == 0) return 0;
+    const auto at = row.text.find(row.hotLetter);
+    return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+  }
 };
 
 // How an item is drawn when its menu opens.
@@ -27,10 +47,11 @@ struct MenuItemLook {
 
 struct MenuSet {
   std::array<MenuTable, MenusPerSet> menus;  // menus 1..4 at 0..3
-  // Item i of menu m as it stands now.
-  MenuItemLook (*itemLook)(int m, int i) = nullptr;
-  // Item `item` of menu m, chosen in a pull-down menu.
-  void (*runCommand)(int m, int item) = nullptr;
+  // How the item with this command in menu m stands now.
+  MenuItemLook (*itemLook)(int m, int command) = nullptr;
+  // The command of the item chosen in menu m (0 for a separator, which a
+  // click can choose).
+  void (*runCommand)(int m, int command) = nullptr;
   // Menu 0, the icon left of the first title.
   void (*openIcon)() = nullptr;
   // Menu m, 1..4.

@@ -31,42 +31,40 @@ int leftEdge(int m) { return 96 * m - 28; }
 int bottomEdge(int itemCount) { return 16 * itemCount + 104; }
 int itemTop(int i) { return 16 * i + 80; }
 
-bool isSeparator(const MenuTable& table, int i) { return table.items[i] == "-"; }
-
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-MenuItemLook itemLook(int m, int i) {
+MenuItemLook itemLook(int m, const MenuItem& row) {
   const MenuSet& set = loadedMenuSet();
-  return set.itemLook ? set.itemLook(m, i) : MenuItemLook{};
+  return set.itemLook ? set.itemLook(m, row.command) : MenuItemLook{};
 }
 
 void drawItem(int m, const MenuTable& table, int i) {
   const int x0 = leftEdge(m);
-  if (isSeparator(table, i)) {
+  if (table.isSeparator(i)) {
     drawLine(x0, 16 * i + 86, x0 + MenuWidth - 1, 16 * i + 86, CurrentColor);
     return;
   }
-  const MenuItemLook look = itemLook(m, i);
+  const MenuItemLook look = itemLook(m, table.item(i));
   locateText(i + 6, 12 * m);
   if (look.grey) setTextColor(GreyText);
   if (look.checked) {
     locateText(i + 6, 12 * m - 2);
     printText(std::string{CheckMark, ' '}, false);
   }
-  printText(table.items[i], false);
+  printText(table.item(i).text, false);
   // One pixel left of the hot letter's cell, as the buttons underline theirs.
-  const int h = table.hotPositions[i];
+  const int h = table.hotPosition(i);
   drawLine(x0 + 8 * h + 11, 16 * i + 93, x0 + 8 * h + 18, 16 * i + 93, CurrentColor);
   setTextColor(NormalText);
 }
 
 void showMenu(int m, const MenuTable& table) {
   const int x0 = leftEdge(m);
-  const int yb = bottomEdge(table.itemCount);
+  const int yb = bottomEdge(table.itemCount());
   saveDialogArea(x0 - 1, MenuTop - 1, x0 + MenuWidth + 2, yb + 1);
   fillBox(x0, MenuTop, x0 + MenuWidth, yb, 0);
   drawBevel(x0, MenuTop, x0 + MenuWidth, yb);
-  for (int i = 1; i <= table.itemCount; ++i) drawItem(m, table, i);
+  for (int i = 1; i <= table.itemCount(); ++i) drawItem(m, table, i);
 }
 
 void closeMenu(int m) { restoreDialogArea(leftEdge(m) - 1, MenuTop - 1); }
@@ -78,14 +76,14 @@ void toggleHighlight(int m, int i) {
 
 // Up and Down wrap round the ends and step over a separator.
 int itemAbove(const MenuTable& table, int c) {
-  c = c - 1 < 1 ? table.itemCount : c - 1;
-  if (isSeparator(table, c)) --c;
+  c = c - 1 < 1 ? table.itemCount() : c - 1;
+  if (table.isSeparator(c)) --c;
   return c;
 }
 
 int itemBelow(const MenuTable& table, int c) {
-  c = c + 1 > table.itemCount ? 1 : c + 1;
-  if (isSeparator(table, c)) ++c;
+  c = c + 1 > table.itemCount() ? 1 : c + 1;
+  if (table.isSeparator(c)) ++c;
   return c;
 }
 
@@ -93,10 +91,9 @@ int itemBelow(const MenuTable& table, int c) {
 // letter it is; 0 when none.
 int itemForKey(const MenuTable& table, int c, char key) {
   if (key == ControlKey::Enter) return c;
-  for (int i = 1; i <= table.itemCount; ++i) {
-    const int h = table.hotPositions[i];
-    if (h <= 0 || h > static_cast<int>(table.items[i].size())) continue;
-    if (upperAscii(table.items[i][h - 1]) == upperAscii(key)) return i;
+  for (int i = 1; i <= table.itemCount(); ++i) {
+    if (table.hotPosition(i) == 0) continue;
+    if (upperAscii(table.item(i).hotLetter) == upperAscii(key)) return i;
   }
   return 0;
 }
@@ -108,7 +105,7 @@ MenuChoice choiceByPointer(int m, const MenuTable& table, int c) {
   const int y = mouseStatus(2);
   const int k = floorDivide(y - 82, 16);
   const int x0 = leftEdge(m);
-  const bool onItem = x0 < x && x < x0 + MenuWidth && k >= 1 && k <= table.itemCount;
+  const bool onItem = x0 < x && x < x0 + MenuWidth && k >= 1 && k <= table.itemCount();
   toggleHighlight(m, c);
   if (onItem) toggleHighlight(m, k);
   waitButtonRelease();
@@ -146,7 +143,7 @@ MenuChoice chooseItem(int m, const MenuTable& table) {
 
 void runChosen(int m, int item) {
   const MenuSet& set = loadedMenuSet();
-  if (set.runCommand) set.runCommand(m, item);
+  if (set.runCommand) set.runCommand(m, set.menu(m).item(item).command);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST_F(EditorBoardMenu, EveryItemCountsAsAChangeEvenASeparator) {
   onGrid(Hexagonal);
   loadEditMenuSet();
   setFullRowExtents(Board, Hexagonal);
-  runEditCommand(2, 3);
+  runEditCommand(EditMenu::Board, EditCommand::None);
   EXPECT_TRUE(gameState.modified);
   EXPECT_TRUE(cellShows(1, 1, VoidCode));  // the board was drawn
 }

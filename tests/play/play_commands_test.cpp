@@ -79,7 +79,7 @@ TEST_F(MenuTest, OptionsSwitchSoundAndTheKeyboard) {
 TEST_F(MenuTest, MouseIsRefusedWithoutAPointerDevice) {
   noPointerDevice = 1;
   keyboardMode = 1;
-  runPlayCommand(3, 6);
+  runPlayCommand(PlayMenu::Options, PlayCommand::Mouse);
   EXPECT_EQ(keyboardMode, 1);
 }
 
@@ -101,7 +101,9 @@ TEST_F(MenuTest, TheMoveMenuDoesNothingWhileUndoIsDisabled) {
   preferences.undoEnabled = 0;
   moveHistory.undoCount = 3;
   moveHistory.redoCount = 2;
-  for (int item : {1, 2, 3, 4, 5}) runPlayCommand(2, item);
+  for (int command : {PlayCommand::Undo, PlayCommand::Redo, PlayCommand::None, PlayCommand::UndoAll,
+                      PlayCommand::RedoAll})
+    runPlayCommand(PlayMenu::Move, command);
   EXPECT_EQ(moveHistory.undoCount, 3);
   EXPECT_EQ(moveHistory.redoCount, 2);
 }
@@ -142,16 +144,18 @@ TEST_F(MenuTest, TheMoveMenuUndoesAndRedoes) {
 
 TEST_F(MenuTest, UndoAndRedoNeedSomethingInTheirLists) {
   gameState.modified = false;
-  runPlayCommand(2, 1);
-  runPlayCommand(2, 2);
+  runPlayCommand(PlayMenu::Move, PlayCommand::Undo);
+  runPlayCommand(PlayMenu::Move, PlayCommand::Redo);
   EXPECT_EQ(moveHistory.undoCount, 0);
   EXPECT_EQ(moveHistory.redoCount, 0);
   EXPECT_FALSE(gameState.modified);  // neither undoMove nor redoMove ran
 }
 
-TEST_F(MenuTest, OtherItemNumbersDoNothing) {
-  const int items[][2] = {{1, 3}, {1, 6}, {1, 9}, {1, 11}, {1, 13}, {2, 6},
-                          {3, 2}, {3, 7}, {4, 2}, {0, 1},  {5, 1}};
+// A separator, a command of another menu, or a menu that is none.
+TEST_F(MenuTest, OtherCommandsDoNothing) {
+  using namespace PlayCommand;
+  const int items[][2] = {{1, None}, {1, Undo}, {1, 99},    {2, None}, {2, Exit}, {3, None},
+                          {3, New},  {4, None}, {4, Sound}, {0, New},  {5, New}};
   for (const auto& mi : items) {
     EXPECT_NO_THROW(runPlayCommand(mi[0], mi[1])) << mi[0] << "," << mi[1];
   }

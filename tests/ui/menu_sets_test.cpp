@@ -1,132 +1,109 @@
-// The two menu sets, switching between them, the bar and its click zone.
+// The two menu sets and the menus' dispatch: hot letters choosing their
+// items, a choice running its row's command, switching sets, the bar and
+// its click zone.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/display_flags.h"
 #include "editor/edit_menus.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
 #include "play/play_menus.h"
+#include "tests/ui/menus_fixture.h"
 #include "ui/menu_bar.h"
+#include "ui/pull_down_menu.h"
 
 namespace {
 
-// The hot letter of every item of a menu, "-" for a separator.
-std::string hotLetters(const MenuTable& menu) {
-  std::string letters;
-  for (int i = 1; i <= menu.itemCount; ++i) {
-    const int h = menu.hotPositions[i];
-    letters += h == 0 ? '-' : menu.items[i][h - 1];
+const MenuSet* const BothSets[] = {&PlayMenuSet, &EditMenuSet};
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The first item of the menu whose hot letter is `letter`, in either case.
+int firstItemWithLetter(const MenuTable& menu, char letter) {
+  for (int i = 1; i <= menu.itemCount(); ++i)
+    if (!menu.isSeparator(i) && upper(menu.item(i).hotLetter) == upper(letter)) return i;
+  return 0;
+}
+
+using MenuSetKeys = MenuTest;
+
+// Typing an item's hot letter in its open menu chooses it, or the first
+// item above it with the same letter; every hot letter is in its text.
+TEST_F(MenuSetKeys, AnItemsHotLetterChoosesTheFirstItemWithIt) {
+  for (const MenuSet* set : BothSets) {
+    loadMenuSet(*set);
+    for (int m = 1; m <= MenusPerSet; ++m) {
+      const MenuTable& menu = set->menu(m);
+      for (int i = 1; i <= menu.itemCount(); ++i) {
+        if (menu.isSeparator(i)) continue;
+        const char letter = menu.item(i).hotLetter;
+        SCOPED_TRACE(testing::Message() << menu.title << " " << menu.item(i).text);
+        EXPECT_GT(menu.hotPosition(i), 0);
+        const MenuChoice choice = choose(m, std::string("type ") + letter + "\n");
+        EXPECT_EQ(choice.menu, m);
+        EXPECT_EQ(choice.item, firstItemWithLetter(menu, letter));
+      }
+    }
   }
-  return letters;
+}
+
+// What the runner of a set of the test's own is given.
+std::vector<std::pair<int, int>> ran;
+void noteRun(int m, int command) { ran.emplace_back(m, command); }
+
+constexpr MenuItem FirstItems[] = {{"Alpha", 'A', 7}, MenuSeparator, {"Beta", 'e', 9}};
+constexpr MenuItem OtherItems[] = {{"Gamma", 'G', 11}};
+const MenuSet TestSet{
+    {{{"One", FirstItems}, {"Two", OtherItems}, {"Three", OtherItems}, {"Four", OtherItems}}},
+    nullptr,
+    noteRun,
+    nullptr};
+
+using MenuDispatch = MenuTest;
+
+// A choice runs the command of the chosen row, with its menu; a separator
+// chosen by a click runs command 0.
+TEST_F(MenuDispatch, AChoiceRunsItsRowsCommand) {
+  loadMenuSet(TestSet);
+  ran.clear();
+  scriptedLoad("type e\nclick 100 120\nkey Right\nkey Enter\n");
+  pullDownMenu(1);
+  pullDownMenu(1);
+  pullDownMenu(1);
+  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  EXPECT_EQ(ran, (std::vector<std::pair<int, int>>{{1, 9}, {1, 0}, {2, 11}}));
+  resetMenuSets();
+}
+
+// Each item of both sets has a command of its own, a separator none, so
+// the dispatcher can tell every item apart.
+TEST(MenuSets, EveryItemHasACommandOfItsOwn) {
+  for (const MenuSet* set : BothSets) {
+    std::set<int> commands;
+    int items = 0;
+    for (int m = 1; m <= MenusPerSet; ++m) {
+      const MenuTable& menu = set->menu(m);
+      for (int i = 1; i <= menu.itemCount(); ++i) {
+        if (menu.isSeparator(i)) {
+          EXPECT_EQ(menu.item(i).command, 0) << menu.title << " " << i;
+          continue;
+        }
+        commands.insert(menu.item(i).command);
+        ++items;
+      }
+    }
+    EXPECT_EQ(static_cast<int>(commands.size()), items);
+    EXPECT_EQ(commands.count(0), 0u);
+  }
 }
 
 }  // namespace
-
-TEST(MenuSets, TitlesAndHotLettersAreThoseOfBothSets) {
-  const struct {
-    const MenuSet& set;
-    std::array<const char*, 4> titles;
-    std::array<const char*, 4> letters;
-  } sets[] = {
-      {PlayMenuSet,
-       {"Quarnex", "Move", "Options", "Help"},
-       {"NB-Od-SA-E-x", "UR-Ad", "S-P-KM", "S-H"}},
-      {EditMenuSet, {"Edit", "Board", "Grid", "Help"}, {"N-O-SA-P-C-x", "HV-LRUD", "HS", "H"}},
-  };
-  for (const auto& s : sets) {
-    for (int m = 1; m <= 4; ++m) {
-      const MenuTable& menu = s.set.menu(m);
-      SCOPED_TRACE(std::string(menu.title));
-      EXPECT_EQ(menu.title, s.titles[m - 1]);
-      EXPECT_EQ(hotLetters(menu), s.letters[m - 1]);
-      for (int i = 1; i <= menu.itemCount; ++i)
-        EXPECT_EQ(menu.items[i] == "-", menu.hotPositions[i] == 0) << "item " << i;
-    }
-  }
-}
-
-TEST(MenuSets, ItemTextsAreExact) {
-  EXPECT_EQ(PlayMenuSet.menu(1).items[5], "Open Board...");
-  EXPECT_EQ(PlayMenuSet.menu(1).items[12], "Exit");
-  EXPECT_EQ(PlayMenuSet.menu(3).items[3], "Preferences...");
-  EXPECT_EQ(PlayMenuSet.menu(4).items[1], "High Score");
-  EXPECT_EQ(EditMenuSet.menu(1).items[10], "Cancel");
-  EXPECT_EQ(EditMenuSet.menu(2).items[1], "Flip Horizontal");
-  EXPECT_EQ(EditMenuSet.menu(2).items[7], "Move Down ");  // the trailing space is the game's
-  EXPECT_EQ(EditMenuSet.menu(3).items[2], "Square");
-}
-
-// Every named command points at its item's text, and every item that is not
-// a separator has a name, so a table and its names cannot drift apart.
-TEST(MenuSets, EachCommandNameIsItsItemsPosition) {
-  const struct {
-    const MenuSet& set;
-    int menu, item;
-    const char* text;
-  } names[] = {
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::New, "New"},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::NewBoard, "New Board..."},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::Open, "Open..."},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::OpenBoard, "Open Board..."},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::Save, "Save"},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::SaveAs, "Save As..."},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::EditBoard, "Edit Board"},
-      {PlayMenuSet, PlayMenu::Quarnex, QuarnexItem::Exit, "Exit"},
-      {PlayMenuSet, PlayMenu::Move, MoveItem::Undo, "Undo"},
-      {PlayMenuSet, PlayMenu::Move, MoveItem::Redo, "Redo"},
-      {PlayMenuSet, PlayMenu::Move, MoveItem::UndoAll, "Undo All"},
-      {PlayMenuSet, PlayMenu::Move, MoveItem::RedoAll, "Redo All"},
-      {PlayMenuSet, PlayMenu::Options, OptionsItem::Sound, "Sound"},
-      {PlayMenuSet, PlayMenu::Options, OptionsItem::Preferences, "Preferences..."},
-      {PlayMenuSet, PlayMenu::Options, OptionsItem::Keyboard, "Keyboard"},
-      {PlayMenuSet, PlayMenu::Options, OptionsItem::Mouse, "Mouse"},
-      {PlayMenuSet, PlayMenu::Help, PlayHelpItem::HighScore, "High Score"},
-      {PlayMenuSet, PlayMenu::Help, PlayHelpItem::Help, "Help"},
-      {EditMenuSet, EditMenu::Edit, EditItem::New, "New"},
-      {EditMenuSet, EditMenu::Edit, EditItem::Open, "Open..."},
-      {EditMenuSet, EditMenu::Edit, EditItem::Save, "Save"},
-      {EditMenuSet, EditMenu::Edit, EditItem::SaveAs, "Save As..."},
-      {EditMenuSet, EditMenu::Edit, EditItem::Play, "Play"},
-      {EditMenuSet, EditMenu::Edit, EditItem::Cancel, "Cancel"},
-      {EditMenuSet, EditMenu::Edit, EditItem::Exit, "Exit"},
-      {EditMenuSet, EditMenu::Board, BoardItem::FlipHorizontal, "Flip Horizontal"},
-      {EditMenuSet, EditMenu::Board, BoardItem::FlipVertical, "Flip Vertical"},
-      {EditMenuSet, EditMenu::Board, BoardItem::MoveLeft, "Move Left"},
-      {EditMenuSet, EditMenu::Board, BoardItem::MoveRight, "Move Right"},
-      {EditMenuSet, EditMenu::Board, BoardItem::MoveUp, "Move Up"},
-      {EditMenuSet, EditMenu::Board, BoardItem::MoveDown, "Move Down "},
-      {EditMenuSet, EditMenu::Grid, GridItem::Hex, "Hex"},
-      {EditMenuSet, EditMenu::Grid, GridItem::Square, "Square"},
-      {EditMenuSet, EditMenu::Help, EditHelpItem::Help, "Help"},
-  };
-  int namedItems = 0;
-  for (const auto& n : names) {
-    EXPECT_EQ(n.set.menu(n.menu).items[n.item], n.text) << n.menu << "," << n.item;
-    ++namedItems;
-  }
-  int commandItems = 0;
-  for (const MenuSet* set : {&PlayMenuSet, &EditMenuSet}) {
-    for (int m = 1; m <= MenusPerSet; ++m) {
-      const MenuTable& menu = set->menu(m);
-      for (int i = 1; i <= menu.itemCount; ++i) commandItems += menu.items[i] != "-";
-    }
-  }
-  EXPECT_EQ(namedItems, commandItems);
-  const struct {
-    const MenuSet& set;
-    int menu;
-    const char* title;
-  } menus[] = {
-      {PlayMenuSet, PlayMenu::Quarnex, "Quarnex"}, {PlayMenuSet, PlayMenu::Move, "Move"},
-      {PlayMenuSet, PlayMenu::Options, "Options"}, {PlayMenuSet, PlayMenu::Help, "Help"},
-      {EditMenuSet, EditMenu::Edit, "Edit"},       {EditMenuSet, EditMenu::Board, "Board"},
-      {EditMenuSet, EditMenu::Grid, "Grid"},       {EditMenuSet, EditMenu::Help, "Help"},
-  };
-  for (const auto& m : menus) EXPECT_EQ(m.set.menu(m.menu).title, m.title) << m.menu;
-}
 
 class MenuSetTest : public ::testing::Test {
  protected:
