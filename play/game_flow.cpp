@@ -81,9 +81,8 @@ void newGame(void (*enterPlay)()) {
   if (gameState.handleCount == 0 || gameState.pieceCount == 0)
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
-  const bool shown = preferences.showShuffling != 0;
-  shuffleBoard(shown);
-  if (!shown) drawBoard();
+  shuffleBoard(preferences.showShuffling);
+  if (!preferences.showShuffling) drawBoard();
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();

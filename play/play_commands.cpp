@@ -61,7 +61,7 @@ void runQuarnexCommand(int command) {
 
 // The preference switches the whole menu off, keys included.
 void runMoveCommand(int command) {
-  if (preferences.undoEnabled == 0) return;
+  if (!preferences.undoEnabled) return;
   switch (command) {
     case PlayCommand::Undo:
       if (moveHistory.undoCount > 0) undoMove();

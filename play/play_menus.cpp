@@ -21,7 +21,7 @@ MenuItemLook playItemLook(int m, int command) {
     const bool redoEmpty = moveHistory.redoCount <= 0;
     look.grey = ((command == PlayCommand::Undo || command == PlayCommand::UndoAll) && undoEmpty) ||
                 ((command == PlayCommand::Redo || command == PlayCommand::RedoAll) && redoEmpty) ||
-                (command != PlayCommand::None && preferences.undoEnabled == 0);
+                (command != PlayCommand::None && !preferences.undoEnabled);
   } else if (command == PlayCommand::HighScore) {
     look.grey = gameState.boardNumber == 0;
   } else if (command == PlayCommand::Sound) {

@@ -35,8 +35,8 @@ struct QuestionShowing {
 bool changedWorkWouldBeLost() {
   if (!gameState.modified) return false;
   switch (activeAppState()) {
-    case AppState::Playing: return preferences.askSaveChange == 1;
-    case AppState::Editing: return preferences.askSaveChange != 0;
+    case AppState::Playing:
+    case AppState::Editing: return preferences.askSaveChange;
     default: return false;
   }
 }

@@ -54,6 +54,6 @@ bool writeBoardQuietly(const std::string& name) {
 }
 
 bool confirmDiscardBoard() {
-  if (preferences.askSaveChange == 0 || !gameState.modified) return true;
+  if (!preferences.askSaveChange || !gameState.modified) return true;
   return askSaveBefore(saveBoard) != AnswerCancel;
 }

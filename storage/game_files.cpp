@@ -147,7 +147,7 @@ void openBoard() {
 int askSaveGame() { return askSaveBefore(saveGame); }
 
 bool askFirst() {
-  if (preferences.askSaveChange != 1 || !gameState.modified) return true;
+  if (!preferences.askSaveChange || !gameState.modified) return true;
   return askSaveGame() != AnswerCancel;
 }
 

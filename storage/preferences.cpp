@@ -18,31 +18,29 @@ constexpr std::size_t PrintZone = 14;
 // no preference file and is refused unread.
 constexpr std::size_t PreferencesFileLargest = 4096;
 
-bool isFlag(int value) { return value == 0 || value == 1; }
-
-// The dialog flips flags between 0 and 1 and shows the amount as one of
-// three radio buttons: values it cannot show count as a bad file.
-bool showable(const Preferences& p) {
-  return isFlag(p.showShuffling) && isFlag(p.askSaveChange) && isFlag(p.undoEnabled) &&
-         p.shuffleAmount >= 1 && p.shuffleAmount <= 3;
+// The file keeps a flag as 1 or 0, and the dialog shows the amount as one
+// of three radio buttons: values it cannot show count as a bad file.
+bool readFlag(std::istream& in, bool& flag) {
+  std::int16_t value = 0;
+  if (!readTextValue(in, value) || (value != 0 && value != 1)) return false;
+  flag = value == 1;
+  return true;
 }
 
 bool readPreferences(std::istream& in, Preferences& read) {
-  int* fields[] = {&read.showShuffling, &read.askSaveChange, &read.undoEnabled,
-                   &read.shuffleAmount};
-  for (int* field : fields) {
-    std::int16_t value = 0;
-    if (!readTextValue(in, value)) return false;
-    *field = value;
-  }
-  return showable(read);
+  for (bool* flag : {&read.showShuffling, &read.askSaveChange, &read.undoEnabled})
+    if (!readFlag(in, *flag)) return false;
+  std::int16_t amount = 0;
+  if (!readTextValue(in, amount)) return false;
+  read.shuffleAmount = amount;
+  return amount >= 1 && amount <= 3;
 }
 
 }  // namespace
 
 std::string preferencesText(const Preferences& values) {
-  const int fields[] = {values.showShuffling, values.askSaveChange, values.undoEnabled,
-                        values.shuffleAmount};
+  const int fields[] = {values.showShuffling ? 1 : 0, values.askSaveChange ? 1 : 0,
+                        values.undoEnabled ? 1 : 0, values.shuffleAmount};
   std::string line;
   for (int field : fields) {
     if (!line.empty()) line.append(PrintZone - line.size() % PrintZone, ' ');

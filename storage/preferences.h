@@ -5,10 +5,10 @@
 #include <string>
 
 struct Preferences {
-  int showShuffling = 1;  // the shuffle is drawn move by move
-  int askSaveChange = 1;  // "Save before proceding?" guards a modified game
-  int undoEnabled = 1;    // the Move menu and its keys work
-  int shuffleAmount = 2;  // 1 A Few, 2 Normal, 3 A Lot
+  bool showShuffling = true;  // the shuffle is drawn move by move
+  bool askSaveChange = true;  // "Save before proceding?" guards a modified game
+  bool undoEnabled = true;    // the Move menu and its keys work
+  int shuffleAmount = 2;      // 1 A Few, 2 Normal, 3 A Lot
   bool operator==(const Preferences&) const = default;
 };
 
@@ -29,7 +29,8 @@ inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
 // other than 0 and 1, an amount outside 1..3), gives the defaults.
 void loadPreferences();
 
-// The file's one line: four values in print zones of 14 columns, CR LF.
+// The file's one line: four values in print zones of 14 columns, CR LF;
+// a flag is written 1 or 0.
 std::string preferencesText(const Preferences& values);
 
 // Replaces QUARNEX.PRF with `values`; false when it could not be written,

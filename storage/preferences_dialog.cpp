@@ -79,7 +79,7 @@ void drawMark(int id, bool on) {
 // Only radio buttons 5..7 ever stand for the amount, whatever the value.
 int amountRadio() { return std::clamp(working.shuffleAmount, 1, 3) + FewRadio - 1; }
 
-int& flagOf(int box) {
+bool& flagOf(int box) {
   if (box == ShowShufflingBox) return working.showShuffling;
   if (box == EnableUndoBox) return working.undoEnabled;
   return working.askSaveChange;
@@ -87,7 +87,7 @@ int& flagOf(int box) {
 
 void showWorkingCopy() {
   for (int box : {ShowShufflingBox, AskSaveBox, EnableUndoBox}) {
-    if (flagOf(box) == 1) drawMark(box, true);
+    if (flagOf(box)) drawMark(box, true);
   }
   drawMark(amountRadio(), true);
 }
@@ -163,7 +163,7 @@ void saveWorkingCopy() {
 
 void restoreDefaults() {
   for (int box : {ShowShufflingBox, EnableUndoBox, AskSaveBox}) {
-    if (flagOf(box) == 1) drawMark(box, false);
+    if (flagOf(box)) drawMark(box, false);
   }
   drawMark(amountRadio(), false);
   working = Preferences{};
@@ -177,9 +177,9 @@ void chooseAmount(int radio) {
 }
 
 void flipFlag(int box) {
-  int& flag = flagOf(box);
-  flag = flag == 1 ? 0 : 1;
-  drawMark(box, flag == 1);
+  bool& flag = flagOf(box);
+  flag = !flag;
+  drawMark(box, flag);
 }
 
 // True when the choice closes the dialog.
