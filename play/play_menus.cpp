@@ -78,11 +78,9 @@ const MenuSet PlayMenuSet{{{
                           }},
                           playItemLook,
                           runPlayCommand,
-                          showAboutBox};
+                          showAboutBox,
+                          false};
 
-void loadPlayMenuSet() {
-  loadMenuSet(PlayMenuSet);
-  voidVisible = 0;
-}
+void loadPlayMenuSet() { loadMenuSet(PlayMenuSet); }
 
 void resetMenuSets() { loadPlayMenuSet(); }

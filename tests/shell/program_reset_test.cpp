@@ -67,12 +67,7 @@ const StateCase States[] = {
        gameState.clock.startTime = 5;
      },
      [] { return valueInitialised(puzzle); }},
-    {"displayFlags",
-     [] {
-       screenValid = true;
-       voidVisible = 1;
-     },
-     [] { return valueInitialised(displayFlags); }},
+    {"displayFlags", [] { screenValid = true; }, [] { return valueInitialised(displayFlags); }},
     {"moveHistory", [] { moveHistory.redoCount = 3; },
      [] { return valueInitialised(moveHistory); }},
     {"keyboardCursor", [] { keyboardCursor.x += 18; },
