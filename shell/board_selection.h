@@ -17,6 +17,6 @@ constexpr int BoardChoiceOffset = ChooseExit;
 constexpr int choiceOfBoard(int board) { return board + BoardChoiceOffset; }
 constexpr int boardOfChoice(int choice) { return choice - BoardChoiceOffset; }
 
-// Draws the screen and waits for a choice. Uses the TargetBoard as scratch
-// space: on return it holds built-in board 30.
+// Draws the screen and waits for a choice. The previews are decoded into a
+// grid of the screen's own; the game's boards are left as they are.
 int selectBoard();

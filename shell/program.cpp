@@ -173,10 +173,8 @@ void startUp() {
 }
 
 void selectionLoop() {
-  TargetBoard = Board;
   for (;;) {
     int choice = selectBoard();
-    Board = TargetBoard;
     clearGrid(TargetBoard);
     switch (choice) {
       case ChooseOpenGame:
