@@ -44,8 +44,8 @@ void followRedoList(const MoveRecord& move) {
 // `count` steps, or fewer when a button goes down, drawn and paced, in
 // silence; returns once the button is up again.
 void repeatSteps(int count, void (*step)()) {
-  const int savedSound = soundOn;
-  soundOn = 0;
+  const bool savedSound = soundOn;
+  soundOn = false;
   while (mouseStatus(0) == 0 && count > 0) {
     step();
     if (--count > 0) host::sleep(StepPause);

@@ -89,7 +89,7 @@ void startUpScreenAndPointer() {
   fillBox(0, 0, 138, 15, CurrentColor);
   HighlightBar = getImage(0, 0, 138, 15);
   clearScreen();
-  if (mouseReset() == 0) noPointerDevice = 1;
+  if (mouseReset() == 0) noPointerDevice = true;
   keyboardMode = noPointerDevice;
   buildCursorImages();
   mouseHide();
