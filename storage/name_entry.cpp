@@ -113,7 +113,7 @@ namespace {
 
 // An entry that says what it asks for (see saveNameBeingTyped).
 void enterTextFor(std::string_view prompt, std::string& text, bool saveName) {
-  const BoxPlace at{160 * listingShown, 10 * listingShown};
+  const BoxPlace at = listingShown ? BoxPlace{160, 10} : BoxPlace{0, 0};
   drawEntryBox(prompt, at);
   text.clear();
   const ShowingEntry showing(text, saveName);
@@ -122,7 +122,7 @@ void enterTextFor(std::string_view prompt, std::string& text, bool saveName) {
     const std::string key = waitKeyOrButton();
     if (key.empty() ? takeClick(text) : takeKey(key, text, at)) break;
   }
-  listingShown = 0;
+  listingShown = false;
   locateText(1, 1);
 }
 
