@@ -274,23 +274,37 @@ int runProgram() {
   }
 }
 
+namespace {
+
+void resetProgramStateItself() { programState = ProgramState{}; }
+
+// The screen first: the poll's reset takes its change count as seen.
+constexpr StateReset StateResets[] = {
+    {"screen", resetScreen},
+    {"pointerModel", resetPointer},
+    {"SpriteSheet", resetPicture},
+    {"soundModel and the sound queue", resetSound},
+    {"pollState", resetPolling},
+    {"randomGenerator", resetRandom},
+    {"keyboardModel", clearKeyBuffer},
+    {"puzzle", resetBoardState},
+    {"moveHistory", resetMoveHistory},
+    {"keyboardCursor", resetKeyboardCursor},
+    {"preferencesState", resetPreferences},
+    {"scoreRecord", resetHighScores},
+    {"gameFileNames and nameEntryState", resetGameFiles},
+    {"dialogKit", resetDialogKit},
+    {"HighlightBar", resetHighlightBar},
+    {"menuBarState", resetMenuSets},
+    {"editorState", resetEditor},
+    {"displayFlags", resetDisplayFlags},
+    {"programState", resetProgramStateItself},
+};
+
+}  // namespace
+
+std::span<const StateReset> stateResets() { return StateResets; }
+
 void resetProgramState() {
-  resetScreen();
-  resetPointer();
-  resetPicture();
-  resetSound();
-  resetPolling();
-  resetRandom();
-  clearKeyBuffer();
-  resetBoardState();
-  resetMoveHistory();
-  resetKeyboardCursor();
-  resetPreferences();
-  resetHighScores();
-  resetGameFiles();
-  resetDialogKit();
-  resetMenuSets();
-  resetEditor();
-  resetDisplayFlags();
-  programState = ProgramState{};
+  for (const StateReset& state : StateResets) state.reset();
 }
