@@ -4,7 +4,6 @@
 #include "core/board_draw.h"
 
 #include "core/board.h"
-#include "core/display_flags.h"
 #include "platform/floor_division.h"
 #include "platform/picture.h"
 #include "platform/screen.h"
@@ -34,11 +33,11 @@ void drawCells(const core::MovedCells& cells) {
   for (const CellPosition& cell : cells) drawCell(cell.column, cell.row);
 }
 
-void drawBoard() {
+void drawBoard(bool voidVisible) {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent extent = rowExtent(Board, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (!isVoid(Board[r][c]) || voidVisible == 1) drawCell(c, r);
+      if (!isVoid(Board[r][c]) || voidVisible) drawCell(c, r);
     }
   }
 }

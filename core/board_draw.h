@@ -26,5 +26,6 @@ void drawCell(int column, int row);
 // The cells a move reports it wrote, each with its Board code.
 void drawCells(const core::MovedCells& cells);
 
-// Every cell inside the extents; void cells only while voidVisible.
-void drawBoard();
+// Every cell inside the extents; void cells only when `voidVisible` (the
+// loaded menu set's).
+void drawBoard(bool voidVisible);

@@ -9,15 +9,11 @@ struct DisplayFlags {
   // state's loop then redraws its screen.
   bool screenValid = false;
 
-  // Void cells are drawn (1 with the editor's menu set, 0 with play's).
-  int voidVisible = 0;
-
   bool operator==(const DisplayFlags&) const = default;
 };
 
 extern DisplayFlags displayFlags;
 
 inline bool& screenValid = displayFlags.screenValid;
-inline int& voidVisible = displayFlags.voidVisible;
 
 void resetDisplayFlags();

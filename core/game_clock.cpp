@@ -9,12 +9,12 @@
 
 namespace {
 
-GameClock& clock() { return gameState.clock; }
+GameClock& gameClock() { return gameState.clock; }
 
 // The start as seen from the latest reading: a day earlier once the timer
 // has wrapped past midnight.
 float startSeenFromNow() {
-  const GameClock& c = clock();
+  const GameClock& c = gameClock();
   return c.clockNow < c.startTime ? c.startTime - static_cast<float>(SecondsPerDay) : c.startTime;
 }
 
@@ -22,13 +22,13 @@ float startSeenFromNow() {
 // it: the start follows the reading.
 void skipTimeSince(float since) {
   const float now = timerSeconds();
-  clock().startTime += now - since;
-  clock().clockNow = now;
+  gameClock().startTime += now - since;
+  gameClock().clockNow = now;
 }
 
 }  // namespace
 
-void startClock() { clock().startTime = clock().clockNow = timerSeconds(); }
+void startClock() { gameClock().startTime = gameClock().clockNow = timerSeconds(); }
 
 void stopClock() { gameState.solvedNow = true; }
 
@@ -38,20 +38,20 @@ void resumeClock() {
   // again stops the clock at once, and that stop must show the same time,
   // not the stale reading.
   gameState.solvedNow = false;
-  skipTimeSince(clock().clockNow);
+  skipTimeSince(gameClock().clockNow);
 }
 
 void tickClock() {
   if (gameState.solvedNow) return;
-  clock().clockNow = timerSeconds();
-  clock().startTime = startSeenFromNow();
+  gameClock().clockNow = timerSeconds();
+  gameClock().startTime = startSeenFromNow();
 }
 
-bool clockChangedSinceShown() { return clock().clockNow != clock().clockShown; }
+bool clockChangedSinceShown() { return gameClock().clockNow != gameClock().clockShown; }
 
-void noteClockShown() { clock().clockShown = clock().clockNow; }
+void noteClockShown() { gameClock().clockShown = gameClock().clockNow; }
 
-float elapsedSeconds() { return clock().clockNow - startSeenFromNow(); }
+float elapsedSeconds() { return gameClock().clockNow - startSeenFromNow(); }
 
 ClockFace clockFace() {
   const float elapsed = elapsedSeconds();
@@ -61,7 +61,7 @@ ClockFace clockFace() {
 
 float nextFaceChange() {
   const float start = startSeenFromNow();
-  const float shown = std::floor(clock().clockNow - start);
+  const float shown = std::floor(gameClock().clockNow - start);
   float next = start + shown + 1.0f;
   // The sum is rounded; the reading there must show the next second.
   while (std::floor(next - start) <= shown) next = std::nextafter(next, HUGE_VALF);
@@ -70,11 +70,11 @@ float nextFaceChange() {
 
 void restoreClock(int minutes, int seconds) {
   const float now = timerSeconds();
-  clock().clockNow = now;
-  clock().startTime = now - minutes * 60.0f - seconds;
+  gameClock().clockNow = now;
+  gameClock().startTime = now - minutes * 60.0f - seconds;
 }
 
-void zeroClock() { clock().startTime = clock().clockNow = 0.0f; }
+void zeroClock() { gameClock().startTime = gameClock().clockNow = 0.0f; }
 
 ClockPause::ClockPause() : pausedAt(timerSeconds()) {}
 

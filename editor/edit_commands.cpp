@@ -17,6 +17,7 @@
 #include "play/play_menus.h"
 #include "storage/board_files.h"
 #include "storage/game_files.h"
+#include "ui/menu_bar.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void runBoardCommand(int command) {
     case EditCommand::MoveDown: moveBoardDown(); break;
     default: break;
   }
-  drawBoard();
+  drawBoard(loadedMenuSet().voidVisible);
 }
 
 // A change of grid always starts an empty board.

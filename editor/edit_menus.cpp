@@ -59,9 +59,7 @@ const MenuSet EditMenuSet{{{
                           }},
                           editItemLook,
                           runEditCommand,
-                          showAboutBox};
+                          showAboutBox,
+                          true};
 
-void loadEditMenuSet() {
-  loadMenuSet(EditMenuSet);
-  voidVisible = 1;
-}
+void loadEditMenuSet() { loadMenuSet(EditMenuSet); }

@@ -19,6 +19,6 @@ void drawEditorScreen() {
   drawBevel(403, 400, 64, 80);  // corners exchanged: the sunken well
   drawPalette();
   drawPaletteMarker(15);
-  drawBoard();
+  drawBoard(loadedMenuSet().voidVisible);
   drawMenuBar();
 }

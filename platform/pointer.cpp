@@ -48,7 +48,7 @@ int mouseStatus(int which) {
 }
 
 void showPointer() {
-  if (keyboardMode != 1) mouseShow();
+  if (!keyboardMode) mouseShow();
 }
 
 // The mask clears the arrow and a one-pixel rim to black, then the arrow is

@@ -24,8 +24,8 @@ struct CursorBackground {
 // place; the names the code uses are references into it.
 struct PointerModel {
   PointerState pointer;
-  int noPointerDevice = 0;
-  int keyboardMode = 0;
+  bool noPointerDevice = false;  // mouseReset found none
+  bool keyboardMode = false;     // the keyboard cursor stands in for the pointer
   CursorBackground cursorBackground;
   bool operator==(const PointerModel&) const = default;
 };
@@ -33,8 +33,8 @@ struct PointerModel {
 extern PointerModel pointerModel;
 
 inline PointerState& pointer = pointerModel.pointer;
-inline int& noPointerDevice = pointerModel.noPointerDevice;
-inline int& keyboardMode = pointerModel.keyboardMode;
+inline bool& noPointerDevice = pointerModel.noPointerDevice;
+inline bool& keyboardMode = pointerModel.keyboardMode;
 
 extern ImageBlock CursorArrow;  // 8 x 14
 extern ImageBlock CursorMask;   // 11 x 16

@@ -24,7 +24,7 @@ void playTone(double frequency, double durationTicks) {
 }
 
 void playEffect(SoundEffect effect) {
-  if (soundOn != 1) return;
+  if (!soundOn) return;
   switch (effect) {
     case SoundEffect::SolvedJingle: playMusic("<l8cl16cl4g>"); break;
     case SoundEffect::SlideTone: playTone(37, 2); break;

@@ -9,14 +9,14 @@
 // What the sound services change as the program runs, but for the queue,
 // which the audio thread shares under its own lock (sound_queue.h).
 struct SoundModel {
-  int soundOn = 0;  // 1 while the effects are heard
+  bool soundOn = false;  // the effects are heard
   MusicState music;
   bool operator==(const SoundModel&) const = default;
 };
 
 extern SoundModel soundModel;
 
-inline int& soundOn = soundModel.soundOn;
+inline bool& soundOn = soundModel.soundOn;
 
 // The game's sound effects: the jingle of a first solution, the two move
 // tones and the redo and undo sweeps.
@@ -30,7 +30,7 @@ enum class SoundEffect : int {
 
 void playMusic(std::string_view text);
 void playTone(double frequency, double durationTicks);
-// Queued only while soundOn is 1; an effect outside the list sounds nothing.
+// Queued only while soundOn; an effect outside the list sounds nothing.
 void playEffect(SoundEffect effect);
 void errorTone();
 

@@ -28,6 +28,7 @@
 #include "storage/game_files.h"
 #include "storage/high_scores.h"
 #include "storage/preferences.h"
+#include "ui/menu_bar.h"
 #include "ui/message_box.h"
 
 namespace {
@@ -82,7 +83,7 @@ void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
   shuffleBoard(preferences.showShuffling, order);
-  if (!preferences.showShuffling) drawBoard();
+  if (!preferences.showShuffling) drawBoard(loadedMenuSet().voidVisible);
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();

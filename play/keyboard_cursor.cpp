@@ -25,13 +25,13 @@ int keyboardCursorX() { return roundHalfEven(keyboardCursor.x); }
 int keyboardCursorY() { return roundHalfEven(keyboardCursor.y); }
 
 void showKeyboardCursor() {
-  if (keyboardMode != 1 || keyboardCursor.shown) return;
+  if (!keyboardMode || keyboardCursor.shown) return;
   showCursor(keyboardCursorX(), keyboardCursorY());
   keyboardCursor.shown = true;
 }
 
 void removeKeyboardCursor() {
-  if (!keyboardCursor.shown || keyboardMode != 1) return;
+  if (!keyboardCursor.shown || !keyboardMode) return;
   hideCursor();
   keyboardCursor.shown = false;
 }

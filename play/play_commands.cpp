@@ -70,11 +70,11 @@ void runMoveCommand(int command) {
 
 void runOptionsCommand(int command) {
   switch (command) {
-    case PlayCommand::Sound: soundOn = 1 - soundOn; return;
+    case PlayCommand::Sound: soundOn = !soundOn; return;
     case PlayCommand::Preferences: preferencesDialog(); return;
-    case PlayCommand::Keyboard: keyboardMode = 1; return;
+    case PlayCommand::Keyboard: keyboardMode = true; return;
     case PlayCommand::Mouse:  // without a pointer device the keyboard stays in charge
-      if (noPointerDevice == 0) keyboardMode = 0;
+      if (!noPointerDevice) keyboardMode = false;
       return;
     default: return;
   }

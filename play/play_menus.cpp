@@ -25,12 +25,12 @@ MenuItemLook playItemLook(int m, int command) {
   } else if (command == PlayCommand::HighScore) {
     look.grey = gameState.boardNumber == 0;
   } else if (command == PlayCommand::Sound) {
-    look.checked = soundOn == 1;
+    look.checked = soundOn;
   } else if (command == PlayCommand::Keyboard) {
-    look.checked = keyboardMode == 1;
+    look.checked = keyboardMode;
   } else if (command == PlayCommand::Mouse) {
-    look.checked = keyboardMode == 0;
-    look.grey = !look.checked && noPointerDevice == 1;
+    look.checked = !keyboardMode;
+    look.grey = !look.checked && noPointerDevice;
   }
   return look;
 }
@@ -78,11 +78,9 @@ const MenuSet PlayMenuSet{{{
                           }},
                           playItemLook,
                           runPlayCommand,
-                          showAboutBox};
+                          showAboutBox,
+                          false};
 
-void loadPlayMenuSet() {
-  loadMenuSet(PlayMenuSet);
-  voidVisible = 0;
-}
+void loadPlayMenuSet() { loadMenuSet(PlayMenuSet); }
 
 void resetMenuSets() { loadPlayMenuSet(); }

@@ -39,5 +39,5 @@ extern const MenuSet PlayMenuSet;
 // Makes the play set the loaded one; void cells are then hidden.
 void loadPlayMenuSet();
 
-// Back to the start-up state: the play set loaded, voidVisible 0.
+// Back to the start-up state: the play set loaded.
 void resetMenuSets();

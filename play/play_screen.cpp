@@ -70,6 +70,6 @@ void drawPlayScreen() {
   drawLabels();
   drawCounters();
   drawClock();
-  drawBoard();
+  drawBoard(loadedMenuSet().voidVisible);
   drawMenuBar();
 }

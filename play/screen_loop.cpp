@@ -37,7 +37,7 @@ void screenPass(const ScreenInput& input) {
   }
   showPointer();
   // In keyboard mode the buttons do nothing here.
-  if (mouseStatus(0) == 0 || keyboardMode != 0) {
+  if (mouseStatus(0) == 0 || keyboardMode) {
     if (input.whenQuiet) input.whenQuiet();
     return;
   }
@@ -49,7 +49,7 @@ void handleScreenKey(const ScreenInput& input, const std::string& key) {
   mouseHide();
   if (key.empty() || input.shortcut(key)) return;
   const char reduced = key.size() == 2 ? key[1] : key[0];
-  if (keyboardMode == 1) moveKeyboardCursor(input, reduced);
+  if (keyboardMode) moveKeyboardCursor(input, reduced);
 }
 
 void handleScreenPress(const ScreenInput& input) {

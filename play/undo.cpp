@@ -41,14 +41,14 @@ void followRedoList(const MoveRecord& move) {
   }
 }
 
-// Steps until a button goes down or `count` runs out, drawn and paced, in
+// `count` steps, or fewer when a button goes down, drawn and paced, in
 // silence; returns once the button is up again.
-void repeatSteps(const int& count, void (*step)()) {
-  const int savedSound = soundOn;
-  soundOn = 0;
+void repeatSteps(int count, void (*step)()) {
+  const bool savedSound = soundOn;
+  soundOn = false;
   while (mouseStatus(0) == 0 && count > 0) {
     step();
-    if (count > 0) host::sleep(StepPause);
+    if (--count > 0) host::sleep(StepPause);
   }
   waitButtonRelease();
   soundOn = savedSound;

@@ -42,14 +42,17 @@ int ringColor(int code) {
   return 7;  // piece code 7 and the handles
 }
 
+// Each preview is decoded into a grid of its own: the game's boards are
+// not touched while the player chooses.
 void drawPreview(int board) {
-  loadBuiltInBoard(board);
-  bool hexagonal = TargetBoard[1][InfoColumn] != 0;
+  BoardGrid preview;
+  decodeBoardText(boardText(board), preview);
+  bool hexagonal = preview[1][InfoColumn] != 0;
   Point o = previewOrigin(board);
   for (int row = FirstCellRow; row <= LastCellRow; ++row) {
-    RowExtent extent = rowExtent(TargetBoard, row);
+    RowExtent extent = rowExtent(preview, row);
     for (int column = extent.first; column <= extent.last; ++column) {
-      int code = TargetBoard[row][column];
+      int code = preview[row][column];
       if (isVoid(code)) continue;
       if (hexagonal)
         drawCircle(6 * column + o.x - 3 * row + 3, 5 * row + o.y + 5, 2, ringColor(code));

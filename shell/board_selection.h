@@ -20,6 +20,6 @@ constexpr int choiceOfBoard(int board) { return board + BoardChoiceOffset; }
 constexpr int boardOfChoice(int choice) { return choice - BoardChoiceOffset; }
 
 // Draws the screen, shows `notice` over it in a message box when there is
-// one, and waits for a choice. Uses the TargetBoard as scratch space: on
-// return it holds built-in board 30.
+// one, and waits for a choice. The previews are decoded into a grid of the
+// screen's own; the game's boards are left as they are.
 int selectBoard(std::string_view notice = {});

@@ -91,7 +91,7 @@ void startUpScreenAndPointer() {
   fillBox(0, 0, 138, 15, CurrentColor);
   HighlightBar = getImage(0, 0, 138, 15);
   clearScreen();
-  if (mouseReset() == 0) noPointerDevice = 1;
+  if (mouseReset() == 0) noPointerDevice = true;
   keyboardMode = noPointerDevice;
   buildCursorImages();
   mouseHide();
@@ -177,10 +177,8 @@ void startUp(bool straight) {
 }
 
 void selectionLoop() {
-  TargetBoard = Board;
   for (;;) {
     int choice = selectBoard(std::exchange(programState.startNotice, {}));
-    Board = TargetBoard;
     clearGrid(TargetBoard);
     switch (choice) {
       case ChooseOpenGame:
@@ -285,24 +283,38 @@ int runProgram(std::optional<SeededStart> seeded) {
   }
 }
 
+namespace {
+
+void resetProgramStateItself() { programState = ProgramState{}; }
+
+// The screen first: the poll's reset takes its change count as seen.
+constexpr StateReset StateResets[] = {
+    {"screen", resetScreen},
+    {"pointerModel", resetPointer},
+    {"SpriteSheet", resetPicture},
+    {"soundModel and the sound queue", resetSound},
+    {"pollState", resetPolling},
+    {"randomGenerator", resetRandom},
+    {"keyboardModel", clearKeyBuffer},
+    {"puzzle", resetBoardState},
+    {"moveHistory", resetMoveHistory},
+    {"keyboardCursor", resetKeyboardCursor},
+    {"preferencesState", resetPreferences},
+    {"scoreRecord", resetHighScores},
+    {"gameFileNames and nameEntryState", resetGameFiles},
+    {"dialogKit", resetDialogKit},
+    {"HighlightBar", resetHighlightBar},
+    {"menuBarState", resetMenuSets},
+    {"editorState", resetEditor},
+    {"displayFlags", resetDisplayFlags},
+    {"rescueState", resetEndRequest},
+    {"programState", resetProgramStateItself},
+};
+
+}  // namespace
+
+std::span<const StateReset> stateResets() { return StateResets; }
+
 void resetProgramState() {
-  resetScreen();
-  resetPointer();
-  resetPicture();
-  resetSound();
-  resetPolling();
-  resetRandom();
-  clearKeyBuffer();
-  resetBoardState();
-  resetMoveHistory();
-  resetKeyboardCursor();
-  resetPreferences();
-  resetHighScores();
-  resetGameFiles();
-  resetDialogKit();
-  resetMenuSets();
-  resetEditor();
-  resetDisplayFlags();
-  resetEndRequest();
-  programState = ProgramState{};
+  for (const StateReset& state : StateResets) state.reset();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/control_flow.h"
@@ -50,7 +51,17 @@ AppState activeAppState();
 // Every game enters the Playing state through here.
 void enterPlay();
 
+// A reset of program-wide state: what it puts back to its start-up value.
+struct StateReset {
+  const char* name;
+  void (*reset)();
+};
+
+// Every program-wide state's reset, in the order resetProgramState runs
+// them. The one list there is: a new subsystem's state struct goes in here,
+// and the reset test, which walks it too, then asks for a case of it.
+std::span<const StateReset> stateResets();
+
 // Puts every subsystem's program-wide state back to its start-up values, so
-// a test can run the program, or a part of it, from a clean start. The one
-// reset there is: a new subsystem's state struct is reset here too.
+// a test can run the program, or a part of it, from a clean start.
 void resetProgramState();

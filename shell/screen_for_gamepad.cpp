@@ -24,7 +24,7 @@ std::string altOfFirstLetter(std::string_view title) {
 
 GamepadScreen screenForGamepad() {
   GamepadScreen screen;
-  screen.cursorClicks = keyboardMode == 1 && keyboardCursor.shown;
+  screen.cursorClicks = keyboardMode && keyboardCursor.shown;
   if (hasMenuBar(activeAppState()))
     screen.firstMenuKey = altOfFirstLetter(loadedMenuSet().menu(1).title);
   return screen;

@@ -69,7 +69,7 @@ void showDirectory(std::string_view extension) {
   const std::vector<std::string> names = listedFiles(extension);
   screenValid = false;
   clearScreen();
-  listingShown = 1;
+  listingShown = true;
   locateText(11, 5);
   printText("Directory:", true);
   locateText(13, 1);

@@ -8,7 +8,7 @@
 struct NameEntryState {
   // Set by showDirectory; the next enterText draws its box above the listing
   // and clears it again.
-  int listingShown = 0;
+  bool listingShown = false;
   // The text of the entry that shows now, and whether it is a name to save
   // under, for a question asked over it.
   const std::string* typedText = nullptr;
@@ -18,7 +18,7 @@ struct NameEntryState {
 
 extern NameEntryState nameEntryState;
 
-inline int& listingShown = nameEntryState.listingShown;
+inline bool& listingShown = nameEntryState.listingShown;
 
 // Empties `text`, lets the player type up to 30 characters and returns with
 // the typed text (never empty) on OK/Enter, or empty on Cancel/Esc. The box

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/board_draw.h"
 #include "core/builtin_boards.h"
 #include "core/display_flags.h"
 #include "core/moves.h"
@@ -87,7 +88,6 @@ void drawBuiltInBoardPage(int n) {
     core::applyMove(puzzle, c, r, isTwoWayHandle(code) ? forwardOf(code) : code);
   }
   gameState.moveCount = gameState.handleCount;
-  voidVisible = 0;
   drawPlayScreen();
 }
 
@@ -105,8 +105,8 @@ void drawAllTilesBoardPage(int kind, const std::vector<int>& codes) {
   core::buildHandleList(puzzle);
   core::startFromTarget(puzzle);
   gameState.moveCount = 0;
-  voidVisible = 1;
   drawPlayScreen();
+  drawBoard(true);  // with the void cells, as the editor shows them
 }
 
 void drawTilePage() {

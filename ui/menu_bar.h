@@ -54,6 +54,8 @@ struct MenuSet {
   void (*runCommand)(int m, int command) = nullptr;
   // Menu 0, the icon left of the first title.
   void (*openIcon)() = nullptr;
+  // Void cells are drawn on the screens of this set (the editor's).
+  bool voidVisible = false;
   // Menu m, 1..4.
   constexpr const MenuTable& menu(int m) const { return menus[m - 1]; }
 };

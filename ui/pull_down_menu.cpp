@@ -21,6 +21,8 @@
 
 ImageBlock HighlightBar;
 
+void resetHighlightBar() { HighlightBar = ImageBlock{}; }
+
 namespace {
 
 constexpr int MenuTop = 84;

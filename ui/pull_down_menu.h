@@ -9,6 +9,9 @@
 // inverts a menu item's row, and put again it restores it.
 extern ImageBlock HighlightBar;
 
+// No highlight bar: start-up has not made it yet.
+void resetHighlightBar();
+
 struct MenuChoice {
   // The menu the choice was made in; 0 when the player went on to the icon
   // menu, and anything outside 0..4 when he went on to no menu at all.

@@ -85,7 +85,7 @@ TEST_F(EditorCommands, PlayHandsTheBoardToANewGame) {
     EXPECT_TRUE(onPlayScreen()) << kind;
     EXPECT_EQ(activeAppState(), AppState::Playing);
     EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-    EXPECT_EQ(voidVisible, 0);
+    EXPECT_FALSE(loadedMenuSet().voidVisible);
     EXPECT_EQ(gridKind, kind);
     EXPECT_EQ(gameState.boardNumber, 0);
     EXPECT_EQ(gameState.handleCount, 1);
@@ -126,7 +126,7 @@ TEST_F(EditorCommands, CancelAndBoardsThatCannotBePlayedGoBackToTheSelection) {
     EXPECT_TRUE(onSelectionScreen()) << c.name;
     EXPECT_EQ(activeAppState(), AppState::BoardSelection) << c.name;
     EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet) << c.name;
-    EXPECT_EQ(voidVisible, 0) << c.name;
+    EXPECT_FALSE(loadedMenuSet().voidVisible) << c.name;
   }
 }
 
@@ -140,7 +140,7 @@ TEST_F(EditorCommands, NewStartsAnEmptyBoardOfTheSameGrid) {
     EXPECT_FALSE(gameState.modified);
     EXPECT_EQ(brush, 0);
     EXPECT_EQ(activeAppState(), AppState::Editing);
-    EXPECT_EQ(voidVisible, 1);
+    EXPECT_TRUE(loadedMenuSet().voidVisible);
     EXPECT_TRUE(screenValid);  // redrawn
   }
 }
@@ -192,7 +192,7 @@ TEST_F(EditorCommands, EditBoardFromAGameOpensItsTarget) {
   run(std::string(PastTheTitle) + "key Down\nkey Enter\nkey Alt+Q\nkey E\n");  // board 2
   EXPECT_EQ(activeAppState(), AppState::Editing);
   EXPECT_EQ(gridKind, Hexagonal);
-  EXPECT_EQ(voidVisible, 1);
+  EXPECT_TRUE(loadedMenuSet().voidVisible);
   EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent e = fullRowExtent(Hexagonal, r);

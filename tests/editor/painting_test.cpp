@@ -15,6 +15,7 @@
 #include "play/keyboard_cursor.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/screen_text.h"
+#include "ui/menu_bar.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(EditorPainting, TheScreenShowsPaletteOutlineAndMenuBar) {
     onGrid(kind);
     edit("");
     EXPECT_TRUE(screenValid);
-    EXPECT_EQ(voidVisible, 1);
+    EXPECT_TRUE(loadedMenuSet().voidVisible);
     for (const PaletteEntry& e : editorPalette()) {
       const ImageBlock shown = getImage(e.x, e.y, e.x + 31, e.y + 31);
       const auto tile = SpriteSheet.begin() + tileOffset(e.code);

@@ -107,7 +107,7 @@ TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
     gridKind = TargetBoard[1][InfoColumn];
     core::copyTargetIntoBoard(puzzle);
     ASSERT_FALSE(isVoid(Board[c.row][c.column])) << "board " << c.board;
-    drawBoard();
+    drawBoard(false);
     EXPECT_TRUE(cellShows(c.column, c.row, Board[c.row][c.column]))
         << "board " << c.board << " cell " << c.column << "," << c.row;
   }
@@ -117,8 +117,7 @@ TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
   gridKind = Hexagonal;
   loadBuiltInBoard(-1);  // the blank hexagonal board
   core::copyTargetIntoBoard(puzzle);
-  voidVisible = 1;
-  drawBoard();
+  drawBoard(true);
   EXPECT_TRUE(cellShows(1, 1, VoidCode));
   EXPECT_TRUE(cellShows(13, 9, VoidCode));
 }
@@ -126,7 +125,7 @@ TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
 TEST_F(PlayBoardDraw, InPlayHandlesAreDrawnAndVoidCellsInsideTheExtentsAreNot) {
   makeTarget(Square, {{2, 3, 0}, {4, 3, 12}, {6, 3, 1}});  // (3,3) and (5,3) void
   core::copyTargetIntoBoard(puzzle);
-  drawBoard();
+  drawBoard(false);
   EXPECT_TRUE(cellShows(4, 3, 12));
   EXPECT_TRUE(cellShows(2, 3, 0));
   const PixelPoint voidOrigin = cellOrigin(3, 3);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/board.h"
@@ -29,14 +30,17 @@
 #include "storage/score_file.h"
 #include "tests/shell/program_fixture.h"
 #include "ui/dialog_kit_state.h"
+#include "ui/pull_down_menu.h"
 
 namespace {
 
 using ProgramReset = ProgramTest;
 
-// A state struct: how to change it, and whether it is at start-up.
+// A state struct, the entry of stateResets that resets it, how to change
+// it, and whether it is at start-up.
 struct StateCase {
   std::string name;
+  std::string reset;
   std::function<void()> change;
   std::function<bool()> atStartUp;
 };
@@ -62,44 +66,51 @@ bool menuBarAtStartUp() { return menuBarState == MenuBarState{&PlayMenuSet}; }
 bool soundQueueAtStartUp() { return soundQueueEmpty() && takeSoundLog().empty(); }
 
 const StateCase States[] = {
-    {"puzzle",
+    {"puzzle", "puzzle",
      [] {
        Board[3][4] = 1;
        gameState.clock.startTime = 5;
      },
      [] { return valueInitialised(puzzle); }},
-    {"displayFlags",
-     [] {
-       screenValid = true;
-       voidVisible = 1;
-     },
+    {"displayFlags", "displayFlags", [] { screenValid = true; },
      [] { return valueInitialised(displayFlags); }},
-    {"moveHistory", [] { moveHistory.redoCount = 3; },
+    {"moveHistory", "moveHistory", [] { moveHistory.redoCount = 3; },
      [] { return valueInitialised(moveHistory); }},
-    {"keyboardCursor", [] { keyboardCursor.x += 18; },
+    {"keyboardCursor", "keyboardCursor", [] { keyboardCursor.x += 18; },
      [] { return valueInitialised(keyboardCursor); }},
-    {"dialogKit", [] { ButtonTable[4].left = 9; }, [] { return valueInitialised(dialogKit); }},
-    {"menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
-    {"programState", [] { programState.closeQuestionShowing = true; },
+    {"dialogKit", "dialogKit", [] { ButtonTable[4].left = 9; },
+     [] { return valueInitialised(dialogKit); }},
+    {"menuBarState", "menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
+    {"programState", "programState", [] { programState.closeQuestionShowing = true; },
      [] { return valueInitialised(programState); }},
-    {"rescueState", [] { rescueState.gameName = "RESCUE2.XGM"; },
+    {"rescueState", "rescueState", [] { rescueState.gameName = "RESCUE2.XGM"; },
      [] { return valueInitialised(rescueState); }},
-    {"gameFileNames", [] { currentFileName = "A.XGM"; },
+    {"gameFileNames", "gameFileNames and nameEntryState", [] { currentFileName = "A.XGM"; },
      [] { return valueInitialised(gameFileNames); }},
-    {"nameEntryState", [] { listingShown = 1; }, [] { return valueInitialised(nameEntryState); }},
-    {"preferencesState", [] { preferencesState.working.shuffleAmount = 3; },
+    {"nameEntryState", "gameFileNames and nameEntryState", [] { listingShown = true; },
+     [] { return valueInitialised(nameEntryState); }},
+    {"preferencesState", "preferencesState", [] { preferencesState.working.shuffleAmount = 3; },
      [] { return valueInitialised(preferencesState); }},
-    {"scoreRecord", [] { scoreRecord.name = "Somebody"; },
+    {"scoreRecord", "scoreRecord", [] { scoreRecord.name = "Somebody"; },
      [] { return valueInitialised(scoreRecord); }},
-    {"editorState", [] { brush = 12; }, [] { return valueInitialised(editorState); }},
-    {"soundModel", [] { playMusic("L16>"); }, [] { return valueInitialised(soundModel); }},
-    {"sound queue", [] { playTone(440, 1); }, soundQueueAtStartUp},
-    {"pointerModel", [] { showCursor(100, 100); }, [] { return valueInitialised(pointerModel); }},
-    {"keyboardModel", [] { pushKey("q"); }, [] { return valueInitialised(keyboardModel); }},
-    {"pollState", [] { noteInputActivity(); }, pollAtStartUp},
-    {"randomGenerator", [] { randomUnit(); }, [] { return valueInitialised(randomGenerator); }},
-    {"screen", [] { fillBox(0, 0, 9, 9, 4); }, screenAtStartUp},
-    {"SpriteSheet", [] { SpriteSheet[0] = 32; }, [] { return valueInitialised(SpriteSheet); }},
+    {"editorState", "editorState", [] { brush = 12; },
+     [] { return valueInitialised(editorState); }},
+    {"soundModel", "soundModel and the sound queue", [] { playMusic("L16>"); },
+     [] { return valueInitialised(soundModel); }},
+    {"sound queue", "soundModel and the sound queue", [] { playTone(440, 1); },
+     soundQueueAtStartUp},
+    {"pointerModel", "pointerModel", [] { showCursor(100, 100); },
+     [] { return valueInitialised(pointerModel); }},
+    {"keyboardModel", "keyboardModel", [] { pushKey("q"); },
+     [] { return valueInitialised(keyboardModel); }},
+    {"pollState", "pollState", [] { noteInputActivity(); }, pollAtStartUp},
+    {"randomGenerator", "randomGenerator", [] { randomUnit(); },
+     [] { return valueInitialised(randomGenerator); }},
+    {"screen", "screen", [] { fillBox(0, 0, 9, 9, 4); }, screenAtStartUp},
+    {"SpriteSheet", "SpriteSheet", [] { SpriteSheet[0] = 32; },
+     [] { return valueInitialised(SpriteSheet); }},
+    {"HighlightBar", "HighlightBar", [] { HighlightBar = getImage(0, 0, 138, 15); },
+     [] { return valueInitialised(HighlightBar); }},
 };
 
 TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
@@ -117,6 +128,17 @@ TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
   }
   resetProgramState();
   for (const StateCase& state : States) EXPECT_TRUE(state.atStartUp()) << state.name;
+}
+
+// The reset and this test walk the same list: every reset there has a case
+// here, and every case's reset is there, so a new state cannot be reset
+// without being checked, nor checked without being reset.
+TEST(ProgramResetList, EveryResetHasACaseAndEveryCaseAReset) {
+  std::set<std::string> listed, cased;
+  for (const StateReset& state : stateResets()) listed.insert(state.name);
+  for (const StateCase& state : States) cased.insert(state.reset);
+  EXPECT_EQ(listed, cased);
+  EXPECT_EQ(listed.size(), stateResets().size()) << "a reset listed twice";
 }
 
 }  // namespace

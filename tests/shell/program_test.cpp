@@ -333,15 +333,13 @@ TEST_F(BoardSelection, OpenGameAndOpenBoardCancelledComeBack) {
   }
 }
 
-TEST_F(BoardSelection, TheBoardHoldsThePreviewScratchAfterTheScreen) {
-  // The screen leaves board 30 in the TargetBoard; the main loop moves it
-  // into the Board and empties the TargetBoard before acting.
+TEST_F(BoardSelection, ThePreviewsLeaveTheGamesBoardsAlone) {
+  // The previews have a grid of their own; the main loop empties the
+  // TargetBoard before acting on the choice, and the Board stays as it was.
   run(std::string(PastTheTitle) + "key Esc\n");
-  BoardGrid board30;
-  decodeBoardText(boardText(30), board30);
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < BoardColumns; ++c) {
-      EXPECT_EQ(Board[r][c], board30[r][c]) << r << "," << c;
+      EXPECT_EQ(Board[r][c], VoidCode) << r << "," << c;
       EXPECT_EQ(TargetBoard[r][c], VoidCode) << r << "," << c;
     }
   }

@@ -113,13 +113,13 @@ class MenuSetTest : public ::testing::Test {
 
 TEST_F(MenuSetTest, LoadingASetSetsVoidVisible) {
   EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-  EXPECT_EQ(voidVisible, 0);
+  EXPECT_FALSE(loadedMenuSet().voidVisible);
   loadEditMenuSet();
   EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
-  EXPECT_EQ(voidVisible, 1);
+  EXPECT_TRUE(loadedMenuSet().voidVisible);
   loadPlayMenuSet();
   EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-  EXPECT_EQ(voidVisible, 0);
+  EXPECT_FALSE(loadedMenuSet().voidVisible);
 }
 
 TEST(MenuBarZone, BoundariesAndMenuNumbers) {
