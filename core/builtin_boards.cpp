@@ -110,6 +110,15 @@ void decodeBoardText(std::string_view text, BoardGrid& grid) {
 
 void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), TargetBoard); }
 
+Puzzle core::builtInPuzzle(int n) {
+  Puzzle p;
+  decodeBoardText(boardText(n), p.TargetBoard);
+  p.gridKind = p.TargetBoard[1][InfoColumn];
+  buildHandleList(p);
+  startFromTarget(p);
+  return p;
+}
+
 void chooseBuiltInBoard(int n) {
   loadBuiltInBoard(n);
   gridKind = TargetBoard[1][InfoColumn];

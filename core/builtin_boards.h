@@ -22,6 +22,16 @@ void decodeBoardText(std::string_view text, BoardGrid& grid);
 // nothing else: grid kind, handle list and counters are the caller's.
 void loadBuiltInBoard(int n);
 
+namespace core {
+
+// Built-in board n (-2, -1 or 1..30) as a puzzle of its own, solved as a new
+// game starts: the target decoded, its grid kind and handle list, the Board
+// a copy of the target with every piece correct. The game's puzzle is not
+// touched, so any number can be made side by side.
+Puzzle builtInPuzzle(int n);
+
+}  // namespace core
+
 // Built-in board n (1..30) chosen for play: the TargetBoard holds it, the
 // grid kind is its own, and the handle list and piece count are its. The
 // Board and the game's counters are left to startFromTarget.

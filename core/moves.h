@@ -3,7 +3,9 @@
 //
 // Every function here works on the Puzzle it is given and on nothing else:
 // it draws nothing and reads no program-wide state, so a solver, a test or
-// a benchmark can run it on any number of puzzles at once.
+// a benchmark can run it on any number of puzzles at once. A puzzle to
+// start from: core::builtInPuzzle (builtin_boards.h), or a target of one's
+// own with core::buildHandleList and core::startFromTarget (board.h).
 #pragma once
 
 #include <array>

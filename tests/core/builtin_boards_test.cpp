@@ -161,4 +161,24 @@ TEST_F(CoreBuiltInBoardsTest, OtherNumbersAreOutOfRange) {
   }
 }
 
+// A built-in puzzle of its own is the game's puzzle as a new game starts
+// from that board, and making it leaves the game's puzzle alone.
+TEST_F(CoreBuiltInBoardsTest, ABuiltInPuzzleIsTheGamesStartOfThatBoard) {
+  for (const BoardFacts& facts : AllBoards) {
+    if (facts.number < 1) continue;
+    SCOPED_TRACE(testing::Message() << "board " << facts.number);
+    resetProgramState();
+    const Puzzle made = core::builtInPuzzle(facts.number);
+    EXPECT_EQ(puzzle, Puzzle{});
+    EXPECT_TRUE(core::isSolved(made));
+    EXPECT_EQ(made.gameState.handleCount, facts.handles);
+    startBuiltInBoard(facts.number);
+    EXPECT_EQ(made.Board, Board);
+    EXPECT_EQ(made.TargetBoard, TargetBoard);
+    EXPECT_EQ(made.gridKind, gridKind);
+    EXPECT_EQ(made.handleList, handleList);
+    EXPECT_EQ(made.gameState, gameState);
+  }
+}
+
 }  // namespace
