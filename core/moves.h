@@ -60,7 +60,9 @@ struct MoveList {
 };
 
 // Every legal move of the position, handle by handle in the handle list's
-// order (buildHandleList), forward before backward.
+// order (buildHandleList), forward before backward. Moves never move a
+// handle, so every position of one puzzle has the same list: a search can
+// take it once.
 MoveList legalMoves(const Puzzle& puzzle);
 
 // One move of a new game's scramble, drawn from `random`: a handle of the
