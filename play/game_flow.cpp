@@ -82,8 +82,9 @@ void newGame(void (*enterPlay)()) {
   if (gameState.handleCount == 0 || gameState.pieceCount == 0)
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
-  shuffleBoard(preferences.showShuffling);
-  if (!preferences.showShuffling) drawBoard(loadedMenuSet().voidVisible);
+  const bool shown = preferences.showShuffling;
+  shuffleBoard(shown);
+  if (!shown) drawBoard(loadedMenuSet().voidVisible);
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();
