@@ -28,7 +28,7 @@ namespace core {
 // The cells a move wrote, in the order it wrote them; no line or ring holds
 // more than a row's 13 cells.
 struct MovedCells {
-  std::array<CellPosition, LastCellColumn> cell{};
+  std::array<CellPosition, LastCellColumn> cell;  // the first `count` only
   int count = 0;
   const CellPosition* begin() const { return cell.data(); }
   const CellPosition* end() const { return cell.data() + count; }
