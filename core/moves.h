@@ -43,9 +43,9 @@ MovedCells applyMove(Puzzle& puzzle, int column, int row, MoveCode moveCode);
 
 // A handle and the way it is turned.
 struct Move {
-  int column = 0;
-  int row = 0;
-  MoveCode code = 0;
+  int column;
+  int row;
+  MoveCode code;
   bool operator==(const Move&) const = default;
 };
 
@@ -53,7 +53,7 @@ struct Move {
 // + 1 forward, + 2 backward), a one-way handle only its own way.
 constexpr int MostLegalMoves = 2 * (HandleListSize - 1);
 struct MoveList {
-  std::array<Move, MostLegalMoves> move{};
+  std::array<Move, MostLegalMoves> move;  // the first `count` only
   int count = 0;
   const Move* begin() const { return move.data(); }
   const Move* end() const { return move.data() + count; }
