@@ -111,24 +111,24 @@ void decodeBoardText(std::string_view text, BoardGrid& grid) {
 
 void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), TargetBoard); }
 
+Puzzle core::builtInPuzzle(int n) {
+  Puzzle p;
+  decodeBoardText(boardText(n), p.TargetBoard);
+  p.gridKind = p.TargetBoard[1][InfoColumn];
+  buildHandleList(p);
+  startFromTarget(p);
+  return p;
+}
+
 void chooseBuiltInBoard(int n) {
   loadBuiltInBoard(n);
   gridKind = TargetBoard[1][InfoColumn];
   core::buildHandleList(puzzle);
 }
 
-Puzzle builtInPuzzle(int n) {
-  Puzzle p;
-  decodeBoardText(boardText(n), p.TargetBoard);
-  p.gridKind = p.TargetBoard[1][InfoColumn];
-  core::buildHandleList(p);
-  core::startFromTarget(p);
-  p.gameState.boardNumber = static_cast<std::int16_t>(n);
-  return p;
-}
-
-Puzzle seededPuzzle(int n, int moves, std::uint32_t seed) {
+Puzzle core::seededPuzzle(int n, int moves, std::uint32_t seed) {
   Puzzle p = builtInPuzzle(n);
-  core::seededShuffle(p, moves, seed);
+  p.gameState.boardNumber = n;
+  seededShuffle(p, moves, seed);
   return p;
 }

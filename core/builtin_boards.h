@@ -23,13 +23,20 @@ void decodeBoardText(std::string_view text, BoardGrid& grid);
 // nothing else: grid kind, handle list and counters are the caller's.
 void loadBuiltInBoard(int n);
 
-// Built-in board n (1..30) as a puzzle of its own, ready for a new game:
-// its target, grid kind, handles and board number, the Board as the target.
+namespace core {
+
+// Built-in board n (-2, -1 or 1..30) as a puzzle of its own, solved as a new
+// game starts: the target decoded, its grid kind and handle list, the Board
+// a copy of the target with every piece correct. The game's puzzle is not
+// touched, so any number can be made side by side.
 Puzzle builtInPuzzle(int n);
 
-// Built-in board n scrambled as a seeded game scrambles it
-// (core::seededShuffle): the same three numbers, the same position.
+// Built-in board n (1..30) scrambled as a seeded game scrambles it
+// (seededShuffle), its board number set: the same three numbers, the same
+// position.
 Puzzle seededPuzzle(int n, int moves, std::uint32_t seed);
+
+}  // namespace core
 
 // Built-in board n (1..30) chosen for play: the TargetBoard holds it, the
 // grid kind is its own, and the handle list and piece count are its. The

@@ -3,7 +3,9 @@
 //
 // Every function here works on the Puzzle it is given and on nothing else:
 // it draws nothing and reads no program-wide state, so a solver, a test or
-// a benchmark can run it on any number of puzzles at once.
+// a benchmark can run it on any number of puzzles at once. A puzzle to
+// start from: core::builtInPuzzle (builtin_boards.h), or a target of one's
+// own with core::buildHandleList and core::startFromTarget (board.h).
 #pragma once
 
 #include <array>
@@ -26,7 +28,7 @@ namespace core {
 // The cells a move wrote, in the order it wrote them; no line or ring holds
 // more than a row's 13 cells.
 struct MovedCells {
-  std::array<CellPosition, LastCellColumn> cell{};
+  std::array<CellPosition, LastCellColumn> cell;  // the first `count` only
   int count = 0;
   const CellPosition* begin() const { return cell.data(); }
   const CellPosition* end() const { return cell.data() + count; }
@@ -41,9 +43,9 @@ MovedCells applyMove(Puzzle& puzzle, int column, int row, MoveCode moveCode);
 
 // A handle and the way it is turned.
 struct Move {
-  int column = 0;
-  int row = 0;
-  MoveCode code = 0;
+  int column;
+  int row;
+  MoveCode code;
   bool operator==(const Move&) const = default;
 };
 
@@ -51,14 +53,16 @@ struct Move {
 // + 1 forward, + 2 backward), a one-way handle only its own way.
 constexpr int MostLegalMoves = 2 * (HandleListSize - 1);
 struct MoveList {
-  std::array<Move, MostLegalMoves> move{};
+  std::array<Move, MostLegalMoves> move;  // the first `count` only
   int count = 0;
   const Move* begin() const { return move.data(); }
   const Move* end() const { return move.data() + count; }
 };
 
 // Every legal move of the position, handle by handle in the handle list's
-// order (buildHandleList), forward before backward.
+// order (buildHandleList), forward before backward. Moves never move a
+// handle, so every position of one puzzle has the same list: a search can
+// take it once.
 MoveList legalMoves(const Puzzle& puzzle);
 
 // One move of a new game's scramble, drawn from `random`: a handle of the

@@ -82,8 +82,9 @@ void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
   if (gameState.handleCount == 0 || gameState.pieceCount == 0)
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
-  shuffleBoard(preferences.showShuffling, order);
-  if (!preferences.showShuffling) drawBoard(loadedMenuSet().voidVisible);
+  const bool shown = preferences.showShuffling;
+  shuffleBoard(shown, order);
+  if (!shown) drawBoard(loadedMenuSet().voidVisible);
   drawCounters();
   startClock();  // the clock counts from the end of the shuffle
   enterPlay();

@@ -161,6 +161,26 @@ TEST_F(CoreBuiltInBoardsTest, OtherNumbersAreOutOfRange) {
   }
 }
 
+// A built-in puzzle of its own is the game's puzzle as a new game starts
+// from that board, and making it leaves the game's puzzle alone.
+TEST_F(CoreBuiltInBoardsTest, ABuiltInPuzzleIsTheGamesStartOfThatBoard) {
+  for (const BoardFacts& facts : AllBoards) {
+    if (facts.number < 1) continue;
+    SCOPED_TRACE(testing::Message() << "board " << facts.number);
+    resetProgramState();
+    const Puzzle made = core::builtInPuzzle(facts.number);
+    EXPECT_EQ(puzzle, Puzzle{});
+    EXPECT_TRUE(core::isSolved(made));
+    EXPECT_EQ(made.gameState.handleCount, facts.handles);
+    startBuiltInBoard(facts.number);
+    EXPECT_EQ(made.Board, Board);
+    EXPECT_EQ(made.TargetBoard, TargetBoard);
+    EXPECT_EQ(made.gridKind, gridKind);
+    EXPECT_EQ(made.handleList, handleList);
+    EXPECT_EQ(made.gameState, gameState);
+  }
+}
+
 std::uint64_t boardHash(const BoardGrid& board) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the cells
   for (const BoardRow& row : board)
@@ -183,11 +203,11 @@ TEST_F(CoreBuiltInBoardsTest, ASeededPuzzleIsTheSameEverywhere) {
       {30, 80, 4294967295u, 15144092356711827838ull},
   };
   for (const Case& c : cases) {
-    const Puzzle p = seededPuzzle(c.board, c.moves, c.seed);
+    const Puzzle p = core::seededPuzzle(c.board, c.moves, c.seed);
     EXPECT_EQ(boardHash(p.Board), c.hash) << c.board;
     EXPECT_EQ(p.gameState.boardNumber, c.board);
-    EXPECT_TRUE(p.TargetBoard == builtInPuzzle(c.board).TargetBoard);
-    EXPECT_FALSE(p.Board == seededPuzzle(c.board, c.moves, c.seed + 1).Board) << c.board;
+    EXPECT_TRUE(p.TargetBoard == core::builtInPuzzle(c.board).TargetBoard);
+    EXPECT_FALSE(p.Board == core::seededPuzzle(c.board, c.moves, c.seed + 1).Board) << c.board;
   }
 }
 

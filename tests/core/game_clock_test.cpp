@@ -2,6 +2,9 @@
 // midnight, stopping and resuming, a pause that does not count, the time
 // of a saved game, and what the status panel is given to print.
 #include "core/game_clock.h"
+
+#include <cmath>
+
 #include "core/board.h"
 #include "platform/clock_random.h"
 #include "platform/host.h"
@@ -107,6 +110,18 @@ TEST_F(GameClockTest, TheEditorsGameHasNoTime) {
   EXPECT_EQ(gameState.clock.startTime, 0.0f);
   EXPECT_EQ(gameState.clock.clockNow, 0.0f);
   EXPECT_EQ(elapsedSeconds(), 0.0f);
+}
+
+// Where start + shown + 1 rounds below the next second (the sum crosses a
+// power of two), the face changes at the first reading that shows it.
+TEST_F(GameClockTest, TheNextFaceChangeIsTheFirstReadingOfTheNextSecond) {
+  for (const float start : {65535.98828125f, 32767.99609375f, 1000.25f}) {
+    gameState.clock.startTime = start;
+    gameState.clock.clockNow = start + 0.5f;
+    const float next = nextFaceChange();
+    EXPECT_EQ(std::floor(next - start), 1.0f) << start;
+    EXPECT_EQ(std::floor(std::nextafter(next, 0.0f) - start), 0.0f) << start;
+  }
 }
 
 }  // namespace

@@ -471,16 +471,10 @@ TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
   EXPECT_TRUE(redrawn.empty());
 }
 
-// Built-in board n ready to play, as a puzzle of the test's own.
-Puzzle builtInPuzzle(int n) {
-  startBuiltInBoard(n);
-  return puzzle;
-}
-
 // Two puzzles moved in turn in one process: each keeps its own pieces and
 // count, and neither the game's puzzle nor the screen sees anything of it.
 TEST_F(CoreMovesTest, TwoPuzzlesMoveSideBySideWithoutTheScreen) {
-  Puzzle puzzles[2] = {builtInPuzzle(4), builtInPuzzle(20)};
+  Puzzle puzzles[2] = {core::builtInPuzzle(4), core::builtInPuzzle(20)};
   const Puzzle starts[2] = {puzzles[0], puzzles[1]};
   const Puzzle game = puzzle;
   const auto changes = screen.changeCount;
@@ -522,7 +516,7 @@ TEST_F(CoreMovesTest, LegalMovesTurnTwoWayHandlesEitherWayAndOneWayHandlesTheirW
 }
 
 TEST_F(CoreMovesTest, SolvedWhenEveryPieceIsBack) {
-  Puzzle p = builtInPuzzle(7);
+  Puzzle p = core::builtInPuzzle(7);
   EXPECT_TRUE(core::isSolved(p));
   int unsolving = 0;  // moves that only swap like colours leave it solved
   for (const core::Move& m : core::legalMoves(p)) {
@@ -537,7 +531,7 @@ TEST_F(CoreMovesTest, SolvedWhenEveryPieceIsBack) {
 // A scramble is its generator's and nothing else's: the same seed gives the
 // same scramble, move by move, and the program's own generator is untouched.
 TEST_F(CoreMovesTest, AShuffleFollowsTheGeneratorItIsGiven) {
-  const Puzzle start = builtInPuzzle(12);
+  const Puzzle start = core::builtInPuzzle(12);
   Puzzle whole = start, byMoves = start;
   RandomGenerator first, second;
   randomSeed(first, 4321.5);

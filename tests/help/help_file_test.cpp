@@ -68,6 +68,15 @@ std::string refusal(const HelpTopicTexts& topics) {
   return "";
 }
 
+// Topic 2's illustration covers rows 6..8 and 14..20 only: the rows just
+// outside them, 9 among them, are free for text.
+TEST(HelpFile, TheIllustrationCoversItsRowsAndNoMore) {
+  for (int row = HelpFirstRow; row <= HelpLastRow; ++row) {
+    const bool covered = (row >= 6 && row <= 8) || (row >= 14 && row <= 20);
+    EXPECT_EQ(isHelpIllustrationRow(row), covered) << "row " << row;
+  }
+}
+
 }  // namespace
 
 TEST(HelpFile, OffsetsAndIndexEntries) {

@@ -63,6 +63,23 @@ void expectWords(const SpriteWords& table, const std::vector<int>& words) {
   for (int i = 0; i < SpriteSheetWords; ++i) ASSERT_EQ(table[i], words[i]) << "word " << i;
 }
 
+// The menu icon may be as small as one pixel each way, but not empty, and
+// must fit the screen at (45, 65) and its own 68 words.
+TEST(PictureParse, TheMenuIconMayBeOnePixelButNotEmpty) {
+  const struct {
+    int width, height;
+    bool drawable;
+  } cases[] = {{1, 1, true},   {1, 11, true},   {24, 1, true},  {0, 11, false},
+               {24, 0, false}, {-1, 11, false}, {24, 11, true}, {595, 1, false}};
+  for (const auto& c : cases) {
+    std::vector<int> words = drawableWords();
+    words[MenuIcon] = c.width;
+    words[MenuIcon + 1] = c.height;
+    EXPECT_EQ(pictureDrawable(parsePicture(pictureText(words, 1, ""))), c.drawable)
+        << c.width << " x " << c.height;
+  }
+}
+
 }  // namespace
 
 TEST(PictureLayout, OffsetsFollowTheTable) {

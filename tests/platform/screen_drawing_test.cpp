@@ -191,4 +191,15 @@ TEST_F(Drawing, EveryDrawingChangesTheCount) {
   }
 }
 
+// A region that reaches the screen's edges is filled to the edge pixels,
+// the top row included.
+TEST_F(Drawing, FloodFillReachesEveryEdgeOfTheScreen) {
+  drawBox(100, 100, 200, 200, 15);
+  floodFill(10, 10, 4, 15);
+  for (const auto [x, y] : {std::pair{0, 0}, std::pair{320, 0}, std::pair{639, 0},
+                            std::pair{0, 240}, std::pair{639, 240}, std::pair{320, 479}})
+    EXPECT_EQ(pixelAt(x, y), 4) << x << "," << y;
+  EXPECT_EQ(pixelAt(150, 150), 0);  // inside the border
+}
+
 }  // namespace

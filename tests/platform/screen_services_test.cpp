@@ -199,4 +199,16 @@ TEST_F(Services, RandomNumbersLieInTheUnitIntervalAndFollowTheSeed) {
   EXPECT_EQ(randomUnit(), first);
 }
 
+// Each 6-bit component scales to 8 bits on its own, 63 to full 255, in
+// its own byte of the pixel.
+TEST_F(Services, EveryComponentScalesUpToItsTop) {
+  const struct {
+    int r, g, b;
+    std::uint32_t rgb;
+  } cases[] = {{63, 0, 0, 0xFFFF0000u},   {0, 63, 0, 0xFF00FF00u},  {0, 0, 63, 0xFF0000FFu},
+               {63, 63, 63, 0xFFFFFFFFu}, {1, 31, 32, 0xFF047D81u}, {62, 0, 0, 0xFFFA0000u}};
+  for (const auto& c : cases)
+    EXPECT_EQ(paletteToRgb(pack(c.r, c.g, c.b)), c.rgb) << c.r << "," << c.g << "," << c.b;
+}
+
 }  // namespace

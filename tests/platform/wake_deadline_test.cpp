@@ -116,4 +116,19 @@ TEST_F(PlayClockWakes, OncePerShownSecondInPlayAndNeverOnTheSelectionScreen) {
   EXPECT_EQ(scriptedDeadlineWakes(), 0);
 }
 
+// A deadline half a day away either way is taken as past: of the two ways
+// round the clock, the one back wins the tie.
+TEST(WakeDeadline, HalfADayAwayCountsAsPast) {
+  resetPolling();
+  const struct {
+    double offset, left;
+  } cases[] = {{-43200, -43200}, {43200, -43200}, {-43199.5, -43199.5}, {43199.5, 43199.5}};
+  for (const auto& c : cases) {
+    pollState.wakeDeadlineSet = true;
+    pollState.wakeDeadlineSeconds = std::fmod(Noon + c.offset + SecondsPerDay, SecondsPerDay);
+    EXPECT_DOUBLE_EQ(secondsUntilWakeDeadline(Noon), c.left) << c.offset;
+  }
+  resetPolling();
+}
+
 }  // namespace

@@ -385,7 +385,8 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
 TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
   for (const SeededStart seeded :
        {SeededStart{1, {20, 7}}, SeededStart{2, {80, 4294967295u}}, SeededStart{30, {50, 0}}}) {
-    const Puzzle expected = seededPuzzle(seeded.board, seeded.shuffle.moves, seeded.shuffle.seed);
+    const Puzzle expected =
+        core::seededPuzzle(seeded.board, seeded.shuffle.moves, seeded.shuffle.seed);
     EXPECT_EQ(run("wait 3\n", {}, seeded), 0);
     EXPECT_EQ(activeAppState(), AppState::Playing) << seeded.board;
     EXPECT_TRUE(onPlayScreen()) << seeded.board;
@@ -394,7 +395,7 @@ TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
     EXPECT_TRUE(Board == expected.Board) << seeded.board;
     EXPECT_EQ(gameState.correctCount, expected.gameState.correctCount) << seeded.board;
   }
-  const Puzzle expected = seededPuzzle(1, 20, 7);
+  const Puzzle expected = core::seededPuzzle(1, 20, 7);
   run("wait 3\nkey Alt+Q\nkey Enter\nwait 3\n", {}, SeededStart{1, {20, 7}});  // New
   EXPECT_EQ(activeAppState(), AppState::Playing);
   EXPECT_FALSE(Board == expected.Board);

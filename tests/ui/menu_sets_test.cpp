@@ -103,6 +103,26 @@ TEST(MenuSets, EveryItemHasACommandOfItsOwn) {
   }
 }
 
+// An item without a hot letter, or with one its text does not hold, is
+// chosen by the arrows and Enter or a click only.
+constexpr MenuItem UnletteredItems[] = {{"Zeta", 0, 3}, {"Eta", 'q', 4}, {"Theta", 'T', 5}};
+const MenuSet UnletteredSet{
+    {{{"One", UnletteredItems}, {"Two", OtherItems}, {"Three", OtherItems}, {"Four", OtherItems}}},
+    nullptr,
+    noteRun,
+    nullptr};
+
+TEST_F(MenuDispatch, AnItemWithoutAHotLetterIsNotChosenByKeys) {
+  loadMenuSet(UnletteredSet);
+  EXPECT_EQ(UnletteredSet.menu(1).hotPosition(1), 0);
+  EXPECT_EQ(UnletteredSet.menu(1).hotPosition(2), 0);
+  EXPECT_EQ(choose(1, "type z\n").item, 0);
+  EXPECT_EQ(choose(1, "type q\n").item, 0);
+  EXPECT_EQ(choose(1, "type t\n").item, 3);
+  EXPECT_EQ(choose(1, "key Enter\n").item, 1);
+  resetMenuSets();
+}
+
 }  // namespace
 
 class MenuSetTest : public ::testing::Test {
