@@ -1,17 +1,12 @@
 // The close question asked from inside the host's pump, in the middle of
-// whatever loop was polling. It keeps everything of that loop it draws over
-// or changes (the pixels under the box, the button table, the text cursor
-// and colour, the pointer's visibility) and puts it back on Cancel, so the
-// loop carries on as if nothing had happened.
+// whatever loop was polling. It is an overlay (ui/overlay.h): everything of
+// that loop it can disturb is kept and put back on Cancel, so the loop
+// carries on as if nothing had happened.
 #include "shell/close_question.h"
-
-#include <array>
 
 #include "core/board.h"
 #include "platform/control_flow.h"
-#include "platform/image_block.h"
 #include "platform/pointer.h"
-#include "platform/screen.h"
 #include "platform/shut_down.h"
 #include "shell/program.h"
 #include "storage/board_files.h"
@@ -20,13 +15,11 @@
 #include "storage/game_files.h"
 #include "storage/name_entry.h"
 #include "storage/preferences.h"
-#include "ui/dialog_kit_state.h"
+#include "ui/dialog_panel.h"
+#include "ui/overlay.h"
 #include "ui/save_question.h"
 
 namespace {
-
-// The question's box, as askYesNoCancel draws it.
-constexpr int BoxLeft = 170, BoxTop = 190, BoxRight = 470, BoxBottom = 290;
 
 struct QuestionShowing {
   QuestionShowing() { programState.closeQuestionShowing = true; }
@@ -41,31 +34,6 @@ bool changedWorkWouldBeLost() {
     case AppState::Editing: return preferences.askSaveChange;
     default: return false;
   }
-}
-
-struct InterruptedLoop {
-  ImageBlock covered;
-  std::array<ButtonEntry, ButtonTableSize> buttons;
-  int cursorRow, cursorColumn, textColor;
-  bool pointerShown;
-};
-
-InterruptedLoop keepInterruptedLoop() {
-  return {getImage(BoxLeft, BoxTop, BoxRight, BoxBottom),
-          ButtonTable,
-          screen.cursorRow,
-          screen.cursorColumn,
-          screen.textColor,
-          pointer.shown};
-}
-
-void putBack(const InterruptedLoop& loop) {
-  mouseHide();
-  putImage(BoxLeft, BoxTop, loop.covered, RasterOp::Pset);
-  ButtonTable = loop.buttons;
-  locateText(loop.cursorRow, loop.cursorColumn);
-  setTextColor(loop.textColor);
-  if (loop.pointerShown) mouseShow();
 }
 
 // True when the work was written. A name being typed is taken as the
@@ -83,19 +51,19 @@ bool saveBeforeClosing() {
 
 void answerCloseRequest() {
   if (programState.closeQuestionShowing || !changedWorkWouldBeLost()) shutDown();
-  const InterruptedLoop loop = keepInterruptedLoop();
+  const CoveredLoop loop = keepCoveredLoop(CentredBox);
   int answer = AnswerCancel;
   {
     const QuestionShowing showing;
     mouseHide();
     answer = askYesNoCancel();
   }
-  putBack(loop);
+  putCoveredLoopBack(loop);
   if (answer == AnswerCancel) return;
   // A save that did not happen (its name entry cancelled, "Can't save.")
   // keeps the program going: the player wanted the work kept.
   if (answer == AnswerYes && !saveBeforeClosing()) {
-    putBack(loop);
+    putCoveredLoopBack(loop);
     return;
   }
   shutDown();

@@ -115,4 +115,16 @@ TEST_F(CloseQuestion, EndsAtOnceWhenNothingWouldBeLostOrWhenClosedAgain) {
   }
 }
 
+// A message box keeps the screen under it in the dialog save area; the
+// close question's own name entry uses that area too, and a cancelled
+// entry must leave the message box's copy whole for it to put back.
+TEST_F(CloseQuestion, AMessageBoxStillPutsBackItsScreenAfterTheQuestion) {
+  const std::string highScore = "key Alt+H\ntype s\n";  // board 2 has no result yet
+  run(ChangedGame + "dump play.att\n" + highScore + "key Enter\nwait 1\ndump plain.att\n");
+  run(ChangedGame + highScore + "close\nkey y\nkey Esc\nkey Enter\nwait 1\ndump after.att\n");
+  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_TRUE(gameState.modified);
+  EXPECT_TRUE(bytesOf(folder / "after.att") == bytesOf(folder / "plain.att"));
+}
+
 }  // namespace
