@@ -17,9 +17,12 @@ namespace {
 // worth more than anything else the memory could hold.
 constexpr std::size_t PerimeterPositions = 1 << 20;
 // Positions the try at a shortest solution may look at unless one is asked
-// for: enough for scrambles of up to about eight moves.
-constexpr std::int64_t OptimalShare = 400000;
+// for: enough for the few moves past the perimeter of a short scramble.
+constexpr std::int64_t OptimalShare = 100000;
 constexpr int FirstBeamWidth = 64;
+// Wider beams find a few moves less for many times the time; past this
+// width only a position still without a solution is searched on.
+constexpr int EnoughBeam = 1024;
 constexpr int WidestBeam = 1 << 16;
 
 std::vector<PlayerMove> playerMoves(const SearchModel& model, const std::vector<int>& indices) {
@@ -49,7 +52,8 @@ std::vector<int> beamsWhileTimeLasts(const SearchModel& model, const Perimeter& 
     const int shorterThan = best.empty() ? LongestSolution + 1 : static_cast<int>(best.size());
     std::vector<int> found = searchBeam(model, perimeter, width, shorterThan, meter);
     if (!found.empty()) best = std::move(found);
-    if (!best.empty() && static_cast<int>(best.size()) <= lowerBound) break;
+    if (!best.empty() && (static_cast<int>(best.size()) <= lowerBound || width >= EnoughBeam))
+      break;
   }
   return best;
 }
