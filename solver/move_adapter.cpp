@@ -34,8 +34,8 @@ class LentPuzzle {
   bool savedSuppressed_;
 };
 
-std::vector<CellPosition> piecesOf(const BoardGrid& board) {
-  std::vector<CellPosition> cells;
+std::vector<GridCell> piecesOf(const BoardGrid& board) {
+  std::vector<GridCell> cells;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     for (int c = 1; c <= LastCellColumn; ++c) {
       if (isPiece(board[r][c])) cells.push_back({c, r});
@@ -64,7 +64,7 @@ std::vector<PlayerMove> playerMovesOf(const BoardGrid& board) {
 
 // Piece cell j labelled -1 - j; the label a cell holds after the move says
 // where its piece came from.
-std::vector<int> permutationOf(const PlayerMove& move, const std::vector<CellPosition>& cells) {
+std::vector<int> permutationOf(const PlayerMove& move, const std::vector<GridCell>& cells) {
   const int n = static_cast<int>(cells.size());
   for (int j = 0; j < n; ++j)
     Board[cells[j].row][cells[j].column] = static_cast<std::int16_t>(-1 - j);
@@ -96,10 +96,10 @@ MoveTable deriveMoveTable(const Puzzle& position) {
   return table;
 }
 
-std::vector<CellPosition> shuffleHandles(const Puzzle& position) {
+std::vector<GridCell> shuffleHandles(const Puzzle& position) {
   LentPuzzle lent(position);
   buildHandleList();
-  std::vector<CellPosition> handles;
+  std::vector<GridCell> handles;
   for (int k = 1; k <= gameState.handleCount; ++k)
     handles.push_back({handleList.column[k], handleList.row[k]});
   return handles;
@@ -119,7 +119,7 @@ Puzzle replayMoves(const Puzzle& position, const std::vector<PlayerMove>& moves)
 }
 
 bool boardMatchesTarget(const Puzzle& position) {
-  for (const CellPosition& cell : piecesOf(position.Board)) {
+  for (const GridCell& cell : piecesOf(position.Board)) {
     if (position.Board[cell.row][cell.column] != position.TargetBoard[cell.row][cell.column])
       return false;
   }

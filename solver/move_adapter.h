@@ -18,14 +18,14 @@ struct PlayerMove {
   bool operator==(const PlayerMove&) const = default;
 };
 
-struct CellPosition {
+struct GridCell {
   int column = 0;
   int row = 0;
 };
 
 // What a position's moves do, with the piece cells numbered 0..n-1.
 struct MoveTable {
-  std::vector<CellPosition> pieceCells;  // the piece cells in reading order
+  std::vector<GridCell> pieceCells;  // the piece cells in reading order
   // Every move a click can make: at a two-way handle both directions, at a
   // one-way handle its own code only. Moves that leave every piece where
   // it is are left out.
@@ -40,7 +40,7 @@ MoveTable deriveMoveTable(const Puzzle& position);
 
 // The handles the game's shuffle picks from: the TargetBoard's, in reading
 // order, the way the game lists them.
-std::vector<CellPosition> shuffleHandles(const Puzzle& position);
+std::vector<GridCell> shuffleHandles(const Puzzle& position);
 
 // Built-in board n (1..30) as a new game starts it, before the shuffle:
 // the Board a copy of the target, every piece correct.

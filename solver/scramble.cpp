@@ -25,13 +25,13 @@ int shuffleMoveFor(int code) {
 }  // namespace
 
 std::vector<PlayerMove> shuffleMoves(const Puzzle& solved, int amount, double seed) {
-  const std::vector<CellPosition> handles = shuffleHandles(solved);
+  const std::vector<GridCell> handles = shuffleHandles(solved);
   std::vector<PlayerMove> moves;
   if (handles.empty()) return moves;
   const RandomGenerator saved = randomGenerator;
   randomSeed(seed);
   for (int i = 0; i < amount; ++i) {
-    const CellPosition h = handles[randomBelow(static_cast<int>(handles.size()))];
+    const GridCell h = handles[randomBelow(static_cast<int>(handles.size()))];
     moves.push_back({h.column, h.row, shuffleMoveFor(solved.Board[h.row][h.column])});
   }
   randomGenerator = saved;

@@ -244,7 +244,7 @@ bool buildSearchModel(const Puzzle& position, SearchModel& model) {
   model.cellCount = static_cast<int>(table.pieceCells.size());
   if (model.cellCount > MaxPieceCells) return false;
   for (int i = 0; i < model.cellCount; ++i) {
-    const CellPosition cell = table.pieceCells[i];
+    const GridCell cell = table.pieceCells[i];
     const int target = position.TargetBoard[cell.row][cell.column];
     const int colour = position.Board[cell.row][cell.column];
     if (!isPiece(target) || target < 0 || colour < 0) return false;
