@@ -43,7 +43,7 @@ Colours stateOf(const Level& level, int slot, int n) {
 }  // namespace
 
 std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
-                            int shorterThan, BudgetMeter& meter) {
+                            EstimateWeights weights, int shorterThan, BudgetMeter& meter) {
   const int n = model.cellCount;
   const int moves = model.moveCount();
   std::vector<Step> steps{{-1, -1}};
@@ -62,7 +62,7 @@ std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter
     candidates.clear();
     for (int slot = 0; slot < static_cast<int>(level.keys.size()); ++slot) {
       const Colours s = stateOf(level, slot, n);
-      const int base = model.estimate(s);
+      const int base = model.estimate(s, weights);
       const int last = level.lastMove[slot];
       for (int m = 0; m < moves; ++m) {
         if (last >= 0 && model.undoneBy[last] == m) continue;
@@ -82,7 +82,7 @@ std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter
           }
           continue;
         }
-        candidates.push_back({base + model.estimateChange(model.forward[m], s), slot, m, key});
+        candidates.push_back({base + model.estimateChange(model.forward[m], s, weights), slot, m, key});
       }
     }
     // Keep the closest-looking, each position once.

@@ -10,7 +10,8 @@
 #include "solver/perimeter.h"
 #include "solver/search_model.h"
 
-// The shortest solution one beam of `width` positions finds, of fewer than
-// `shorterThan` moves; empty when none (or the budget ran out first).
+// The shortest solution one beam of `width` positions ranked by `weights`
+// finds, of fewer than `shorterThan` moves; empty when none (or the budget
+// ran out first).
 std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
-                            int shorterThan, BudgetMeter& meter);
+                            EstimateWeights weights, int shorterThan, BudgetMeter& meter);

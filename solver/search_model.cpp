@@ -105,9 +105,9 @@ void fillDistances(SearchModel& model) {
   }
 }
 
-int contribution(const SearchModel& model, int cell, std::uint8_t colour) {
+int contribution(const SearchModel& model, int cell, std::uint8_t colour, EstimateWeights w) {
   if (model.target[cell] == colour) return 0;
-  return 1 + model.nearest[colour * model.cellCount + cell];
+  return w.wrong + w.distance * model.nearest[colour * model.cellCount + cell];
 }
 
 int findRoot(std::vector<int>& parent, int x) {
@@ -224,17 +224,19 @@ int SearchModel::lowerBound(const Colours& s) const {
   return std::max(farthest, (wrong + mostMoved - 1) / mostMoved);
 }
 
-int SearchModel::estimate(const Colours& s) const {
+int SearchModel::estimate(const Colours& s, EstimateWeights w) const {
   int total = 0;
-  for (int i = 0; i < cellCount; ++i) total += contribution(*this, i, s[i]);
+  for (int i = 0; i < cellCount; ++i) total += contribution(*this, i, s[i], w);
   return total;
 }
 
-int SearchModel::estimateChange(const MoveCells& cells, const Colours& s) const {
+int SearchModel::estimateChange(const MoveCells& cells, const Colours& s,
+                                EstimateWeights w) const {
   int change = 0;
   for (std::size_t i = 0; i < cells.from.size(); ++i) {
     const std::uint8_t moved = s[cells.from[i]];
-    change += contribution(*this, cells.to[i], moved) - contribution(*this, cells.from[i], moved);
+    change += contribution(*this, cells.to[i], moved, w) -
+              contribution(*this, cells.from[i], moved, w);
   }
   return change;
 }

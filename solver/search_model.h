@@ -33,6 +33,15 @@ struct MoveCells {
   std::vector<std::uint8_t> to;
 };
 
+// How the long searches weigh a wrong piece: a fixed part, and a part for
+// each move it is away from the nearest cell of its colour. Boards differ in
+// which ranks their positions best (one-way slides want the count of wrong
+// pieces, wide rotations the distances), so the searches try several.
+struct EstimateWeights {
+  int wrong = 1;
+  int distance = 1;
+};
+
 struct SearchModel {
   int cellCount = 0;
   std::vector<PlayerMove> moves;
@@ -67,8 +76,8 @@ struct SearchModel {
   int lowerBound(const Colours& s) const;
   // The estimate the long searches rank by: every wrong piece's distance
   // to the nearest cell of its colour, and the wrong cells.
-  int estimate(const Colours& s) const;
-  int estimateChange(const MoveCells& cells, const Colours& s) const;
+  int estimate(const Colours& s, EstimateWeights w) const;
+  int estimateChange(const MoveCells& cells, const Colours& s, EstimateWeights w) const;
 };
 
 // The model of `position`, whose TargetBoard holds the colours to reach.

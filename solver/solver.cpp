@@ -24,6 +24,8 @@ constexpr int FirstBeamWidth = 64;
 // width only a position still without a solution is searched on.
 constexpr int EnoughBeam = 1024;
 constexpr int WidestBeam = 1 << 16;
+// Each width is tried with each of these; the best solution is kept.
+constexpr EstimateWeights Weightings[] = {{1, 1}, {1, 3}, {8, 1}};
 
 std::vector<PlayerMove> playerMoves(const SearchModel& model, const std::vector<int>& indices) {
   std::vector<PlayerMove> moves;
@@ -49,11 +51,13 @@ std::vector<int> beamsWhileTimeLasts(const SearchModel& model, const Perimeter& 
                                      int lowerBound, BudgetMeter& meter) {
   std::vector<int> best;
   for (int width = FirstBeamWidth; width <= WidestBeam && !meter.spent(); width *= 4) {
-    const int shorterThan = best.empty() ? LongestSolution + 1 : static_cast<int>(best.size());
-    std::vector<int> found = searchBeam(model, perimeter, width, shorterThan, meter);
-    if (!found.empty()) best = std::move(found);
-    if (!best.empty() && (static_cast<int>(best.size()) <= lowerBound || width >= EnoughBeam))
-      break;
+    for (EstimateWeights weights : Weightings) {
+      const int shorterThan = best.empty() ? LongestSolution + 1 : static_cast<int>(best.size());
+      std::vector<int> found = searchBeam(model, perimeter, width, weights, shorterThan, meter);
+      if (!found.empty()) best = std::move(found);
+      if (!best.empty() && static_cast<int>(best.size()) <= lowerBound) return best;
+    }
+    if (!best.empty() && width >= EnoughBeam) break;
   }
   return best;
 }
