@@ -82,7 +82,8 @@ std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter
           }
           continue;
         }
-        candidates.push_back({base + model.estimateChange(model.forward[m], s, weights), slot, m, key});
+        candidates.push_back(
+            {base + model.estimateChange(model.forward[m], s, weights), slot, m, key});
       }
     }
     // Keep the closest-looking, each position once.

@@ -3,6 +3,7 @@
 // only, so their results never depend on the machine's speed.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +13,10 @@ struct SolveBudget {
   std::function<bool()> timeUp;
   // Prove the shortest solution (no other method once it is not found).
   bool optimal = false;
+  // Positions of exact distance kept around the target (about 40 bytes
+  // each). A hint, which must come at once, wants fewer: building a
+  // million takes a tenth of a second or more.
+  std::size_t perimeterPositions = 1 << 20;
 };
 
 // The positions looked at so far against the budget.

@@ -230,13 +230,12 @@ int SearchModel::estimate(const Colours& s, EstimateWeights w) const {
   return total;
 }
 
-int SearchModel::estimateChange(const MoveCells& cells, const Colours& s,
-                                EstimateWeights w) const {
+int SearchModel::estimateChange(const MoveCells& cells, const Colours& s, EstimateWeights w) const {
   int change = 0;
   for (std::size_t i = 0; i < cells.from.size(); ++i) {
     const std::uint8_t moved = s[cells.from[i]];
-    change += contribution(*this, cells.to[i], moved, w) -
-              contribution(*this, cells.from[i], moved, w);
+    change +=
+        contribution(*this, cells.to[i], moved, w) - contribution(*this, cells.from[i], moved, w);
   }
   return change;
 }

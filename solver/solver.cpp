@@ -13,9 +13,6 @@
 
 namespace {
 
-// Positions the perimeter may hold (about 40 MB); the exact distances are
-// worth more than anything else the memory could hold.
-constexpr std::size_t PerimeterPositions = 1 << 20;
 // Positions the try at a shortest solution may look at unless one is asked
 // for: enough for the few moves past the perimeter of a short scramble.
 constexpr std::int64_t OptimalShare = 100000;
@@ -87,7 +84,7 @@ SolveResult solvePosition(const Puzzle& position, const SolveBudget& budget) {
       model.lowerBound(model.start) >= Unreachable)
     return unsolvable();
   BudgetMeter meter(budget);
-  const Perimeter perimeter(model, PerimeterPositions, meter);
+  const Perimeter perimeter(model, budget.perimeterPositions, meter);
   const OptimalResult shortest = tryOptimal(model, perimeter, budget, meter);
   result.lowerBound = shortest.lowerBound;
   std::vector<int> found = shortest.moves;

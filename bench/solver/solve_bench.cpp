@@ -22,6 +22,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr std::size_t HintPerimeter = 1 << 17;
 
 struct Case {
   int board;
@@ -75,9 +76,12 @@ Outcome runCase(const Case& c, double seconds) {
   o.length = static_cast<int>(result.moves.size());
   o.lowerBound = result.lowerBound;
   o.optimal = result.optimal;
-  // A hint: the first move of whatever a 0.3 s budget finds.
+  // A hint: the first move of whatever a 0.3 s budget finds, with the
+  // smaller perimeter a hint asks for.
   start = Clock::now();
-  const SolveResult hint = solvePosition(position, budgetOf(0.25, false));
+  SolveBudget hintBudget = budgetOf(0.25, false);
+  hintBudget.perimeterPositions = HintPerimeter;
+  const SolveResult hint = solvePosition(position, hintBudget);
   o.hintSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   o.hint = hint.outcome == SolveOutcome::Solved && o.hintSeconds <= 0.3;
   return o;
