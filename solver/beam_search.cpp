@@ -44,6 +44,16 @@ Colours stateOf(const Level& level, int slot, int n) {
 
 std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
                             EstimateWeights weights, int shorterThan, BudgetMeter& meter) {
+  ClosestPosition closest;
+  return searchBeam(model, perimeter, width, weights, shorterThan, meter, closest);
+}
+
+std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
+                            EstimateWeights weights, int shorterThan, BudgetMeter& meter,
+                            ClosestPosition& closest) {
+  closest.colours = model.start;
+  closest.moves.clear();
+  int closestEstimate = model.estimate(model.start, weights);
   const int n = model.cellCount;
   const int moves = model.moveCount();
   std::vector<Step> steps{{-1, -1}};
@@ -104,6 +114,11 @@ std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter
       steps.push_back({level.step[c.parentSlot], c.move});
       next.step.push_back(static_cast<int>(steps.size()) - 1);
       next.lastMove.push_back(c.move);
+      if (c.estimate < closestEstimate) {
+        closestEstimate = c.estimate;
+        closest.colours = s;
+        closest.moves = movesTo(steps, next.step.back());
+      }
     }
     level = std::move(next);
     if (depth + 1 + perimeter.outsideBound() >= shorterThan) break;

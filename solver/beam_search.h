@@ -15,3 +15,14 @@
 // ran out first).
 std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
                             EstimateWeights weights, int shorterThan, BudgetMeter& meter);
+
+// The position a beam ranked best of all it kept, and the moves to it.
+struct ClosestPosition {
+  Colours colours{};
+  std::vector<int> moves;
+};
+
+// The same search, also noting the best-ranked position it kept.
+std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
+                            EstimateWeights weights, int shorterThan, BudgetMeter& meter,
+                            ClosestPosition& closest);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "solver/beam_search.h"
+#include "solver/constructive.h"
 #include "solver/optimal_search.h"
 #include "solver/perimeter.h"
 #include "solver/search_model.h"
@@ -44,9 +45,27 @@ OptimalResult tryOptimal(const SearchModel& model, const Perimeter& perimeter,
   return result;
 }
 
+// The beam that ranks by wrong pieces first gets close; the three-cycles
+// put the last pieces right from the closest position it kept.
+std::vector<int> closeInThenConstruct(const SearchModel& model, const Perimeter& perimeter,
+                                      int width, BudgetMeter& meter) {
+  ClosestPosition closest;
+  searchBeam(model, perimeter, width, Weightings[2], LongestSolution + 1, meter, closest);
+  const int room = LongestSolution - static_cast<int>(closest.moves.size());
+  std::vector<int> rest = solveByThreeCycles(model, closest.colours, room, meter);
+  if (rest.empty() && !model.solved(closest.colours)) {
+    closest.moves.clear();  // from the start, then
+    rest = solveByThreeCycles(model, model.start, LongestSolution, meter);
+    if (rest.empty()) return {};
+  }
+  closest.moves.insert(closest.moves.end(), rest.begin(), rest.end());
+  return closest.moves;
+}
+
 std::vector<int> beamsWhileTimeLasts(const SearchModel& model, const Perimeter& perimeter,
                                      int lowerBound, BudgetMeter& meter) {
   std::vector<int> best;
+  bool constructed = false;
   for (int width = FirstBeamWidth; width <= WidestBeam && !meter.spent(); width *= 4) {
     for (EstimateWeights weights : Weightings) {
       const int shorterThan = best.empty() ? LongestSolution + 1 : static_cast<int>(best.size());
@@ -54,7 +73,14 @@ std::vector<int> beamsWhileTimeLasts(const SearchModel& model, const Perimeter& 
       if (!found.empty()) best = std::move(found);
       if (!best.empty() && static_cast<int>(best.size()) <= lowerBound) return best;
     }
-    if (!best.empty() && width >= EnoughBeam) break;
+    // A position the beams cannot finish: a long solution at once, and
+    // wider beams to beat it while the time lasts.
+    if (best.empty() && width >= EnoughBeam && !constructed) {
+      best = closeInThenConstruct(model, perimeter, width, meter);
+      constructed = true;
+      continue;
+    }
+    if (!best.empty() && width >= EnoughBeam && !constructed) break;
   }
   return best;
 }
