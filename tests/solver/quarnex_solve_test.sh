@@ -44,4 +44,11 @@ fi
 cp "$work/out" "$work/seeded"
 expect 0 "$summary" "$work/MADE.XGM"
 cmp -s "$work/out" "$work/seeded" || { echo "the written game solves differently"; failed=1; }
+expect 0 'optimal yes' --optimal --board 5 --shuffle 20 --seed 1
+
+# One piece of the written game painted another colour: the game opens it,
+# no player can solve it.
+awk 'NR > 18 && NR <= 180 && (NR - 1) % 18 >= 1 && (NR - 1) % 18 <= 13 && $1 + 0 < 8 && !done {
+       printf "%d\r\n", ($1 + 1) % 7; done = 1; next } { print }' "$work/MADE.XGM" >"$work/EDITED.XGM"
+expect 1 'unsolvable' "$work/EDITED.XGM"
 exit $failed
