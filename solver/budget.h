@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+// The perimeter a hint asks for: with it a hint comes within a quarter of
+// a second on every built-in board.
+constexpr std::size_t HintPerimeterPositions = 1 << 17;
+
 struct SolveBudget {
   std::int64_t nodeLimit = INT64_MAX;
   // Asked now and then; true ends the search with the best found so far.

@@ -22,7 +22,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::size_t HintPerimeter = 1 << 17;
 
 struct Case {
   int board;
@@ -80,7 +79,7 @@ Outcome runCase(const Case& c, double seconds) {
   // smaller perimeter a hint asks for.
   start = Clock::now();
   SolveBudget hintBudget = budgetOf(0.25, false);
-  hintBudget.perimeterPositions = HintPerimeter;
+  hintBudget.perimeterPositions = HintPerimeterPositions;
   const SolveResult hint = solvePosition(position, hintBudget);
   o.hintSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   o.hint = hint.outcome == SolveOutcome::Solved && o.hintSeconds <= 0.3;
