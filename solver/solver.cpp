@@ -73,14 +73,15 @@ std::vector<int> beamsWhileTimeLasts(const SearchModel& model, const Perimeter& 
       if (!found.empty()) best = std::move(found);
       if (!best.empty() && static_cast<int>(best.size()) <= lowerBound) return best;
     }
-    // A position the beams cannot finish: a long solution at once, and
-    // wider beams to beat it while the time lasts.
-    if (best.empty() && width >= EnoughBeam && !constructed) {
+    // A position the beams cannot finish: a long solution at once, and one
+    // wider beam to beat it (more beams only while there is none).
+    if (constructed && !best.empty()) break;
+    if (best.empty() && width >= EnoughBeam) {
       best = closeInThenConstruct(model, perimeter, width, meter);
       constructed = true;
       continue;
     }
-    if (!best.empty() && width >= EnoughBeam && !constructed) break;
+    if (!best.empty() && width >= EnoughBeam) break;
   }
   return best;
 }
