@@ -1,0 +1,51 @@
+// Small positions for the solver's tests, drawn as text: one character a
+// cell, '.' void, '0'..'7' a piece of that colour, a letter a handle
+// ('R' two-way rotation, 'C' clockwise only, 'W' counter-clockwise only,
+// 'S' two-way row slide). Row 1 is the first line, column 1 the first
+// character.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/board.h"
+#include "shell/program.h"
+#include "solver/move_adapter.h"
+
+inline std::int16_t cellCodeOf(char ch) {
+  switch (ch) {
+    case '.': return VoidCode;
+    case 'R': return RotationHandle;
+    case 'C': return forwardOf(RotationHandle);
+    case 'W': return backwardOf(RotationHandle);
+    case 'S': return RowSlide;
+    default: return static_cast<std::int16_t>(ch - '0');
+  }
+}
+
+// A solved square position: the Board equals the target.
+inline Puzzle solvedPosition(const std::vector<std::string>& rows) {
+  Puzzle p;
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const int row = r + 1;
+    for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
+      p.TargetBoard[row][c + 1] = cellCodeOf(rows[r][c]);
+    p.TargetBoard[row][ExtentFirstColumn] = 1;
+    p.TargetBoard[row][ExtentLastColumn] = static_cast<std::int16_t>(rows[r].size());
+  }
+  for (int r = 0; r < BoardRows; ++r)
+    for (int c = 0; c < BoardColumns; ++c) p.Board[r][c] = p.TargetBoard[r][c];
+  return p;
+}
+
+// The same move `times` times over.
+inline std::vector<PlayerMove> repeated(PlayerMove move, int times) {
+  return std::vector<PlayerMove>(times, move);
+}
+
+class SolverTest : public ::testing::Test {
+ protected:
+  void SetUp() override { resetProgramState(); }
+};
