@@ -93,6 +93,9 @@ struct GameState {
   int boardNumber = -1;    // -1 none yet, 0 file or editor, 1..30 built in
   int lastBoardChoice = 0;
   bool modified = false;
+  // A hint or Solve helped: a solution enters no best result. Not saved
+  // (the game file has no place for it).
+  bool helped = false;
   bool operator==(const GameState&) const = default;
 };
 

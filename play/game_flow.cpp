@@ -48,6 +48,7 @@ void startNewGameState() {
   gameState.solvedOnce = false;
   gameState.bestMoveCount = NoBestYet;
   gameState.solvedNow = false;
+  gameState.helped = false;
 }
 
 void drawProgress(int done, int total) {
@@ -63,11 +64,11 @@ void announceSolution() {
     playEffect(SoundEffect::SolvedJingle);
     showMessage("You did it!");
     g.modified = false;  // only the first solution counts as saved work done
-    checkBestResult(g.moveCount, elapsedSeconds());
+    if (!g.helped) checkBestResult(g.moveCount, elapsedSeconds());
   } else if (g.moveCount < g.bestMoveCount) {
     showMessage("Better Solution.");
     g.bestMoveCount = g.moveCount;
-    checkBestResult(g.moveCount, elapsedSeconds());
+    if (!g.helped) checkBestResult(g.moveCount, elapsedSeconds());
   }
 }
 

@@ -32,6 +32,7 @@
 #include "platform/shut_down.h"
 #include "platform/sound.h"
 #include "play/game_flow.h"
+#include "play/hints.h"
 #include "play/keyboard_cursor.h"
 #include "play/play_menus.h"
 #include "shell/board_selection.h"
@@ -308,6 +309,7 @@ constexpr StateReset StateResets[] = {
     {"editorState", resetEditor},
     {"displayFlags", resetDisplayFlags},
     {"rescueState", resetEndRequest},
+    {"hintState", resetHints},
     {"programState", resetProgramStateItself},
 };
 

@@ -73,6 +73,7 @@ void takeOverGame(const SavedGame& game, const std::string& name) {
   const bool solved = g.pieceCount == g.correctCount;
   g.solvedOnce = g.solvedNow = solved;
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
+  g.helped = false;  // the file cannot say
   currentFileName = name;
   restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
   core::buildHandleList(puzzle);

@@ -20,6 +20,7 @@
 #include "platform/screen.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
+#include "play/hints.h"
 #include "play/keyboard_cursor.h"
 #include "play/play_menus.h"
 #include "shell/end_request.h"
@@ -85,6 +86,11 @@ const StateCase States[] = {
      [] { return valueInitialised(programState); }},
     {"rescueState", "rescueState", [] { rescueState.gameName = "RESCUE2.XGM"; },
      [] { return valueInitialised(rescueState); }},
+    {"hintState", "hintState",
+     [] {
+       hintState.moves.push_back({3, 4, 10});
+     },
+     [] { return valueInitialised(hintState); }},
     {"gameFileNames", "gameFileNames and nameEntryState", [] { currentFileName = "A.XGM"; },
      [] { return valueInitialised(gameFileNames); }},
     {"nameEntryState", "gameFileNames and nameEntryState", [] { listingShown = true; },

@@ -1,0 +1,167 @@
+// Hints and Solve. The search runs on a copy of the game's puzzle with a
+// budget of positions, so that a hint comes quickly on any machine and the
+// same position always gets the same answer; the time limit only guards a
+// slow machine.
+#include "play/hints.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include "core/board_draw.h"
+#include "core/moves.h"
+#include "platform/host.h"
+#include "platform/keyboard.h"
+#include "platform/pointer.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "play/game_flow.h"
+#include "play/keyboard_cursor.h"
+#include "play/status_panel.h"
+#include "play/undo.h"
+#include "solver/solver.h"
+#include "ui/dialog_waits.h"
+#include "ui/message_box.h"
+
+HintState hintState;
+
+namespace {
+
+// How far a search may look: positions, seconds (a guard for a slow
+// machine) and the size of the exact perimeter around the target.
+struct Effort {
+  std::int64_t positions;
+  double seconds;
+  std::size_t perimeter;
+};
+// Enough for a solution of every built-in board's scramble within the
+// 0.3 s a hint may take; Solve may look further.
+constexpr Effort HintEffort{400'000, 0.3, HintPerimeterPositions};
+const Effort SolveEffort{2'000'000, 3.0, SolveBudget{}.perimeterPositions};
+
+constexpr int Blinks = 3;
+constexpr double BlinkPause = 0.12;
+constexpr double StepPause = 0.02;  // as Redo All
+constexpr int TileSize = 32;
+
+SolveBudget budgetOf(const Effort& effort) {
+  SolveBudget budget;
+  budget.nodeLimit = effort.positions;
+  budget.perimeterPositions = effort.perimeter;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(effort.seconds);
+  budget.timeUp = [end] { return std::chrono::steady_clock::now() > end; };
+  return budget;
+}
+
+// The moves of the kept solution that are still to come from the board in
+// play, when the player has followed it so far.
+std::optional<std::vector<PlayerMove>> keptRemainder() {
+  if (hintState.moves.empty() || hintState.target != TargetBoard) return std::nullopt;
+  Puzzle followed = puzzle;
+  followed.Board = hintState.start;
+  for (std::size_t k = 0; k < hintState.moves.size(); ++k) {
+    if (followed.Board == Board)
+      return std::vector<PlayerMove>(hintState.moves.begin() + static_cast<long>(k),
+                                     hintState.moves.end());
+    const PlayerMove& m = hintState.moves[k];
+    core::applyMove(followed, m.column, m.row, m.moveCode);
+  }
+  return std::nullopt;
+}
+
+// The solution from the board in play, or nothing after saying why.
+std::optional<std::vector<PlayerMove>> solutionFromHere(const Effort& effort) {
+  if (std::optional<std::vector<PlayerMove>> kept = keptRemainder()) return kept;
+  const SolveResult result = solvePosition(puzzle, budgetOf(effort));
+  switch (result.outcome) {
+    case SolveOutcome::Solved:
+      hintState = HintState{Board, TargetBoard, result.moves};
+      return result.moves;
+    case SolveOutcome::Unsolvable: showMessage("No solution from here."); break;
+    case SolveOutcome::NotFound: showMessage("No solution found in time."); break;
+  }
+  return std::nullopt;
+}
+
+// A point of the keyboard cursor's own steps inside the handle's tile where
+// a click makes `move`; the tile's nearest such point to the centre.
+std::optional<std::pair<float, float>> cursorPointFor(const PlayerMove& move) {
+  const PixelPoint origin = cellOrigin(move.column, move.row);
+  const int code = Board[move.row][move.column];
+  const KeyboardCursor& k = keyboardCursor;
+  std::optional<std::pair<float, float>> best;
+  float bestDistance = 0;
+  const float centreX = origin.x + TileSize / 2.0f, centreY = origin.y + TileSize / 2.0f;
+  for (float x = k.x + std::ceil((origin.x - k.x) / k.stepX) * k.stepX; x < origin.x + TileSize;
+       x += k.stepX) {
+    for (float y = k.y + std::ceil((origin.y - k.y) / k.stepY) * k.stepY; y < origin.y + TileSize;
+         y += k.stepY) {
+      const int px = static_cast<int>(std::lrint(x)), py = static_cast<int>(std::lrint(y));
+      const CellPosition cell = cellAtPoint(px, py);
+      if (cell.column != move.column || cell.row != move.row) continue;
+      if (resolveDirection(code, px - origin.x, py - origin.y) != move.moveCode) continue;
+      const float distance = std::hypot(x - centreX, y - centreY);
+      if (!best || distance < bestDistance) best = std::pair{x, y}, bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+void blinkHandle(const PlayerMove& move) {
+  const PixelPoint origin = cellOrigin(move.column, move.row);
+  for (int k = 0; k < Blinks; ++k) {
+    mouseHide();
+    drawBox(origin.x, origin.y, origin.x + TileSize - 1, origin.y + TileSize - 1, 15);
+    host::sleep(BlinkPause);
+    drawCell(move.column, move.row);
+    host::sleep(BlinkPause);
+  }
+}
+
+void pointKeyboardCursorAt(const PlayerMove& move) {
+  if (keyboardMode != 1) return;
+  const std::optional<std::pair<float, float>> point = cursorPointFor(move);
+  if (!point) return;
+  removeKeyboardCursor();
+  keyboardCursor.x = point->first;
+  keyboardCursor.y = point->second;
+}
+
+bool stopAsked() { return mouseStatus(0) != 0 || keyWaiting(); }
+
+// The key or click that stopped Solve does nothing more.
+void takeStop() {
+  if (keyWaiting()) readKey();
+  waitButtonRelease();
+}
+
+}  // namespace
+
+void showHint() {
+  if (core::isSolved(puzzle)) return;
+  const std::optional<std::vector<PlayerMove>> moves = solutionFromHere(HintEffort);
+  if (!moves || moves->empty()) return;
+  gameState.helped = true;
+  blinkHandle(moves->front());
+  pointKeyboardCursorAt(moves->front());
+}
+
+void solveRest() {
+  if (core::isSolved(puzzle)) return;
+  const std::optional<std::vector<PlayerMove>> moves = solutionFromHere(SolveEffort);
+  if (!moves) return;
+  gameState.helped = true;
+  const int savedSound = soundOn;
+  soundOn = 0;
+  for (const PlayerMove& move : *moves) {
+    if (stopAsked()) break;
+    recordMove(move.column, move.row, move.moveCode);
+    drawCounters();
+    host::sleep(StepPause);
+  }
+  takeStop();
+  soundOn = savedSound;
+  checkSolved();
+}
+
+void resetHints() { hintState = HintState{}; }
