@@ -6,9 +6,7 @@
 
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/game_start.h"
-#include "platform/sdl/sdl_gamepad.h"
 #include "shell/program.h"
-#include "shell/screen_for_gamepad.h"
 
 namespace {
 
@@ -27,6 +25,5 @@ int main(int argc, char** argv) {
     case CommandAction::Play: break;
   }
   if (!prepareGame(line)) return 1;
-  setGamepadScreenQuery(screenForGamepad);
   return runProgram();
 }

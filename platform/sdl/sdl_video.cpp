@@ -20,13 +20,12 @@
 #include "platform/sdl/gpu_probe.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/sdl/window_fit.h"
-#include "platform/sdl/xlib_window.h"
 
 namespace {
 
 constexpr double DefaultRefreshSeconds = 1.0 / 60;
 
-enum class Presenter { Renderer, Xlib, Surface };
+enum class Presenter { Renderer, Surface };
 
 struct Video {
   SDL_Window* window = nullptr;
@@ -217,7 +216,6 @@ void draw() {
   FrameUpdate update = nextUpdate();
   switch (video.presenter) {
     case Presenter::Renderer: presentWithRenderer(update); break;
-    case Presenter::Xlib: presentWithXlib(update); break;
     case Presenter::Surface: presentWithSurface(update); break;
   }
   video.lastPresent = SDL_GetPerformanceCounter();
@@ -232,7 +230,6 @@ void outputSize(int& width, int& height) {
   if (!video.window) return;
   switch (video.presenter) {
     case Presenter::Renderer: rendererOutputSize(width, height); break;
-    case Presenter::Xlib: xlibOutputSize(width, height); break;
     case Presenter::Surface: surfaceOutputSize(width, height); break;
   }
 }
@@ -293,13 +290,8 @@ bool openVideo() {
   video.windowOpened = SDL_GetPerformanceCounter();
   // Without a card the renderer would only be refused after loading OpenGL.
   const bool onCard = graphicsCardPresent() && openRendererPresenter(video.window);
-  // For the host's waits, and maybe for drawing; after the renderer's try,
-  // which may have made the X window again for OpenGL before refusing it.
-  openXlibWindow(video.window);
   if (onCard)
     video.presenter = Presenter::Renderer;
-  else if (openXlibPresenter(video.window))
-    video.presenter = Presenter::Xlib;
   else if (openSurfacePresenter(video.window))
     video.presenter = Presenter::Surface;
   else {
@@ -315,9 +307,7 @@ bool openVideo() {
 
 void closeVideo() {
   closeRendererPresenter();
-  closeXlibPresenter();
   closeSurfacePresenter();
-  closeXlibWindow();
   if (video.window) SDL_DestroyWindow(video.window);
   video = Video{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
