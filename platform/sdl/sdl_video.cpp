@@ -75,6 +75,36 @@ bool drawsNowhere() {
   return nowhere && !(asked && *asked);
 }
 
+bool variableSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
+// A display the player cannot reach gets one line saying what to set, not
+// "Quarnex requires VGA." alone.
+void reportNoDisplay() {
+  const char* display = SDL_getenv("DISPLAY");
+  if (display && *display)
+    std::fprintf(stderr,
+                 "quarnex: no display found at DISPLAY=%s; set DISPLAY (X11) or "
+                 "WAYLAND_DISPLAY (Wayland) to a running one\n",
+                 display);
+  else
+    std::fputs("quarnex: no display found; set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)\n",
+               stderr);
+}
+
+// Left to itself SDL tries every video driver in turn, and libwayland
+// prints complaints of its own about one it cannot reach: the game takes
+// the one the session's variables name (or SDL_VIDEODRIVER), and none when
+// none is named.
+bool chooseVideoDriver() {
+  if (variableSet("SDL_VIDEODRIVER") || variableSet("WAYLAND_DISPLAY")) return true;
+  if (!variableSet("DISPLAY")) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  return true;
+}
+
 // The scale the player asked for (--scale), if any.
 std::optional<int> requestedScale() {
   if (displayOptions.scale > 0) return displayOptions.scale;
@@ -269,14 +299,24 @@ void setMinimumSizeOnce() {
 
 void setDisplayOptions(const DisplayOptions& options) { displayOptions = options; }
 
+bool displayNamed() {
+  return variableSet("DISPLAY") || variableSet("WAYLAND_DISPLAY") || variableSet("SDL_VIDEODRIVER");
+}
+
 bool openVideo() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    reportNoDisplay();
+    return false;
+  }
   if (drawsNowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   int scale = chooseWindowScale(usableArea(0), TypicalDecorations, requestedScale());
+  if (requestedScale() && scale < *requestedScale())
+    std::fprintf(stderr, "quarnex: --scale %d does not fit the screen; the window takes %d\n",
+                 *requestedScale(), scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (displayOptions.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   video.window = SDL_CreateWindow("Quarnex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

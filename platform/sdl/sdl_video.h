@@ -12,6 +12,12 @@
 // set before the display opens.
 void setDisplayOptions(const DisplayOptions& options);
 
+// Whether the environment names a display (DISPLAY, WAYLAND_DISPLAY) or a
+// video driver (SDL_VIDEODRIVER).
+bool displayNamed();
+
+// False, after a line on stderr saying what to set, when no display can be
+// had.
 bool openVideo();
 void closeVideo();
 
