@@ -13,8 +13,13 @@ set -euo pipefail
 game=$1 replay=$2 pixels=$3
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarnex-window-XXXXXX")
 pids=()
+# TERM first, so that Xvfb removes its socket and lock file; KILL after 2 s.
 cleanup() {
-  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
+  local pid
+  for pid in "${pids[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do
+    within 2 not_running "$pid" || kill -KILL "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -24,6 +29,8 @@ trap 'exit 1' INT TERM HUP PIPE
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
 export XDG_DATA_HOME="$work/home/.local/share"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+# No test needs sound, nor leaves a sound server's files behind.
+export SDL_AUDIODRIVER=dummy
 mkdir -p "$HOME"
 
 fail() {
