@@ -31,6 +31,10 @@ export XDG_DATA_HOME="$work/home/.local/share"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 # No test needs sound, nor leaves a sound server's files behind.
 export SDL_AUDIODRIVER=dummy
+# Under the sanitizers: what the system's libraries keep until the end is
+# not the game's leak (SDL's D-Bus connection keeps a buffer).
+printf 'leak:libdbus-1.so\n' >"$work/leaks.supp"
+export LSAN_OPTIONS="suppressions=$work/leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -p "$HOME"
 
 fail() {
