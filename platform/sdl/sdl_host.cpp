@@ -222,8 +222,12 @@ void closeDisplay() {
     closeGamepads();
     closeAudio();
   }
-  closeVideo();
-  SDL_Quit();
+  // SDL's wait may have sent the window a wake-up through a connection of
+  // its own that the server has not handled yet. Destroyed now, the window
+  // would turn that into an X error read as SDL closes the connection, on
+  // which Xlib ends the program with status 1: it is hidden instead, and
+  // the process's end closes it and the connections.
+  hideWindow();
   hostState.displayOpen = false;
   hostState.devicesOpen = false;
 }

@@ -353,6 +353,10 @@ void closeVideo() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void hideWindow() {
+  if (video.window) SDL_HideWindow(video.window);
+}
+
 void presentIfDue() {
   if (video.window) {
     setMinimumSizeOnce();

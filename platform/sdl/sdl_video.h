@@ -20,6 +20,8 @@ bool displayNamed();
 // had.
 bool openVideo();
 void closeVideo();
+// At the program's end: out of sight, for the process's end to close.
+void hideWindow();
 
 // Presents the frame when it differs from the one presented last (or the
 // window needs drawing again) and a refresh has passed since the last present.

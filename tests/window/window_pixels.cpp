@@ -59,13 +59,24 @@ int shiftOf(unsigned long mask) {
   return shift;
 }
 
-std::uint32_t rgbOf(XImage* image, int x, int y) {
-  unsigned long p = XGetPixel(image, x, y);
-  auto part = [p](unsigned long mask) {
-    return static_cast<std::uint32_t>((p & mask) >> shiftOf(mask)) & 0xFF;
-  };
-  return part(image->red_mask) << 16 | part(image->green_mask) << 8 | part(image->blue_mask);
-}
+// An image's pixels as 0xRRGGBB, whatever order its masks give.
+struct Colours {
+  XImage* image;
+  int red, green, blue;  // the shifts of the masks
+  explicit Colours(XImage* from)
+      : image(from),
+        red(shiftOf(from->red_mask)),
+        green(shiftOf(from->green_mask)),
+        blue(shiftOf(from->blue_mask)) {}
+  std::uint32_t at(int x, int y) const {
+    const unsigned long p = XGetPixel(image, x, y);
+    auto part = [p](unsigned long mask, int shift) {
+      return static_cast<std::uint32_t>((p & mask) >> shift) & 0xFF;
+    };
+    return part(image->red_mask, red) << 16 | part(image->green_mask, green) << 8 |
+           part(image->blue_mask, blue);
+  }
+};
 
 std::optional<Seen> look(Window window) {
   XWindowAttributes attributes;
@@ -76,16 +87,17 @@ std::optional<Seen> look(Window window) {
   XImage* image = XGetImage(display, window, 0, 0, w, h, AllPlanes, ZPixmap);
   if (!image) return std::nullopt;
   const int left = (w - Width * scale) / 2, top = (h - Height * scale) / 2;
+  const Colours colours(image);
   Seen seen;
   seen.scale = scale;
   seen.pixels.resize(Width * Height);
   for (int y = 0; y < Height; ++y)
     for (int x = 0; x < Width; ++x) {
-      const std::uint32_t first = rgbOf(image, left + x * scale, top + y * scale);
+      const std::uint32_t first = colours.at(left + x * scale, top + y * scale);
       seen.pixels[y * Width + x] = first;
       for (int dy = 0; dy < scale; ++dy)
         for (int dx = 0; dx < scale; ++dx)
-          if (rgbOf(image, left + x * scale + dx, top + y * scale + dy) != first)
+          if (colours.at(left + x * scale + dx, top + y * scale + dy) != first)
             seen.uniformBlocks = false;
     }
   XDestroyImage(image);
