@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The SDL host against the floor, side by side in one run under Xvfb with
 # openbox: the game (build/quarnex) and a bare SDL2 window-surface program
-# (bench/bare_window). Prints, per screen, the returns from the host's wait
-# a second (the game's own trace), the context switches a second of all its
-# threads (every sleep of every thread, X round trips included) and the CPU
-# time per measured stretch, and play once more without the trace, as
-# players run it; then the time from exec to the first frame
-# with something on it, resident memory and threads, and the time from the
-# Exit key to the end of the process. Run on demand, never in CI:
+# (bench/bare_window), waiting and in a play of its own. Prints, per
+# screen, the returns from the wait a second (the programs' own trace),
+# the context switches a second of all their threads (every sleep of every
+# thread, X round trips included) and the CPU time per measured stretch,
+# and the game's play once more without the trace, as players run it; then
+# the time from exec to the first frame with something on it, resident
+# memory and threads, the time from the Exit key to the end of the
+# process, and each figure against its target. Installs nothing: it says
+# what is missing. Run on demand, never in CI:
 #   bench/host_bench.sh [SECONDS_PER_SCREEN]   (default 30)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +19,8 @@ build="$root/build"
 need=()
 for tool in Xvfb xdotool openbox; do command -v "$tool" >/dev/null || need+=("$tool"); done
 if [ ${#need[@]} -gt 0 ]; then
-  if [ "$(id -u)" != 0 ]; then echo "host_bench: needs xvfb xdotool openbox (apt-get install)"; exit 1; fi
-  apt-get update >/dev/null
-  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends xvfb xdotool openbox >/dev/null
+  echo "host_bench: ${need[*]} missing: scripts/deps.sh installs them (xvfb xdotool openbox)" >&2
+  exit 1
 fi
 
 "$root/scripts/build.sh" "$build" >/dev/null
@@ -40,12 +41,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=":$display"
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# The server names a free display itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 200); do grep -q . "$work/display" && break; sleep 0.05; done
+export DISPLAY=":$(head -n 1 "$work/display")"
 openbox >/dev/null 2>&1 &
 pids+=($!)
 sleep 1
@@ -149,33 +149,59 @@ title_ms=$("$build/quarnex_bench" --benchmark_filter=BM_TitleDrawing --benchmark
 echo "host_bench: $seconds s a screen, Xvfb 1280x1024 with openbox, $(nproc) cores"
 printf '  %-22s %9s %9s %10s\n' "screen" "waits/s" "switch/s" "CPU ms"
 
+# measure_row NAME PID LOG: measure, keeping the row's figures in row[].
+measure_row() {
+  local line
+  line=$(measure "$@")
+  echo "$line"
+  read -r -a row <<<"$(echo "$line" | awk '{print $(NF-2), $(NF-1), $NF}')"
+}
+
 echo "bare SDL2 window surface"
-game_log="$logs/bare.log"
-(cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/bare_sdl_window" 2>"$game_log") &
+bare_log="$logs/bare.log"
+(cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/bare_sdl_window" 2>"$bare_log") &
 bare=$!
 sleep 1
-measure "window, waiting" "$bare" "$game_log"
+measure_row "waiting" "$bare" "$bare_log"
+bare_wait=("${row[@]}")
 bare_memory=$(memory "$bare")
 bare_exit=$(exit_time "$bare" Escape)
+bare_log="$logs/bare-play.log"
+(cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/bare_sdl_window" play 2>"$bare_log") &
+bare=$!
+sleep 1
+measure_row "play, a band a second" "$bare" "$bare_log"
+bare_play=("${row[@]}")
+exit_time "$bare" Escape >/dev/null
+(cd "$work" && exec "$build/bare_sdl_window" play 2>/dev/null) &
+bare=$!
+sleep 1
+measure_row "play, untraced" "$bare" ""
+bare_untraced=("${row[@]}")
+exit_time "$bare" Escape >/dev/null
 
 echo "quarnex"
 game_log="$logs/game.log"
 (cd "$work" && QUARNEX_HOST_TRACE=1 exec "$build/quarnex" 2>"$game_log") &
 game=$!
 sleep 1
-measure "title" "$game" "$game_log"
+measure_row "title" "$game" "$game_log"
+title_wait=("${row[@]}")
 xdotool key space
 sleep 1
-measure "board selection" "$game" "$game_log"
+measure_row "board selection" "$game" "$game_log"
+selection_wait=("${row[@]}")
 xdotool key p
 sleep 1
-measure "preferences dialog" "$game" "$game_log"
+measure_row "preferences dialog" "$game" "$game_log"
+dialog_wait=("${row[@]}")
 xdotool key Escape
 sleep 0.5
 xdotool key Return
 sleep 3
 late_from=$(wc -l <"$game_log")
-measure "play, clock running" "$game" "$game_log"
+measure_row "play, clock running" "$game" "$game_log"
+game_play=("${row[@]}")
 late=$(tail -n +"$late_from" "$game_log" |
   awk '/deadline woke/ {if ($4 > m) m = $4; n++} END {printf "%d deadlines, at most %.1f ms late", n, m}')
 game_memory=$(memory "$game")
@@ -183,20 +209,39 @@ game_exit=$(exit_time "$game" alt+q x)
 grep -v -e "wait returned" -e "deadline woke" -e "first lit frame" "$game_log" | sed 's/^/  stderr: /' || true
 
 # The game as players run it: the trace's write to its log at every wake
-# (about 30 us of CPU, cold from the sleep) is the script's cost, not the
-# game's. Each wake is one voluntary switch, so switch/s still counts them.
+# is the script's cost, not the game's. Each wake is one voluntary switch,
+# so switch/s still counts them.
 (cd "$work" && exec "$build/quarnex" 2>"$logs/untraced.log") &
 game=$!
 sleep 1
 start_playing
-measure "play, untraced" "$game" ""
+measure_row "play, untraced" "$game" ""
+game_untraced=("${row[@]}")
 exit_time "$game" alt+q x >/dev/null
 
 frame_ms
 echo "play clock: $late"
 echo "title drawing (model): $title_ms ms"
-printf '  %-28s %14s %14s\n' "" "bare SDL2" "quarnex"
-printf '  %-28s %14s %14s\n' "exec to first frame (ms)" "$bare_frame" "$game_frame"
-printf '  %-28s %14s %14s\n' "resident memory" "${bare_memory%%,*}" "${game_memory%%,*}"
-printf '  %-28s %14s %14s\n' "threads" "${bare_memory##*, }" "${game_memory##*, }"
-printf '  %-28s %14s %14s\n' "Exit key to end (ms)" "$bare_exit" "$game_exit"
+
+# check FIGURE LIMIT: "yes" when the figure is at most the limit.
+check() { awk -v f="$1" -v l="$2" 'BEGIN { print (f <= l + 1e-9) ? "yes" : "NO" }'; }
+mb() { echo "${1%% MB*}"; }
+waits_most=$(printf '%s\n' "${title_wait[0]}" "${selection_wait[0]}" "${dialog_wait[0]}" | sort -n | tail -1)
+play_waits_limit=$(awk -v b="${bare_play[0]}" 'BEGIN { printf "%.2f", b * 1.1 }')
+play_cpu_limit=$(awk -v b="${bare_untraced[2]}" 'BEGIN { printf "%.2f", b * 1.3 }')
+frame_limit=$(awk -v b="$bare_frame" -v t="$title_ms" 'BEGIN { printf "%.1f", b * 1.1 + t }')
+memory_limit=$(awk -v b="$(mb "$bare_memory")" 'BEGIN { printf "%.1f", b + 8 }')
+printf '  %-30s %11s %11s %13s %5s\n' "" "bare SDL2" "quarnex" "target" "holds"
+row_out() { printf '  %-30s %11s %11s %13s %5s\n' "$@"; }
+row_out "waiting: wakeups/s (most)" "${bare_wait[0]}" "$waits_most" "0" "$(check "$waits_most" 0)"
+row_out "play: wakeups/s" "${bare_play[0]}" "${game_play[0]}" "<= $play_waits_limit" \
+  "$(check "${game_play[0]}" "$play_waits_limit")"
+row_out "play: CPU ms / $seconds s" "${bare_untraced[2]}" "${game_untraced[2]}" \
+  "<= $play_cpu_limit" "$(check "${game_untraced[2]}" "$play_cpu_limit")"
+row_out "play, traced: CPU ms" "${bare_play[2]}" "${game_play[2]}" "" ""
+row_out "exec to first frame (ms)" "$bare_frame" "$game_frame" "<= $frame_limit" \
+  "$(check "$game_frame" "$frame_limit")"
+row_out "resident memory (MB)" "$(mb "$bare_memory")" "$(mb "$game_memory")" "<= $memory_limit" \
+  "$(check "$(mb "$game_memory")" "$memory_limit")"
+row_out "threads" "${bare_memory##*, }" "${game_memory##*, }" "" ""
+row_out "Exit key to end (ms)" "$bare_exit" "$game_exit" "< 100" "$(check "$game_exit" 99.99)"

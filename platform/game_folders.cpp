@@ -80,6 +80,13 @@ std::string dataFilePath(const std::string& name) {
   return name;
 }
 
+std::string dataFoldersSearched() {
+  std::error_code error;
+  std::string folders = fs::current_path(error).string();
+  for (const fs::path& folder : dataFolders) folders += ", " + folder.string();
+  return folders;
+}
+
 std::vector<fs::path> installedDataFolders(const fs::path& executableFolder,
                                            const fs::path& buildFolder, const fs::path& buildData) {
   std::vector<fs::path> folders{executableFolder.parent_path() / "share" / "quarnex"};

@@ -20,6 +20,10 @@ void setDataFolders(std::vector<std::filesystem::path> folders);
 // name as it is, whose open then fails as a missing file does.
 std::string dataFilePath(const std::string& name);
 
+// The folders dataFilePath looks in, in order, for the player: the current
+// folder's full path first, separated by ", ".
+std::string dataFoldersSearched();
+
 // Whether the current folder holds a plain file of that name, whatever its
 // case.
 bool currentFolderHolds(const std::string& name);

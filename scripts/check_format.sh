@@ -7,8 +7,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-format=$(command -v clang-format-14 || command -v clang-format || true)
-[ -n "$format" ] || { echo "check_format.sh: clang-format is not installed" >&2; exit 2; }
+# One named version, Debian's clang-format-14: another version lays some
+# code out differently, and the verdict must not depend on which is there.
+format=$(command -v clang-format-14 || true)
+[ -n "$format" ] || { echo "check_format.sh: clang-format-14 is not installed (scripts/deps.sh)" >&2; exit 2; }
 
 # clang-format names each file that differs in its warnings ("FILE:LINE:COL:").
 differ=$(find . \( -name 'build*' -o -name node_modules -o -name '.git' \) -prune -o \

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, and only those
-# that are missing. Installing needs root: as another user it goes through
-# sudo and says so first. --web: those of the browser build (emscripten)
-# instead; --web-test: those and the browser its test drives (chromium).
+# Installs the Debian packages that are missing, and only those. Installing
+# needs root: as another user it goes through sudo and says so first.
+#   (none)      what the game builds and runs with, and what its tests need:
+#               test frameworks, libpng, clang for fuzzing, clang-format-14,
+#               the packaging checks, and Xvfb, xdotool and openbox for the
+#               test in a real window
+#   --play      only what the game builds and runs with (./play.sh)
+#   --web       those of the browser build (emscripten) instead
+#   --web-test  those and the browser its test drives (chromium)
 set -euo pipefail
-packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-          desktop-file-utils appstream dpkg-dev file lintian clang-format clang-14 libclang-rt-14-dev)
+play=(g++ cmake make pkg-config libsdl2-dev)
+tests=(libpng-dev libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
+       file lintian clang-format-14 clang-14 libclang-rt-14-dev xvfb xdotool openbox)
+packages=("${play[@]}" "${tests[@]}")
 case "${1:-}" in
+  --play) packages=("${play[@]}") ;;
   --web) packages=(cmake make python3 emscripten) ;;
   --web-test) packages=(cmake make python3 emscripten chromium)
     # Node may come from elsewhere than Debian (its npm then comes with it).

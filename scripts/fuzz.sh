@@ -19,6 +19,11 @@ dir=${FUZZ_BUILD:-"$root/build-fuzz"}
 "$root/scripts/build.sh" "$dir" -DQUARNEX_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 mkdir -p "$dir/findings" "$dir/logs"
+# libFuzzer ends a timed run without the targets' own clean-up, so the
+# folders they make go into one of this run's own, removed at the end.
+TMPDIR=$(mktemp -d "${TMPDIR:-/tmp}/quarnex-fuzz-run-XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

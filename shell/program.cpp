@@ -23,6 +23,7 @@
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/errors.h"
+#include "platform/game_folders.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/picture.h"
@@ -63,11 +64,13 @@ AppState& activeState = programState.activeState;
 // The display and picture handlers: back to the terminal (the character
 // screen of today's machine), one line, the end. A player who started the
 // game from a desktop menu has no terminal, so the host shows it too.
-[[noreturn]] void endOnTerminal(const char* message) {
+// `detail`, when given, is a line on standard error that says what to do.
+[[noreturn]] void endOnTerminal(const char* message, const std::string& detail = {}) {
   setScreenMode(ScreenMode::Text);
   std::fputs(message, stdout);
   std::fputs("\n", stdout);
   std::fflush(stdout);
+  if (!detail.empty()) std::fprintf(stderr, "quarnex: %s\n", detail.c_str());
   host::showFailure(message);
   throw ProgramEnd{1};
 }
@@ -106,7 +109,8 @@ void loadPictureOrEnd() {
   try {
     loadPicture();
   } catch (const GameError&) {
-    endOnTerminal("Can't find QUARNEX.PIC file.");
+    endOnTerminal("Can't find QUARNEX.PIC file.",
+                  "QUARNEX.PIC was looked for in " + dataFoldersSearched());
   }
 }
 

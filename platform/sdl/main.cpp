@@ -7,9 +7,7 @@
 
 #include "platform/sdl/command_line.h"
 #include "platform/sdl/game_start.h"
-#include "platform/sdl/sdl_gamepad.h"
 #include "shell/program.h"
-#include "shell/screen_for_gamepad.h"
 
 namespace {
 
@@ -28,7 +26,6 @@ int main(int argc, char** argv) {
     case CommandAction::Play: break;
   }
   if (!prepareGame(line)) return 1;
-  setGamepadScreenQuery(screenForGamepad);
   std::optional<SeededStart> seeded;
   if (line.seeded)
     seeded = SeededStart{line.seeded->board, {line.seeded->shuffleMoves, line.seeded->seed}};

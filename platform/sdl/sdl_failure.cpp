@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/host.h"
+#include "platform/sdl/sdl_video.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ bool videoDriverShowsNothing() {
 namespace host {
 
 void showFailure(const char* message) {
-  if (videoDriverShowsNothing()) return;
+  // Without a display named, SDL would only print complaints of its own.
+  if (videoDriverShowsNothing() || !displayNamed()) return;
   // Fails at once when no display can be had; the terminal has the message.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarnex", message, nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/sdl/gamepad_mapping.h"
+#include "shell/screen_for_gamepad.h"
 
 namespace {
 
@@ -22,11 +23,9 @@ struct Gamepads {
 };
 
 Gamepads pads;
-GamepadScreen (*screenQuery)() = nullptr;
 
 void type(PadKey key) {
-  const GamepadScreen screen = screenQuery ? screenQuery() : GamepadScreen{};
-  const std::string text = padKeyText(key, screen);
+  const std::string text = padKeyText(key, screenForGamepad());
   if (!text.empty()) pushKey(text);
 }
 
@@ -62,8 +61,6 @@ void moveStick(const SDL_ControllerAxisEvent& event) {
 }
 
 }  // namespace
-
-void setGamepadScreenQuery(GamepadScreen (*query)()) { screenQuery = query; }
 
 void openGamepads() {
   // A machine without controller support plays on without one.

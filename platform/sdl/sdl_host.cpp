@@ -1,20 +1,19 @@
 // The SDL host's side of host.h: the pump that feeds the model and shows the
-// frame, the clock, sleeping, the window's close button and the end signals.
+// frame, the clock, sleeping, the window's close button, the end signals
+// and a lost display.
 //
 // A waiting Quarnex must cost nothing, so a poll of a waiting program blocks
-// until an event comes or something is due: the program's wake deadline, a
-// present held back to the display's refresh, or the sound device's rest.
-// With none of these it blocks until an event. On X the host blocks on the
-// server's connection itself (xlib_window.h), elsewhere in SDL's wait.
+// in SDL's wait until an event comes or something is due: the program's
+// wake deadline, a present held back to the display's refresh, or the sound
+// device's rest. With none of these it blocks until an event.
 #include <SDL2/SDL.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -26,13 +25,12 @@
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
-#include "platform/sdl/gamepad_updates.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_gamepad.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_type_ahead.h"
 #include "platform/sdl/sdl_video.h"
-#include "platform/sdl/xlib_window.h"
 #include "platform/sound_queue.h"
 #include "platform/wake_deadline.h"
 
@@ -44,32 +42,21 @@ constexpr double EventPumpInterval = 0.001;
 // Longer than this is "until an event": SDL's wait takes whole milliseconds
 // in an int.
 constexpr double LongestTimedWait = 3600.0;
-// Some of SDL's upkeep happens only in its pump: a focus change it holds
-// back for 200 ms is made by the first pump after that. The host's own wait
-// leaves the pump out when it has nothing to take in, so a pump that took
-// something in is followed by one more, at the first wait this long after.
-constexpr double FollowUpPumpSeconds = 0.25;
 
 struct Host {
   bool displayOpen = false;
-  Uint64 lastEventPump = 0;     // performance counter: the last look at events
-  Uint64 lastSdlPump = 0;       // and the last SDL_PumpEvents
-  bool followUpWanted = false;  // that pump may have left a change held back
+  bool displayLost = false;  // nothing may be asked of the display any more
+  Uint64 lastEventPump = 0;  // performance counter: the last look at events
   bool quit = false;
   void (*closeHandler)() = nullptr;
   void (*endHandler)(int) = nullptr;
   // QUARNEX_HOST_TRACE, for bench/: a line for every return from a wait and
   // for how late each deadline woke the program, gathered and written once
   // a pump, so that a wake that takes a deadline costs the measured program
-  // one write to the log, not two (the second cost 3-4 us here).
+  // one write to the log, not two.
   bool traceWakes = false;
   std::string trace;
-  bool devicesOpen = false;  // the sound device and the controllers
-  // Waits are on the X server's connection, with these beside it; else in
-  // SDL's wait, which the waker thread wakes.
-  bool waitsOnConnection = false;
-  int signalDescriptor = -1;  // the end signals' pipe
-  int deviceDescriptor = -1;  // the watch on /dev/input
+  bool devicesOpen = false;  // the sound device, the controllers, the signals
 };
 
 Host hostState;
@@ -93,81 +80,10 @@ double secondsBetween(Uint64 from, Uint64 to) {
   return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The waker thread's note that /dev/input changed, for the next look at
-// the controllers.
-std::atomic<bool> deviceChanged = false;
-
-void updateControllers() {
-  if (deviceChanged.exchange(false)) noteDeviceChange();
-  updateGamepads();
-}
-
-// One look at the display server, then everything it brought.
-void pumpSdl() {
-  SDL_PumpEvents();
-  hostState.lastSdlPump = SDL_GetPerformanceCounter();
-  hostState.followUpWanted = true;
-}
-
-// Only a follow-up that brought something in is followed again.
-void followUpPump() {
-  pumpSdl();
-  hostState.followUpWanted = SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-}
-
 void takeEvents() {
-  pumpSdl();
-  updateControllers();
+  SDL_PumpEvents();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
-}
-
-void drainDescriptor(int descriptor) {
-  char bytes[256];
-  while (read(descriptor, bytes, sizeof bytes) > 0) {}
-}
-
-// SDL's wait, done on the X server's connection: a poll of the connection
-// and the host's own descriptors until an event reaches SDL's queue, a
-// descriptor wakes the host or the time is up. The poll looks at Xlib's
-// queue first, so SDL's pump is needed only for what the server sent: a
-// cold pump before every sleep cost the play clock about 16 us a tick
-// (163 against 179 us of CPU a second, side by side). Server input that
-// brings no event (a reply, a property change SDL takes in itself) waits
-// again for the rest of the time. While a controller is plugged in SDL
-// looks at it with every pump, so the poll lasts at most a millisecond and
-// every one is followed by a pump, as in SDL's own wait.
-bool waitOnConnection(double seconds, SDL_Event& event) {
-  const bool limited = seconds <= LongestTimedWait;
-  const Uint64 start = SDL_GetPerformanceCounter();
-  if (sdlPollsGamepads())
-    pumpSdl();
-  else if (hostState.followUpWanted &&
-           secondsBetween(hostState.lastSdlPump, start) >= FollowUpPumpSeconds)
-    followUpPump();
-  for (;;) {
-    if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) return true;
-    int milliseconds = -1;
-    if (limited) {
-      double left = seconds - secondsBetween(start, SDL_GetPerformanceCounter());
-      if (left <= 0) return false;
-      milliseconds = waitMilliseconds(left);
-    }
-    const bool polling = sdlPollsGamepads();
-    if (polling) milliseconds = milliseconds < 0 ? 1 : std::min(milliseconds, 1);
-    DisplayWake wake =
-        waitOnDisplay(milliseconds, hostState.signalDescriptor, hostState.deviceDescriptor);
-    // After a signal the program ends; the pipe is emptied so that the
-    // waits of its last moments block as they would otherwise.
-    if (wake.first) drainDescriptor(hostState.signalDescriptor);
-    if (wake.second) {
-      drainDeviceWatch(hostState.deviceDescriptor);
-      noteDeviceChange();
-    }
-    if (wake.first || wake.second) return false;
-    if (!wake.display && !polling) return false;  // the time is up
-    pumpSdl();
-  }
 }
 
 // Blocks up to `seconds` (or until an event, for a very long time) for one
@@ -180,13 +96,11 @@ void waitForEvents(double seconds) {
   }
   writeTrace();  // never held through a sleep
   SDL_Event event;
-  bool got = hostState.waitsOnConnection ? waitOnConnection(seconds, event)
-             : seconds > LongestTimedWait
+  bool got = seconds > LongestTimedWait
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   traceLine("quarnex: wait returned\n");
   if (got) takeEvent(event);
-  updateControllers();
   takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
@@ -211,70 +125,55 @@ void takeWakeDeadlineWhenDue() {
   traceLine(line);
 }
 
-// Where the host waits in SDL's wait, the end signals' pipe and the watch
-// on /dev/input wake it through an event of our own, from a thread that
-// sleeps on both. After a signal it stops: the program ends.
-Uint32 wakeEvent = 0;
-
-void pushWake() {
+// A signal handler may not touch SDL's queue, so it only writes to the end
+// signals' pipe (end_signals.h); this thread sleeps on the pipe and pushes
+// the event that wakes SDL's wait. SDL_PushEvent may be called from any
+// thread, and an event pushed before the wait begins is found by it: no
+// signal is missed between a look at the flag and the wait. After a signal
+// the thread stops: the program ends.
+void wakeOnSignal(int signalDescriptor, Uint32 wakeEvent) {
+  pollfd watched{signalDescriptor, POLLIN, 0};
+  while (poll(&watched, 1, -1) < 0)
+    if (errno != EINTR) return;
   SDL_Event event{};
   event.type = wakeEvent;
   SDL_PushEvent(&event);
 }
 
-void wakeOnSignalOrDevice(int signalDescriptor, int deviceDescriptor) {
-  for (;;) {
-    pollfd watched[2] = {{signalDescriptor, POLLIN, 0}, {deviceDescriptor, POLLIN, 0}};
-    if (poll(watched, deviceDescriptor >= 0 ? 2 : 1, -1) < 0) {
-      if (errno == EINTR) continue;
-      return;
-    }
-    if (watched[0].revents == 0) {
-      drainDeviceWatch(deviceDescriptor);
-      deviceChanged = true;
-    }
-    pushWake();
-    if (watched[0].revents != 0) return;
-  }
+void startSignalWaker() {
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  if (wakeEvent == static_cast<Uint32>(-1) || !catchEndSignals()) return;
+  std::thread(wakeOnSignal, endSignalWakeDescriptor(), wakeEvent).detach();
 }
 
-void startWaker() {
-  if (!catchEndSignals()) return;
-  wakeEvent = SDL_RegisterEvents(1);
-  if (wakeEvent == static_cast<Uint32>(-1)) return;
-  std::thread(wakeOnSignalOrDevice, endSignalWakeDescriptor(), openDeviceWatch()).detach();
-}
-
-// On X the host's own wait watches both descriptors; elsewhere the thread.
-void startWakeSources() {
-  hostState.waitsOnConnection = xlibWindowOpen();
-  if (!hostState.waitsOnConnection) {
-    startWaker();
-    return;
-  }
-  if (!catchEndSignals()) return;  // the signals keep their default effect
-  hostState.signalDescriptor = endSignalWakeDescriptor();
-  hostState.deviceDescriptor = openDeviceWatch();
-}
-
-void stopWakeSources() {
-  if (!hostState.waitsOnConnection) return;
-  if (hostState.deviceDescriptor >= 0) close(hostState.deviceDescriptor);
-  hostState.waitsOnConnection = false;
-  hostState.signalDescriptor = hostState.deviceDescriptor = -1;
+// A display that went away is a hang-up: the changed work is rescued as for
+// SIGHUP, and the program ends without asking the display for anything.
+void endOnLostDisplay() {
+  static bool ending = false;
+  if (ending) return;
+  ending = true;
+  hostState.displayLost = true;
+  int code = 128 + SIGHUP;
+  try {
+    if (hostState.endHandler) hostState.endHandler(SIGHUP);
+  } catch (const ProgramEnd& end) {
+    code = end.exitCode;
+  } catch (...) {}
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 // The sound device and the game controllers take milliseconds to open (or
 // to fail to): after the title is on the screen, not before, unless a sound
-// comes first. So do the end signals' handlers and the device watch (about
-// 0.2 ms): until then a signal has its default effect, with nothing yet to
-// rescue, and no controller is looked for.
+// comes first. So do the end signals' handlers and the watch for a lost
+// display: until then a signal has its default effect, with nothing yet to
+// rescue.
 void openDevicesOnceTheTitleShows() {
   if (hostState.devicesOpen || (!litFramePresented() && soundQueueEmpty())) return;
-  startWakeSources();
+  startSignalWaker();
+  watchForLostDisplay(endOnLostDisplay);
   openAudio();
   openGamepads();
-  takeOverGamepadUpdates();
   hostState.devicesOpen = true;
 }
 
@@ -318,14 +217,17 @@ bool openDisplay() {
 }
 
 void closeDisplay() {
-  if (!hostState.displayOpen) return;
+  if (!hostState.displayOpen || hostState.displayLost) return;
   if (hostState.devicesOpen) {
     closeGamepads();
     closeAudio();
   }
-  stopWakeSources();
-  closeVideo();
-  SDL_Quit();
+  // SDL's wait may have sent the window a wake-up through a connection of
+  // its own that the server has not handled yet. Destroyed now, the window
+  // would turn that into an X error read as SDL closes the connection, on
+  // which Xlib ends the program with status 1: it is hidden instead, and
+  // the process's end closes it and the connections.
+  hideWindow();
   hostState.displayOpen = false;
   hostState.devicesOpen = false;
 }

@@ -1,9 +1,8 @@
 // The ways the window shows the frame. With a graphics card: an SDL
 // renderer with vsync, the frame in a streaming texture, scaled by the card.
-// Without one (a software rasteriser such as llvmpipe counts as none): on X
-// images sent straight to the server, elsewhere the window's own surface;
-// both convert, scale and send only the part that changed, so a ticking
-// clock costs next to nothing.
+// Without one (a software rasteriser such as llvmpipe counts as none): the
+// window's own surface, into which only the part that changed is
+// converted, scaled and sent, so a ticking clock costs next to nothing.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -28,12 +27,6 @@ bool openRendererPresenter(SDL_Window* window);
 void closeRendererPresenter();
 void presentWithRenderer(const FrameUpdate& update);
 void rendererOutputSize(int& width, int& height);
-
-// On X (xlib_window.h): false when the window's pixels do not suit.
-bool openXlibPresenter(SDL_Window* window);
-void closeXlibPresenter();
-void presentWithXlib(const FrameUpdate& update);
-void xlibOutputSize(int& width, int& height);
 
 bool openSurfacePresenter(SDL_Window* window);
 void closeSurfacePresenter();

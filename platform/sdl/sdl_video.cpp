@@ -20,13 +20,12 @@
 #include "platform/sdl/gpu_probe.h"
 #include "platform/sdl/sdl_present.h"
 #include "platform/sdl/window_fit.h"
-#include "platform/sdl/xlib_window.h"
 
 namespace {
 
 constexpr double DefaultRefreshSeconds = 1.0 / 60;
 
-enum class Presenter { Renderer, Xlib, Surface };
+enum class Presenter { Renderer, Surface };
 
 struct Video {
   SDL_Window* window = nullptr;
@@ -74,6 +73,36 @@ bool drawsNowhere() {
   bool nowhere = std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   return nowhere && !(asked && *asked);
+}
+
+bool variableSet(const char* name) {
+  const char* value = SDL_getenv(name);
+  return value && *value;
+}
+
+// A display the player cannot reach gets one line saying what to set, not
+// "Quarnex requires VGA." alone.
+void reportNoDisplay() {
+  const char* display = SDL_getenv("DISPLAY");
+  if (display && *display)
+    std::fprintf(stderr,
+                 "quarnex: no display found at DISPLAY=%s; set DISPLAY (X11) or "
+                 "WAYLAND_DISPLAY (Wayland) to a running one\n",
+                 display);
+  else
+    std::fputs("quarnex: no display found; set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)\n",
+               stderr);
+}
+
+// Left to itself SDL tries every video driver in turn, and libwayland
+// prints complaints of its own about one it cannot reach: the game takes
+// the one the session's variables name (or SDL_VIDEODRIVER), and none when
+// none is named.
+bool chooseVideoDriver() {
+  if (variableSet("SDL_VIDEODRIVER") || variableSet("WAYLAND_DISPLAY")) return true;
+  if (!variableSet("DISPLAY")) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  return true;
 }
 
 // The scale the player asked for (--scale), if any.
@@ -217,7 +246,6 @@ void draw() {
   FrameUpdate update = nextUpdate();
   switch (video.presenter) {
     case Presenter::Renderer: presentWithRenderer(update); break;
-    case Presenter::Xlib: presentWithXlib(update); break;
     case Presenter::Surface: presentWithSurface(update); break;
   }
   video.lastPresent = SDL_GetPerformanceCounter();
@@ -232,7 +260,6 @@ void outputSize(int& width, int& height) {
   if (!video.window) return;
   switch (video.presenter) {
     case Presenter::Renderer: rendererOutputSize(width, height); break;
-    case Presenter::Xlib: xlibOutputSize(width, height); break;
     case Presenter::Surface: surfaceOutputSize(width, height); break;
   }
 }
@@ -272,14 +299,24 @@ void setMinimumSizeOnce() {
 
 void setDisplayOptions(const DisplayOptions& options) { displayOptions = options; }
 
+bool displayNamed() {
+  return variableSet("DISPLAY") || variableSet("WAYLAND_DISPLAY") || variableSet("SDL_VIDEODRIVER");
+}
+
 bool openVideo() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!chooseVideoDriver() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    reportNoDisplay();
+    return false;
+  }
   if (drawsNowhere()) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   int scale = chooseWindowScale(usableArea(0), TypicalDecorations, requestedScale());
+  if (requestedScale() && scale < *requestedScale())
+    std::fprintf(stderr, "quarnex: --scale %d does not fit the screen; the window takes %d\n",
+                 *requestedScale(), scale);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (displayOptions.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   video.window = SDL_CreateWindow("Quarnex", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -293,13 +330,8 @@ bool openVideo() {
   video.windowOpened = SDL_GetPerformanceCounter();
   // Without a card the renderer would only be refused after loading OpenGL.
   const bool onCard = graphicsCardPresent() && openRendererPresenter(video.window);
-  // For the host's waits, and maybe for drawing; after the renderer's try,
-  // which may have made the X window again for OpenGL before refusing it.
-  openXlibWindow(video.window);
   if (onCard)
     video.presenter = Presenter::Renderer;
-  else if (openXlibPresenter(video.window))
-    video.presenter = Presenter::Xlib;
   else if (openSurfacePresenter(video.window))
     video.presenter = Presenter::Surface;
   else {
@@ -315,12 +347,14 @@ bool openVideo() {
 
 void closeVideo() {
   closeRendererPresenter();
-  closeXlibPresenter();
   closeSurfacePresenter();
-  closeXlibWindow();
   if (video.window) SDL_DestroyWindow(video.window);
   video = Video{};
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void hideWindow() {
+  if (video.window) SDL_HideWindow(video.window);
 }
 
 void presentIfDue() {

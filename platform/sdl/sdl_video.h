@@ -12,8 +12,16 @@
 // set before the display opens.
 void setDisplayOptions(const DisplayOptions& options);
 
+// Whether the environment names a display (DISPLAY, WAYLAND_DISPLAY) or a
+// video driver (SDL_VIDEODRIVER).
+bool displayNamed();
+
+// False, after a line on stderr saying what to set, when no display can be
+// had.
 bool openVideo();
 void closeVideo();
+// At the program's end: out of sight, for the process's end to close.
+void hideWindow();
 
 // Presents the frame when it differs from the one presented last (or the
 // window needs drawing again) and a refresh has passed since the last present.

@@ -2,6 +2,7 @@
 // clock, the end of a run and its safety nets, and the files it writes.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,14 +25,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path freshFolder() {
-  fs::path folder = fs::temp_directory_path() /
-                    ("quarnex_host_" +
-                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
+// A folder of the test's own (mkdtemp, so two runs at once never meet),
+// removed with everything in it when the test ends.
+struct TempFolder {
+  fs::path path;
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "quarnex-host-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+};
 
 class ScriptedHost : public ::testing::Test {
  protected:
@@ -114,7 +120,8 @@ TEST_F(ScriptedHost, PointerStepsAreOnePollEach) {
 }
 
 TEST_F(ScriptedHost, ShotWaitsForAnIdlePollAfterWhatCameBefore) {
-  fs::path folder = freshFolder();
+  TempFolder temp;
+  const fs::path& folder = temp.path;
   ScriptedOptions options;
   options.outputDirectory = folder.string();
   scriptedReset(options);
@@ -130,7 +137,8 @@ TEST_F(ScriptedHost, ShotWaitsForAnIdlePollAfterWhatCameBefore) {
 }
 
 TEST_F(ScriptedHost, AShotHookTakesTheShotInsteadOfAFile) {
-  fs::path folder = freshFolder();
+  TempFolder temp;
+  const fs::path& folder = temp.path;
   static std::vector<std::string> seen;
   seen.clear();
   ScriptedOptions options;
@@ -298,7 +306,8 @@ TEST(FrameFiles, PngShowsThePaletteColoursScaledToEightBits) {
   screen.palette[2] = 40 * 256 + 20 * 65536;  // green 40, blue 20
   screen.pixels[20 * ScreenWidth + 10] = 1;
   screen.pixels[479 * ScreenWidth + 639] = 2;
-  fs::path path = fs::temp_directory_path() / "quarnex_host_frame.png";
+  TempFolder temp;
+  fs::path path = temp.path / "frame.png";
   ASSERT_TRUE(writeFramePng(path.string()));
   png_uint_32 width = 0, height = 0;
   std::vector<png_byte> rgb = readPng(path, width, height);
@@ -319,7 +328,8 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
   resetScreen();
   screen.pixels[1 * ScreenWidth + 2] = 7;
   screen.pixels[479 * ScreenWidth + 639] = 15;
-  fs::path path = fs::temp_directory_path() / "quarnex_host_frame.att";
+  TempFolder temp;
+  fs::path path = temp.path / "frame.att";
   ASSERT_TRUE(writeFrameDump(path.string()));
   std::ifstream in(path, std::ios::binary);
   std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -334,8 +344,10 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
 // output folder, is refused and the run ends with the file error: nothing is
 // written through the link.
 TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
-  const fs::path folder = freshFolder();
-  const fs::path outside = folder.string() + "-outside";
+  TempFolder temp;
+  const fs::path folder = temp.path / "output";
+  fs::create_directory(folder);
+  const fs::path outside = temp.path / "outside";
   for (const char* command : {"shot", "dump"}) {
     for (bool targetExists : {false, true}) {
       SCOPED_TRACE(std::string(command) + (targetExists ? " to a file" : " dangling"));
@@ -357,8 +369,6 @@ TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
       EXPECT_TRUE(fs::is_symlink(folder / "out"));
     }
   }
-  fs::remove(outside);
-  fs::remove_all(folder);
 }
 
 TEST(FrameFiles, AnUnwritablePathIsReported) {
