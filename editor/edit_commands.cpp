@@ -11,12 +11,12 @@
 #include "editor/edit_menus.h"
 #include "editor/editor_loop.h"
 #include "editor/target_from_board.h"
+#include "filing/board_files.h"
+#include "filing/game_files.h"
 #include "help/help_viewer.h"
 #include "platform/control_flow.h"
 #include "platform/shut_down.h"
 #include "play/play_menus.h"
-#include "storage/board_files.h"
-#include "storage/game_files.h"
 #include "ui/menu_bar.h"
 
 namespace {

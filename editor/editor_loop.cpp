@@ -12,9 +12,9 @@
 #include "editor/edit_menus.h"
 #include "editor/editor_input.h"
 #include "editor/editor_screen.h"
+#include "filing/board_files.h"
+#include "filing/game_files.h"
 #include "platform/control_flow.h"
-#include "storage/board_files.h"
-#include "storage/game_files.h"
 
 EditorState editorState;
 

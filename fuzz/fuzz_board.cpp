@@ -3,12 +3,12 @@
 #include <sstream>
 
 #include "core/board.h"
+#include "filing/game_files.h"
 #include "fuzz/fuzz_play.h"
 #include "fuzz/fuzz_session.h"
 #include "play/game_flow.h"
 #include "shell/program.h"
 #include "storage/game_file_format.h"
-#include "storage/game_files.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "core/board.h"
+#include "filing/high_scores.h"
 #include "fuzz/fuzz_session.h"
-#include "storage/high_scores.h"
 #include "storage/score_file.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // QUARNEX.PRF: whatever the file holds, the preferences in use are ones the
 // dialog can show and change, and saving them writes a file that reads the
 // same preferences.
+#include "filing/preferences_dialog.h"
 #include "fuzz/fuzz_session.h"
 #include "storage/preferences.h"
-#include "storage/preferences_dialog.h"
 
 namespace {
 

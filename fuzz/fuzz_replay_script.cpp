@@ -2,7 +2,7 @@
 // program to its end without reaching the default handler, on a virtual
 // clock held short so one input stays quick.
 #include "fuzz/fuzz_session.h"
-#include "platform/scripted/script.h"
+#include "hosts/scripted/script.h"
 #include "shell/program.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,10 +3,10 @@
 #include <sstream>
 
 #include "core/board.h"
+#include "filing/game_files.h"
 #include "fuzz/fuzz_play.h"
 #include "fuzz/fuzz_session.h"
 #include "storage/game_file_format.h"
-#include "storage/game_files.h"
 
 namespace {
 

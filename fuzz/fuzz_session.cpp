@@ -96,7 +96,7 @@ void putFile(const std::string& name, std::string_view bytes) {
       .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void runOperation(const char* what, void (*operation)(), bool mayChangeState) {
+void runOperation(const char* what, const std::function<void()>& operation, bool mayChangeState) {
   try {
     operation();
   } catch (const ProgramEnd&) {

@@ -4,12 +4,14 @@
 // accepted must never reach an error handler.
 #pragma once
 
+#include <functional>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "platform/scripted/scripted_host.h"
+#include "hosts/scripted/scripted_host.h"
 
 // The input as text.
 std::string inputText(const std::uint8_t* data, std::size_t size);
@@ -29,7 +31,8 @@ void putFile(const std::string& name, std::string_view bytes);
 // Runs one of the game's operations until it returns or the script runs
 // out. Anything else that escapes (an error number, a state change unless
 // `mayChangeState`) is a finding: the run aborts with a message.
-void runOperation(const char* what, void (*operation)(), bool mayChangeState = false);
+void runOperation(const char* what, const std::function<void()>& operation,
+                  bool mayChangeState = false);
 
 // Aborts with `what` when `holds` is false.
 void require(bool holds, const char* what);

@@ -1,8 +1,8 @@
 // The seam between the game and the machine it runs on. The platform model
 // (frame, palette, key buffer, pointer state, sound queue) is plain code in
 // platform/; a host only moves data in and out of it. Exactly one host is
-// linked into each program: platform/sdl for the game, platform/web for the
-// browser, platform/scripted for the tests and quarnex-replay. There is no
+// linked into each program: hosts/sdl for the game, hosts/web for the
+// browser, hosts/scripted for the tests and quarnex-replay. There is no
 // runtime switch.
 //
 // A host follows five rules:

@@ -7,6 +7,9 @@
 #include "core/board.h"
 #include "core/display_flags.h"
 #include "core/undo_lists.h"
+#include "filing/game_files.h"
+#include "filing/high_scores.h"
+#include "filing/preferences_dialog.h"
 #include "help/help_viewer.h"
 #include "platform/control_flow.h"
 #include "platform/pointer.h"
@@ -14,10 +17,7 @@
 #include "platform/sound.h"
 #include "play/play_menus.h"
 #include "play/undo.h"
-#include "storage/game_files.h"
-#include "storage/high_scores.h"
 #include "storage/preferences.h"
-#include "storage/preferences_dialog.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "core/board.h"
+#include "filing/board_files.h"
+#include "filing/game_files.h"
 #include "platform/control_flow.h"
 #include "platform/errors.h"
 #include "platform/screen.h"
 #include "shell/program.h"
-#include "storage/board_files.h"
-#include "storage/game_files.h"
 #include "storage/rescue_files.h"
 
 RescueState rescueState;

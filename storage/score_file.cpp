@@ -13,7 +13,6 @@
 #include "platform/file_access.h"
 #include "platform/name_case.h"
 #include "platform/sound.h"
-#include "ui/message_box.h"
 
 ScoreRecord scoreRecord;
 
@@ -75,19 +74,19 @@ ScoreRecord decodeScoreRecord(const std::array<char, ScoreRecordSize>& bytes) {
   return {readWord(&bytes[0]), readWord(&bytes[2]), std::string(&bytes[4], ScoreNameLength)};
 }
 
-void loadScore() {
+bool loadScore() {
   if (gameState.boardNumber <= 0) {
     scoreRecord.moves = 0;
-    return;
+    return true;
   }
   std::array<char, ScoreRecordSize> bytes{};
   if (!readStoredRecord(bytes)) {
-    showMessage("Can't load high score.");
     scoreRecord.moves = 0;
-    return;
+    return false;
   }
   scoreRecord = decodeScoreRecord(bytes);
   if (scoreRecord.moves < 0 || scoreRecord.seconds < 0) scoreRecord.moves = 0;
+  return true;
 }
 
 void saveScore() {

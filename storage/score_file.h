@@ -27,12 +27,11 @@ std::array<char, ScoreRecordSize> encodeScoreRecord(const ScoreRecord& record);
 // A record read back, before the rule for negative values.
 ScoreRecord decodeScoreRecord(const std::array<char, ScoreRecordSize>& bytes);
 
-// Record gameState.boardNumber of the file into scoreRecord; a record past
-// the end of the file, or one with a negative value, reads as no result.
-// Creates the file empty when it is missing; shows "Can't load high
-// score." when it cannot be opened or read. Board numbers not above 0 have
-// no record: moves 0.
-void loadScore();
+// Record gameState.boardNumber of the file into scoreRecord; a missing
+// file, a record past its end, or one with a negative value, reads as no
+// result. False (and no result) when the file cannot be opened or read.
+// Board numbers not above 0 have no record: moves 0.
+bool loadScore();
 // Writes scoreRecord as record gameState.boardNumber; the error tone when it
 // cannot.
 void saveScore();

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "help/help_build.h"
+#include "tools/generators/help_build.h"
 
 int main(int argc, char** argv) {
   const std::string sources = argc > 1 ? argv[1] : "tools/help";

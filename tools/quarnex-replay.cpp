@@ -38,11 +38,11 @@
 #include <string>
 #include <vector>
 
+#include "hosts/scripted/frame_files.h"
+#include "hosts/scripted/script.h"
+#include "hosts/scripted/scripted_host.h"
 #include "platform/control_flow.h"
 #include "platform/screen.h"
-#include "platform/scripted/frame_files.h"
-#include "platform/scripted/script.h"
-#include "platform/scripted/scripted_host.h"
 #include "platform/sound_queue.h"
 #include "shell/program.h"
 

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted/scripted_host.h"
+#include "hosts/scripted/scripted_host.h"
 #include "shell/program.h"
 
 namespace fs = std::filesystem;

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "help/help_build.h"
 #include "help/help_file.h"
+#include "tools/generators/help_build.h"
 
 namespace {
 

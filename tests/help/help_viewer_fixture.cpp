@@ -9,6 +9,7 @@
 #include "help/help_file.h"
 #include "help/help_pages.h"
 #include "help/help_viewer.h"
+#include "hosts/scripted/scripted_host.h"
 #include "platform/control_flow.h"
 #include "platform/image_block.h"
 #include "platform/keyboard.h"
@@ -16,7 +17,6 @@
 #include "platform/pointer.h"
 #include "platform/poll.h"
 #include "platform/screen.h"
-#include "platform/scripted/scripted_host.h"
 #include "shell/program.h"
 #include "tests/screen_text.h"
 

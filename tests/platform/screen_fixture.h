@@ -6,11 +6,11 @@
 
 #include <functional>
 
+#include "hosts/scripted/scripted_host.h"
 #include "platform/errors.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
 #include "platform/screen.h"
-#include "platform/scripted/scripted_host.h"
 #include "shell/program.h"
 
 class ScreenTest : public ::testing::Test {

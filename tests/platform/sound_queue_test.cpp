@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scripted/scripted_host.h"
+#include "hosts/scripted/scripted_host.h"
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
 

@@ -9,11 +9,11 @@
 
 #include "core/board.h"
 #include "core/game_clock.h"
+#include "hosts/scripted/scripted_host.h"
 #include "platform/clock_random.h"
 #include "platform/control_flow.h"
 #include "platform/keyboard.h"
 #include "platform/poll.h"
-#include "platform/scripted/scripted_host.h"
 #include "platform/wake_deadline.h"
 #include "tests/shell/program_fixture.h"
 

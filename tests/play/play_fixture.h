@@ -13,7 +13,7 @@
 
 #include "core/board.h"
 #include "core/board_draw.h"
-#include "platform/scripted/scripted_host.h"
+#include "hosts/scripted/scripted_host.h"
 
 struct TargetCell {
   int column;

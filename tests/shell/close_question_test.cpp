@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/board.h"
+#include "filing/game_files.h"
 #include "platform/screen.h"
 #include "shell/program.h"
-#include "storage/game_files.h"
 #include "tests/shell/program_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scripted/scripted_host.h"
+#include "hosts/scripted/scripted_host.h"
 #include "shell/program.h"
 
 class ProgramTest : public ::testing::Test {

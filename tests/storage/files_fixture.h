@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/undo_lists.h"
+#include "filing/game_files.h"
+#include "filing/name_entry.h"
 #include "platform/control_flow.h"
-#include "storage/game_files.h"
-#include "storage/name_entry.h"
 #include "tests/screen_text.h"
 #include "tests/storage/prefs_fixture.h"
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "core/display_flags.h"
+#include "hosts/scripted/scripted_host.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 #include "platform/poll.h"
 #include "platform/screen.h"
-#include "platform/scripted/scripted_host.h"
 #include "shell/program.h"
 #include "ui/dialog_kit_state.h"
 

@@ -11,12 +11,12 @@
 
 #include "core/board.h"
 #include "core/undo_lists.h"
+#include "filing/game_files.h"
 #include "platform/control_flow.h"
 #include "platform/font_cp437.h"
 #include "platform/picture.h"
 #include "platform/sound.h"
 #include "play/play_menus.h"
-#include "storage/game_files.h"
 #include "storage/preferences.h"
 #include "tests/ui/dialog_fixture.h"
 #include "ui/pull_down_menu.h"

@@ -101,13 +101,19 @@ async function hideWhilePlaying(page, boardPlayed, countersPlayed) {
 }
 
 // After a reload: the file opened from the selection screen shows the
-// game played.
-async function openSaved(page, name, boardPlayed, countersPlayed) {
+// game played. The first start after a hide tells of the rescue first.
+async function openSaved(page, name, boardPlayed, countersPlayed, rescueTold) {
   await page.reload();
   await waitForGame(page);
   await settle(page);
   await page.keyboard.press('Space');
   await settle(page);
+  if (rescueTold) {
+    const told = await pixels(page, ...BoardArea);
+    await page.keyboard.press('Enter');  // "Rescued game: RESCUE.XGM" closes
+    await settle(page);
+    check(!same(await pixels(page, ...BoardArea), told), 'the next start tells of the rescue');
+  }
   await page.keyboard.press('o');  // Open Game
   await settle(page);
   await page.keyboard.type(name);
@@ -209,8 +215,8 @@ async function run(page, url, errors) {
   check((await savedNames(page)).includes(`${SaveName}.XGM`), 'the saved game is in IndexedDB');
   await saveRefused(page, boardPlayed);
 
-  await openSaved(page, SaveName, boardPlayed, countersPlayed);
-  await openSaved(page, RescueName, boardPlayed, countersPlayed);
+  await openSaved(page, SaveName, boardPlayed, countersPlayed, true);
+  await openSaved(page, RescueName, boardPlayed, countersPlayed, false);
   check(errors.length === 0, `no page or console errors${errors.length ? ': ' + errors.join('; ') : ''}`);
 }
 

@@ -1,0 +1,42 @@
+# The browser build (web.sh, through emcmake): the game library and the web
+# host only, with no tests, benchmarks, libpng or SDL. Included from
+# CMakeLists.txt when the compiler is emscripten's.
+
+# Every game folder's sources, whatever the folders are called; the hosts
+# (hosts/sdl, hosts/scripted) sit one level deeper and are not taken.
+file(GLOB WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*.cpp)
+list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(tests|bench|tools|fuzz|build[^/]*)/")
+
+# The game throws through its loops, and emscripten turns catching off
+# unless both the compiler and the linker are told.
+add_compile_options(-fexceptions -Os)
+add_compile_options(-include ${CMAKE_SOURCE_DIR}/hosts/web/library_compat.h)
+add_library(quarnex_game STATIC ${WEB_GAME_SOURCES})
+target_include_directories(quarnex_game PUBLIC ${CMAKE_SOURCE_DIR})
+
+file(GLOB WEB_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/hosts/web/*.cpp)
+add_executable(quarnex ${WEB_HOST_SOURCES})
+set_target_properties(quarnex PROPERTIES SUFFIX ".js")
+target_link_libraries(quarnex PRIVATE quarnex_game)
+set(WEB_DIR ${CMAKE_SOURCE_DIR}/hosts/web)
+target_link_options(quarnex PRIVATE
+  -fexceptions -Os
+  # The game's polling loops wait by handing the stack back to the browser.
+  # emscripten 3.1.6 does not see by itself which library functions sleep.
+  # ASYNCIFY doubles the code (277 KB of wasm without it, 551 KB with it),
+  # since every call through a pointer, and every call that exceptions may
+  # pass (emscripten's invoke_ wrappers), may lead to a wait. It cannot
+  # ignore indirect calls (ASYNCIFY_IGNORE_INDIRECT, 293 KB): the waits are
+  # reached through exactly those calls. The stack size is the room for the
+  # frames put aside at the deepest wait (a dialog over a menu over a
+  # screen), with a wide margin: running out would end the program.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+  "-sASYNCIFY_IMPORTS=[quarnex_wait,quarnex_load_saves,quarnex_store_saves]"
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -lidbfs.js "SHELL:--js-library ${WEB_DIR}/web_page.js"
+  # SHELL: keeps each flag with its argument; CMake would otherwise drop the
+  # second --preload-file as a repeat of the first.
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/QUARNEX.PIC@/shipped/QUARNEX.PIC"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/QUARNEX.HLX@/shipped/QUARNEX.HLX")
+set_property(TARGET quarnex APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_page.js)
+configure_file(${WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)

@@ -1,0 +1,89 @@
+// The pointer device model: readings, showing and hiding, keyboard mode.
+#include <gtest/gtest.h>
+
+#include "hosts/scripted/scripted_host.h"
+#include "platform/host.h"
+#include "platform/pointer.h"
+#include "platform/poll.h"
+
+namespace {
+
+class PointerDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scriptedReset();
+    resetPointer();
+  }
+  void TearDown() override { resetPointer(); }
+};
+
+// Each reading pumps the host; a run of quiet polls would count as waiting
+// for input and end the scriptless run, so every reading starts afresh.
+int read(int which) {
+  resetPolling();
+  return mouseStatus(which);
+}
+
+TEST_F(PointerDevice, ResetFindsTheHostsDeviceAndShowsItsPointer) {
+  for (bool present : {true, false}) {
+    ScriptedOptions options;
+    options.pointerDevicePresent = present;
+    scriptedReset(options);
+    resetPointer();
+    resetPolling();
+    EXPECT_EQ(mouseReset() != 0, present);
+    EXPECT_EQ(pointer.present, present);
+    EXPECT_EQ(pointer.shown, present);
+  }
+}
+
+TEST_F(PointerDevice, WithoutADeviceEverythingReadsZeroAndStaysHidden) {
+  pointer.x = 100, pointer.y = 200, pointer.buttons = 1;
+  mouseShow();
+  showPointer();
+  EXPECT_FALSE(pointer.shown);
+  for (int which : {0, 1, 2}) EXPECT_EQ(read(which), 0) << which;
+}
+
+TEST_F(PointerDevice, ReadsPositionAndButtonsKeptOnTheScreen) {
+  struct Case {
+    int x, y, buttons, readX, readY;
+  };
+  for (Case c : {Case{100, 200, 1, 100, 200}, Case{639, 479, 6, 639, 479}, Case{-5, 900, 0, 0, 479},
+                 Case{700, -1, 4, 639, 0}}) {
+    pointer.present = true;
+    pointer.x = c.x, pointer.y = c.y, pointer.buttons = c.buttons;
+    EXPECT_EQ(read(1), c.readX);
+    EXPECT_EQ(read(2), c.readY);
+    EXPECT_EQ(read(0), c.buttons);
+    EXPECT_EQ(read(3), c.buttons);
+  }
+}
+
+TEST_F(PointerDevice, ShowPointerObeysKeyboardMode) {
+  struct Case {
+    int keyboardMode;
+    bool shown;
+  };
+  for (Case c : {Case{0, true}, Case{1, false}}) {
+    resetPointer();
+    pointer.present = true;
+    keyboardMode = c.keyboardMode;
+    showPointer();
+    EXPECT_EQ(pointer.shown, c.shown) << c.keyboardMode;
+    showPointer();
+    EXPECT_EQ(pointer.shown, c.shown) << c.keyboardMode;
+  }
+}
+
+TEST_F(PointerDevice, ShowAndHideAreIdempotent) {
+  pointer.present = true;
+  mouseShow();
+  mouseShow();
+  EXPECT_TRUE(pointer.shown);
+  mouseHide();
+  mouseHide();
+  EXPECT_FALSE(pointer.shown);
+}
+
+}  // namespace
