@@ -48,6 +48,8 @@ int caughtEndSignal() { return caught; }
 
 int endSignalWakeDescriptor() { return wakePipe[0]; }
 
+void setEndSignalWaker(void (*)()) {}
+
 void releaseEndSignals() {
   for (int signal : EndSignals) std::signal(signal, SIG_DFL);
   for (int& end : wakePipe) {
