@@ -13,6 +13,8 @@
 // the two systems' ways.
 #pragma once
 
+#include <string>
+
 // Installs the handlers. False when the pipe cannot be made; the signals
 // then keep their default effect.
 bool catchEndSignals();
@@ -28,6 +30,10 @@ int endSignalWakeDescriptor();
 // the host's event wait (nullptr: none). Unused on POSIX systems, whose
 // handler may call nothing but async-signal-safe functions.
 void setEndSignalWaker(void (*waker)());
+
+// The request as the player knows it: "SIGTERM", "SIGINT", "SIGHUP",
+// "signal N"; on Windows "Ctrl+C" and "the end of the session".
+std::string endSignalName(int signal);
 
 // The default effect back and the pipe closed (tests).
 void releaseEndSignals();

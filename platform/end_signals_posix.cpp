@@ -50,6 +50,15 @@ int endSignalWakeDescriptor() { return wakePipe[0]; }
 
 void setEndSignalWaker(void (*)()) {}
 
+std::string endSignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "signal " + std::to_string(signal);
+  }
+}
+
 void releaseEndSignals() {
   for (int signal : EndSignals) std::signal(signal, SIG_DFL);
   for (int& end : wakePipe) {

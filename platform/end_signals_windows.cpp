@@ -46,6 +46,12 @@ int endSignalWakeDescriptor() { return -1; }
 
 void setEndSignalWaker(void (*waker)()) { wake.store(waker); }
 
+std::string endSignalName(int signal) {
+  return signal == SIGINT    ? "Ctrl+C"
+         : signal == SIGTERM ? "the end of the session"
+                             : "signal " + std::to_string(signal);
+}
+
 void releaseEndSignals() {
   if (installed) SetConsoleCtrlHandler(noteEndRequest, FALSE);
   installed = false;

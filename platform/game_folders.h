@@ -50,8 +50,8 @@ struct PlayerFolderInputs {
   // Windows: the player's folder lies in APPDATA (set or not), and a
   // portable game's is the exe's folder.
   bool usesAppData = false;
-  std::optional<std::filesystem::path> appData;
-  std::optional<std::filesystem::path> portableFolder;
+  std::optional<std::filesystem::path> appData{};
+  std::optional<std::filesystem::path> portableFolder{};
 };
 
 // The environment's part of the inputs: XDG_DATA_HOME and HOME; on Windows

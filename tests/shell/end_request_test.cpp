@@ -2,7 +2,9 @@
 // file (openable with Open...), one line on stderr, nothing else written;
 // the signal handler itself, which only takes note; and the hidden page's
 // keep, which writes the same rescue file and changes nothing else.
+#ifndef _WIN32
 #include <poll.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -275,6 +277,7 @@ TEST_F(EndRequest, TheNextStartTellsOfTheRescueOnce) {
   EXPECT_TRUE(screenShows("Rescued board: RESCUE2.XBD"));
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     ASSERT_TRUE(catchEndSignals());
@@ -289,5 +292,6 @@ TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {
     EXPECT_EQ(endSignalWakeDescriptor(), -1);
   }
 }
+#endif
 
 }  // namespace

@@ -34,7 +34,8 @@ class NameCase : public ::testing::Test {
   }
   static std::vector<std::string> entries() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator("."))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -112,7 +113,7 @@ TEST_F(NameCaseProgram, SaveAsUnderAnotherCaseReplacesTheGameOnYes) {
   run(std::string(PastTheTitle) + "key Enter\nkey Alt+Q\ntype a\ntype g1\nkey Enter\nkey y\n");
   std::vector<std::string> games;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".XGM") games.push_back(entry.path().filename());
+    if (entry.path().extension() == ".XGM") games.push_back(entry.path().filename().string());
   EXPECT_EQ(games, (std::vector<std::string>{"G1.XGM"}));
   EXPECT_GT(fs::file_size(folder / "G1.XGM"), 3u);
 }

@@ -282,7 +282,7 @@ TEST_F(ScriptedHost, AKeepHandlerThatPollsEndsTheRun) {
 std::vector<png_byte> readPng(const fs::path& path, png_uint_32& width, png_uint_32& height) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
