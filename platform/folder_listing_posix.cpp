@@ -21,4 +21,11 @@ bool folderHasEntry(const fs::path& folder, const std::string& name) {
   return fs::exists(fs::symlink_status(folder / name, error));
 }
 
+std::optional<std::int64_t> lastWrittenAt(const std::string& name) {
+  std::error_code error;
+  const fs::file_time_type time = fs::last_write_time(name, error);
+  if (error) return std::nullopt;
+  return time.time_since_epoch().count();
+}
+
 bool isEntryName(std::string_view name) { return name.find('/') == std::string_view::npos; }

@@ -33,8 +33,26 @@ std::vector<FolderEntry> folderEntries(const fs::path& folder) {
   return entries;
 }
 
+// Exactly that name: the file system itself finds an entry whatever the
+// case, so the entry's own spelling is compared. Wildcards name no entry.
 bool folderHasEntry(const fs::path& folder, const std::string& name) {
-  return GetFileAttributesW((folder / wideText(name)).c_str()) != INVALID_FILE_ATTRIBUTES;
+  const std::wstring wide = wideText(name);
+  if (wide.empty() || wide.find_first_of(L"*?") != std::wstring::npos) return false;
+  WIN32_FIND_DATAW found{};
+  HANDLE search = FindFirstFileExW((folder / wide).c_str(), FindExInfoBasic, &found,
+                                   FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  FindClose(search);
+  return wide == found.cFileName;
+}
+
+std::optional<std::int64_t> lastWrittenAt(const std::string& name) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!GetFileAttributesExW(wideText(name).c_str(), GetFileExInfoStandard, &data))
+    return std::nullopt;
+  return static_cast<std::int64_t>(
+      (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+      data.ftLastWriteTime.dwLowDateTime);
 }
 
 bool isEntryName(std::string_view name) {

@@ -42,6 +42,7 @@ class NameCase : public ::testing::Test {
   WorkFolder folder;
 };
 
+#ifndef _WIN32  // POSIX only: names that differ only in case are two files
 TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
   struct Case {
     std::vector<std::string> present;
@@ -62,6 +63,7 @@ TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
     EXPECT_EQ(existingNameCase(cases[i].typed), cases[i].meant) << "case " << i;
   }
 }
+#endif
 
 TEST_F(NameCase, ANameWithAFolderPartIsLeftAsItIs) {
   fs::create_directory("sub");
@@ -89,11 +91,13 @@ TEST_F(NameCase, ANewFileKeepsTheCaseItWasTypedIn) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"MyGame.XGM"}));
 }
 
+#ifndef _WIN32  // POSIX only: names that differ only in case are two files
 TEST_F(NameCase, TheListingShowsNamesDifferingInCaseOnce) {
   for (const char* name : {"board5.XGM", "BOARD5.xgm", "Other.Xgm", "b.XBD"}) write(name, "");
   EXPECT_EQ(listedFiles("XGM"), (std::vector<std::string>{"BOARD5", "Other"}));
   EXPECT_EQ(listedFiles("xbd"), (std::vector<std::string>{"b"}));
 }
+#endif
 
 TEST_F(NameCase, PreferencesInAnotherCaseAreReadAndSavedOver) {
   write("quarnex.prf", "0 0 0 3\r\n");

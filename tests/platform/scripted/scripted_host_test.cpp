@@ -321,8 +321,11 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
   screen.pixels[479 * ScreenWidth + 639] = 15;
   fs::path path = fs::temp_directory_path() / "quarnex_host_frame.att";
   ASSERT_TRUE(writeFrameDump(path.string()));
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<char> bytes;
+  {  // closed before the file is removed, which Windows refuses while it is open
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   ASSERT_EQ(bytes.size(), 307200u);
   EXPECT_EQ(bytes[1 * 640 + 2], 7);
   EXPECT_EQ(bytes[307199], 15);
@@ -330,6 +333,7 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
   fs::remove(path);
 }
 
+#ifndef _WIN32  // POSIX only: links (Wine makes none)
 // A shot or dump name that is a link, to a file or to nothing outside the
 // output folder, is refused and the run ends with the file error: nothing is
 // written through the link.
@@ -360,6 +364,7 @@ TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
   fs::remove(outside);
   fs::remove_all(folder);
 }
+#endif
 
 TEST(FrameFiles, AnUnwritablePathIsReported) {
   EXPECT_FALSE(writeFramePng("/nonexistent-folder/x.png"));
