@@ -6,6 +6,45 @@
 # the game library is defined.
 add_link_options(-static -static-libgcc -static-libstdc++)
 
+# ---- quarnex.exe: the SDL host as a Windows program. ----
+# It needs the plain SDL host, which waits through SDL alone; a tree whose
+# host still sends images to an X server builds the tests only.
+if(EXISTS ${CMAKE_SOURCE_DIR}/platform/sdl/xlib_window.cpp)
+  message(STATUS "quarnex.exe needs the plain SDL host: building the tests only")
+else()
+  find_package(SDL2 REQUIRED CONFIG)
+  file(GLOB SDL_HOST_SOURCES CONFIGURE_DEPENDS platform/sdl/*.cpp)
+  # The Linux services (ALSA, X, the /dev nodes of graphics cards) have
+  # stand-ins in windows_stand_ins.cpp; windows_main.cpp is the entry point.
+  list(FILTER SDL_HOST_SOURCES EXCLUDE REGEX
+       ".*/(main|alsa_quiet|display_loss|gpu_probe)\\.cpp$")
+  enable_language(RC)
+  set(QUARNEX_ICON ${CMAKE_BINARY_DIR}/quarnex.ico)
+  set(ICON_SIZES 16 24 32 48 64 128 256)
+  list(TRANSFORM ICON_SIZES PREPEND ${CMAKE_SOURCE_DIR}/data/icons/quarnex-)
+  list(TRANSFORM ICON_SIZES APPEND .png)
+  add_custom_command(OUTPUT ${QUARNEX_ICON}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/windows_icon.sh ${QUARNEX_ICON} ${ICON_SIZES}
+    DEPENDS ${ICON_SIZES} ${CMAKE_SOURCE_DIR}/scripts/windows_icon.sh VERBATIM)
+  set(QUARNEX_VERSION_COMMAS "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
+  set(QUARNEX_VERSION_QUAD "${PROJECT_VERSION}.0")
+  set(QUARNEX_MANIFEST ${CMAKE_BINARY_DIR}/quarnex.exe.manifest)
+  configure_file(platform/sdl/windows/quarnex.exe.manifest ${QUARNEX_MANIFEST} @ONLY)
+  configure_file(platform/sdl/windows/quarnex.rc.in ${CMAKE_BINARY_DIR}/quarnex.rc @ONLY)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/quarnex.rc PROPERTIES
+    OBJECT_DEPENDS "${QUARNEX_ICON};${QUARNEX_MANIFEST}")
+  add_executable(quarnex WIN32 ${SDL_HOST_SOURCES} ${CMAKE_BINARY_DIR}/quarnex.rc)
+  target_link_libraries(quarnex PRIVATE quarnex_game SDL2::SDL2-static)
+  target_link_options(quarnex PRIVATE -s)
+  # Found beside the exe, in a portable game's folder as in an installed one.
+  target_compile_definitions(quarnex PRIVATE QUARNEX_BUILD_DIR="" QUARNEX_BUILD_DATA_DIR="")
+  # The data beside the exe, as in the packages, so the built game plays.
+  add_custom_command(TARGET quarnex POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/QUARNEX.PIC
+            ${CMAKE_SOURCE_DIR}/data/QUARNEX.HLX ${CMAKE_BINARY_DIR})
+  include(cmake/windows_packages.cmake)
+endif()
+
 if(NOT QUARNEX_TESTS)
   return()
 endif()

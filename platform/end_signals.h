@@ -19,6 +19,16 @@
 // then keep their default effect.
 bool catchEndSignals();
 
+// Installs the handlers as catchEndSignals does and has `wake` called once,
+// after the first request, outside any signal handler: on POSIX systems by
+// a thread of its own that waits on the pipe, on Windows on the console
+// handler's thread. The host passes what wakes its event wait.
+bool catchEndSignalsAndWake(void (*wake)());
+
+// SIGHUP's number on POSIX systems, for a hang-up noticed otherwise (a
+// display gone); Windows has no such signal.
+inline constexpr int HangUpSignal = 1;
+
 // The first of the signals that came, 0 while none has.
 int caughtEndSignal();
 

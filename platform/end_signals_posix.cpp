@@ -3,10 +3,12 @@
 #include "platform/end_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -41,6 +43,18 @@ bool catchEndSignals() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   for (int signal : EndSignals) sigaction(signal, &action, nullptr);
+  return true;
+}
+
+bool catchEndSignalsAndWake(void (*wake)()) {
+  if (!catchEndSignals()) return false;
+  // After a signal the thread stops: the program ends.
+  std::thread([descriptor = wakePipe[0], wake] {
+    pollfd watched{descriptor, POLLIN, 0};
+    while (poll(&watched, 1, -1) < 0)
+      if (errno != EINTR) return;
+    wake();
+  }).detach();
   return true;
 }
 

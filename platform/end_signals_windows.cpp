@@ -40,6 +40,11 @@ bool catchEndSignals() {
   return installed;
 }
 
+bool catchEndSignalsAndWake(void (*waker)()) {
+  wake.store(waker);
+  return catchEndSignals();
+}
+
 int caughtEndSignal() { return caught.load(); }
 
 int endSignalWakeDescriptor() { return -1; }
