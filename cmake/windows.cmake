@@ -37,7 +37,9 @@ else()
   target_link_libraries(quarnex PRIVATE quarnex_game SDL2::SDL2-static)
   target_link_options(quarnex PRIVATE -s)
   # Found beside the exe, in a portable game's folder as in an installed one.
-  target_compile_definitions(quarnex PRIVATE QUARNEX_BUILD_DIR="" QUARNEX_BUILD_DATA_DIR="")
+  # localtime_r, which mingw-w64 gives on request.
+  target_compile_definitions(quarnex PRIVATE QUARNEX_BUILD_DIR="" QUARNEX_BUILD_DATA_DIR=""
+                             _POSIX_THREAD_SAFE_FUNCTIONS)
   # The data beside the exe, as in the packages, so the built game plays.
   add_custom_command(TARGET quarnex POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/data/QUARNEX.PIC
@@ -71,6 +73,8 @@ endforeach()
 # (NAME_posix_test.cpp), which have Windows counterparts.
 file(GLOB_RECURSE TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
 list(FILTER TEST_SOURCES EXCLUDE REGEX ".*_posix_test\\.cpp$")
+# The real-window test's X11 eyes are a Linux program (tests/window).
+list(FILTER TEST_SOURCES EXCLUDE REGEX ".*/tests/window/.*")
 add_executable(quarnex_tests ${TEST_SOURCES} platform/sdl/command_line.cpp)
 target_link_libraries(quarnex_tests PRIVATE quarnex_scripted_host gtest_main)
 target_compile_options(quarnex_tests PRIVATE ${POSIX_COMPAT})

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # The Windows build's tests under Wine: the unit tests and every golden
 # replay, built for Windows with the scripted host, must pass as on Linux,
-# byte for byte and pixel for pixel. Wine runs in a prefix of its own and
-# an X server of its own (Xvfb, which names its display through
-# -displayfd); every wait has a time limit, and the server, Wine and the
-# prefix are gone at the end, whatever happened.
-#   windows_test.sh BUILD_DIR   (scripts/windows.sh makes it)
+# byte for byte and pixel for pixel. With quarnex.exe built and the Linux
+# build's quarnex-replay and window_pixels at hand, the real game too: its
+# title's pixels equal the scripted host's frame, a click on board 1 makes
+# a move, a game saved lands in %APPDATA%\Quarnex of Wine's profile, and
+# Alt+X ends it with status 0; and the installer installs and uninstalls
+# silently. Wine runs in a prefix of its own and an X server of its own
+# (Xvfb, which names its display through -displayfd); every wait has a
+# time limit, and the server, Wine and the prefix are gone at the end,
+# whatever happened.
+#   windows_test.sh BUILD_DIR [LINUX_BUILD_DIR]   (scripts/windows.sh)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
+linux=${2:+$(cd "$2" && pwd)}
 wine=/usr/lib/wine/wine64
 work=$(mktemp -d "${TMPDIR:-/tmp}/quarnex-wine-XXXXXX")
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
@@ -58,4 +64,10 @@ for golden in "$root"/tools/replays/*.golden; do
     failed=1
   fi
 done
+[ -f "$build/quarnex.exe" ] || { echo "quarnex.exe not built: only the tests above ran"; exit "$failed"; }
+if [ -z "$linux" ] || [ ! -x "$linux/window_pixels" ] || [ ! -x "$linux/quarnex-replay" ]; then
+  echo "no Linux build with window_pixels: the real game under Wine is not tried"
+  exit "$failed"
+fi
+"$root/scripts/windows_game_test.sh" "$build" "$linux" "$work" || failed=1
 exit "$failed"

@@ -85,4 +85,9 @@ void answerPlayer(const std::string& text, bool refusal, bool console) {
               MB_OK | (refusal ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
+void useTheWindowsVideoDriver() {
+  if (GetEnvironmentVariableW(L"SDL_VIDEODRIVER", nullptr, 0) == 0)
+    SetEnvironmentVariableW(L"SDL_VIDEODRIVER", L"windows");
+}
+
 void watchForSessionEnd() { SDL_AddEventWatch(watchWindow, nullptr); }

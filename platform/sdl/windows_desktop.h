@@ -21,6 +21,12 @@ bool attachStartingConsole();
 // is one, else in a message box (an error's for a refusal).
 void answerPlayer(const std::string& text, bool refusal, bool console);
 
+// The host picks SDL's video driver by the session's variables (DISPLAY,
+// WAYLAND_DISPLAY, SDL_VIDEODRIVER), which a Windows session does not set
+// (and Wine passes on from its own): Windows has one driver, named here
+// unless the player named one.
+void useTheWindowsVideoDriver();
+
 // From the first window event on, the game's window hears of the session's
 // end: WM_ENDSESSION rescues the changed work as a request to end does and
 // ends the program before the system does.

@@ -28,6 +28,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
       return UsageExitCode;
     case CommandAction::Play: break;
   }
+  useTheWindowsVideoDriver();
   watchForSessionEnd();
   if (!prepareGame(line)) return 1;
   return runProgram();

@@ -5,6 +5,8 @@
 ; else is left in it; the player's folder, %APPDATA%\Quarnex, stays.
 ; makensis -DVERSION=V -DSTAGE=FOLDER -DOUTFILE=SETUP.EXE installer.nsi
 Unicode true
+; 64-bit, as the game is (and Wine runs it without a 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 Name "Quarnex ${VERSION}"
 OutFile "${OUTFILE}"
