@@ -38,7 +38,10 @@ source_of() {
   local package=$1 found
   found=$(find "$dir/sources" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n 1)
   if [ -z "$found" ]; then
-    (cd "$dir/sources" && apt-get source --download-only "$package" >/dev/null &&
+    # As root, apt's download user could not write here: root fetches.
+    local sandbox=()
+    [ "$(id -u)" -eq 0 ] && sandbox=(-o APT::Sandbox::User=root)
+    (cd "$dir/sources" && apt-get "${sandbox[@]}" source --download-only "$package" >/dev/null &&
       dpkg-source -x --no-check "$package"_*.dsc >/dev/null)
     found=$(find "$dir/sources" -maxdepth 1 -mindepth 1 -type d -name "$2-*" | head -n 1)
   fi
@@ -48,7 +51,8 @@ source_of() {
 build_static() {
   local source=$1 name=$2; shift 2
   cmake -S "$source" -B "$dir/build-$name" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" "$@" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -Wno-dev -Wno-deprecated "$@" \
+    >/dev/null
   cmake --build "$dir/build-$name" -j "$(nproc)" >/dev/null
   cmake --install "$dir/build-$name" >/dev/null
 }
@@ -64,7 +68,7 @@ build_static "$sdl" sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_S
 # Only zlib's static library: Debian's source leaves out the DLL's
 # resource file.
 cmake -S "$zlib" -B "$dir/build-zlib" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DCMAKE_BUILD_TYPE=Release >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -Wno-dev -Wno-deprecated >/dev/null
 cmake --build "$dir/build-zlib" -j "$(nproc)" --target zlibstatic >/dev/null
 mkdir -p "$prefix/include" "$prefix/lib"
 cp "$dir/build-zlib/libzlibstatic.a" "$prefix/lib/libz.a"
