@@ -3,9 +3,10 @@
 # X server scripts/windows_test.sh made (WINEPREFIX, DISPLAY): the title's
 # pixels equal the scripted host's frame, a click on board 1 makes a move,
 # a game saved lands in %APPDATA%\Quarnex of Wine's profile, Alt+X ends the
-# game with status 0; the installer installs for the user alone and its
-# uninstaller removes what it installed, both silently (/S), the player's
-# folder staying. Every wait has a time limit.
+# game with status 0, and the session's end rescues a changed game; the
+# installer installs for the user alone and its uninstaller removes what
+# it installed, both silently (/S), the player's folder staying. Every
+# wait has a time limit.
 #   windows_game_test.sh BUILD_DIR LINUX_BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1 linux=$2 work=$3
@@ -60,6 +61,24 @@ status=0
 wait "$game" || status=$?
 [ "$status" -eq 0 ] || fail "Alt+X ended with status $status"
 echo "quarnex.exe under Wine: the title, a move, a save in %APPDATA%\\Quarnex, Alt+X: passed"
+
+# The session's end (wineboot sends WM_QUERYENDSESSION and WM_ENDSESSION)
+# in a changed game: the rescue, and the end the game makes for itself.
+(cd "$work" && exec timeout 120 "$wine" "$build/quarnex.exe" >"$work/game.log" 2>&1) &
+game=$!
+window=$(timeout 30 xdotool search --sync --name '^Quarnex$' | head -n 1) || fail "no window"
+"$pixels" match "$window" "$frames/title.png" 20 || fail "not the title"
+keys space Return
+"$pixels" still "$window" 20 "${board[@]}" || fail "the shuffle did not end"
+"$pixels" grab "$window" "$work/shuffled.png" || fail "no frame"
+click 341 134
+"$pixels" change "$window" "$work/shuffled.png" 5 "${moves[@]}" || fail "no move counted"
+timeout 30 "$wine" wineboot --end-session || fail "the session could not end"
+status=0
+wait "$game" || status=$?
+[ "$status" -eq 143 ] || fail "the session's end ended the game with status $status"
+within 5 test -s "$profile/AppData/Roaming/Quarnex/RESCUE.XGM" || fail "no rescue at the session's end"
+echo "quarnex.exe under Wine: the session's end rescues the changed game: passed"
 
 setup=$(ls "$build"/quarnex-*-setup.exe 2>/dev/null | head -n 1)
 [ -n "$setup" ] || { echo "no installer built: not tried"; exit 0; }
