@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The real quarnex.exe and its installer under Wine, in the prefix and the
-# X server scripts/windows_test.sh made (WINEPREFIX, DISPLAY): the title's
+# The real quarnex.exe, unpacked from the zip, and the installer under
+# Wine, in the prefix and the X server scripts/windows_test.sh made
+# (WINEPREFIX, DISPLAY): the title's
 # pixels equal the scripted host's frame, a click on board 1 makes a move,
 # a game saved lands in %APPDATA%\Quarnex of Wine's profile, Alt+X ends the
-# game with status 0, and the session's end rescues a changed game; the
+# game with status 0, and the session's end rescues a changed game of a
+# portable game (portable.txt beside the exe) beside the exe; the
 # installer installs for the user alone and its uninstaller removes what
 # it installed, both silently (/S), the player's folder staying. Every
 # wait has a time limit.
@@ -38,8 +40,14 @@ SCRIPT
 "$linux/quarnex-replay" "$work/frames.txt" "$frames" >/dev/null || fail "no scripted frames"
 board=(100 110 365 365) moves=(500 270 570 290)
 
+# The game as the zip unpacks it, in a folder of its own.
+zip=$(ls "$build"/quarnex-*-win64.zip | head -n 1) || fail "no zip built"
+mkdir -p "$work/unpacked"
+(cd "$work/unpacked" && cmake -E tar xf "$zip") || fail "the zip does not unpack"
+exe=$(ls "$work"/unpacked/*/quarnex.exe) || fail "no quarnex.exe in the zip"
+
 echo "quarnex.exe under Wine"
-(cd "$work" && exec timeout 120 "$wine" "$build/quarnex.exe" >"$work/game.log" 2>&1) &
+(cd "$work" && exec timeout 120 "$wine" "$exe" >"$work/game.log" 2>&1) &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Quarnex$' | head -n 1) || fail "no window"
 "$pixels" match "$window" "$frames/title.png" 20 || fail "not the title"
@@ -63,8 +71,10 @@ wait "$game" || status=$?
 echo "quarnex.exe under Wine: the title, a move, a save in %APPDATA%\\Quarnex, Alt+X: passed"
 
 # The session's end (wineboot sends WM_QUERYENDSESSION and WM_ENDSESSION)
-# in a changed game: the rescue, and the end the game makes for itself.
-(cd "$work" && exec timeout 120 "$wine" "$build/quarnex.exe" >"$work/game.log" 2>&1) &
+# in a changed game: the rescue, and the end the game makes for itself. A
+# portable game this time: the rescue lands beside the exe.
+: >"$(dirname "$exe")/portable.txt"
+(cd "$work" && exec timeout 120 "$wine" "$exe" >"$work/game.log" 2>&1) &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Quarnex$' | head -n 1) || fail "no window"
 "$pixels" match "$window" "$frames/title.png" 20 || fail "not the title"
@@ -77,8 +87,9 @@ timeout 30 "$wine" wineboot --end-session || fail "the session could not end"
 status=0
 wait "$game" || status=$?
 [ "$status" -eq 143 ] || fail "the session's end ended the game with status $status"
-within 5 test -s "$profile/AppData/Roaming/Quarnex/RESCUE.XGM" || fail "no rescue at the session's end"
-echo "quarnex.exe under Wine: the session's end rescues the changed game: passed"
+within 5 test -s "$(dirname "$exe")/RESCUE.XGM" || fail "no rescue beside a portable game's exe"
+[ ! -e "$profile/AppData/Roaming/Quarnex/RESCUE.XGM" ] || fail "a portable game wrote in APPDATA"
+echo "quarnex.exe under Wine: a portable game's session end rescues the changed game: passed"
 
 setup=$(ls "$build"/quarnex-*-setup.exe 2>/dev/null | head -n 1)
 [ -n "$setup" ] || { echo "no installer built: not tried"; exit 0; }
