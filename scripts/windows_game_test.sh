@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # The real quarnex.exe, unpacked from the zip, and the installer under
 # Wine, in the prefix and the X server scripts/windows_test.sh made
-# (WINEPREFIX, DISPLAY): the title's
-# pixels equal the scripted host's frame, a click on board 1 makes a move,
-# a game saved lands in %APPDATA%\Quarnex of Wine's profile, Alt+X ends the
-# game with status 0, and the session's end rescues a changed game of a
-# portable game (portable.txt beside the exe) beside the exe; the
-# installer installs for the user alone and its uninstaller removes what
-# it installed, both silently (/S), the player's folder staying. Every
-# wait has a time limit.
+# (WINEPREFIX, DISPLAY): the title's pixels equal the scripted host's
+# frame, a click on board 1 makes a move, a game saved lands in
+# %APPDATA%\Quarnex of Wine's profile, Alt+X ends the game with status 0,
+# and the session's end rescues the changed game of a portable game
+# (portable.txt beside the exe) beside the exe; the installer installs for
+# the user alone and its uninstaller removes what it installed, both
+# silently (/S), the player's folder staying. Every wait has a time limit.
 #   windows_game_test.sh BUILD_DIR LINUX_BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1 linux=$2 work=$3
