@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The real quarnex.exe, unpacked from the zip, and the installer under
 # Wine, in the prefix and the X server scripts/windows_test.sh made
-# (WINEPREFIX, DISPLAY): the title's pixels equal the scripted host's
-# frame, a click on board 1 makes a move, a game saved lands in
-# %APPDATA%\Quarnex of Wine's profile, Alt+X ends the game with status 0,
-# and the session's end rescues the changed game of a portable game
-# (portable.txt beside the exe) beside the exe; the installer installs for
-# the user alone and its uninstaller removes what it installed, both
-# silently (/S), the player's folder staying. Every wait has a time limit.
+# (WINEPREFIX, DISPLAY): --version and a refused option are answered in a
+# message box; the title's pixels equal the scripted host's frame, a click
+# on board 1 makes a move, a game saved lands in %APPDATA%\Quarnex of
+# Wine's profile, Alt+X ends the game with status 0, and the session's end
+# rescues the changed game of a portable game (portable.txt beside the
+# exe) beside the exe; the installer installs for the user alone and its
+# uninstaller removes what it installed, both silently (/S), the player's
+# folder staying. Every wait has a time limit.
 #   windows_game_test.sh BUILD_DIR LINUX_BUILD_DIR WORK_DIR
 set -euo pipefail
 build=$1 linux=$2 work=$3
@@ -46,6 +47,21 @@ mkdir -p "$work/unpacked"
 exe=$(ls "$work"/unpacked/*/quarnex.exe) || fail "no quarnex.exe in the zip"
 
 echo "quarnex.exe under Wine"
+# answered ARGUMENT STATUS: without a console, the answer is a message box
+# (a window far smaller than the game's) that Return closes.
+answered() {
+  (cd "$work" && exec timeout 60 "$wine" "$exe" "$1" </dev/null >"$work/game.log" 2>&1) &
+  local box width status=0
+  box=$(timeout 30 xdotool search --sync --name '^Quarnex$' | head -n 1) || fail "$1: no message box"
+  width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
+  [ "$width" -lt 640 ] || fail "$1: a window of $width pixels, not a message box"
+  keys Return
+  wait $! || status=$?
+  [ "$status" -eq "$2" ] || fail "$1: status $status"
+}
+answered --version 0
+answered --no-such-option 2
+echo "quarnex.exe under Wine: --version and a refused option in a message box: passed"
 (cd "$work" && exec timeout 120 "$wine" "$exe" >"$work/game.log" 2>&1) &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Quarnex$' | head -n 1) || fail "no window"
