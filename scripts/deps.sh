@@ -3,14 +3,14 @@
 # that are missing. Installing needs root: as another user it goes through
 # sudo and says so first. --web: those of the browser build (emscripten)
 # instead; --web-test: those and the browser its test drives (chromium);
-# --windows: the Windows cross build's (mingw-w64, Wine, NSIS, Xvfb, and
-# dpkg-dev to unpack Debian's source packages).
+# --windows: the Windows cross build's (mingw-w64, Wine, NSIS, Xvfb and
+# xdotool for its tests, and dpkg-dev to unpack Debian's source packages).
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsdl2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils appstream dpkg-dev file clang-format clang-14 libclang-rt-14-dev)
 case "${1:-}" in
   --web) packages=(cmake make python3 emscripten) ;;
-  --windows) packages=(cmake make g++-mingw-w64-x86-64-posix wine64 nsis xvfb dpkg-dev) ;;
+  --windows) packages=(cmake make g++-mingw-w64-x86-64-posix wine64 nsis xvfb xdotool dpkg-dev) ;;
   --web-test) packages=(cmake make python3 emscripten chromium)
     # Node may come from elsewhere than Debian (its npm then comes with it).
     command -v npm >/dev/null || packages+=(nodejs npm) ;;

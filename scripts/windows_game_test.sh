@@ -53,7 +53,7 @@ answered() {
   (cd "$work" && exec timeout 60 "$wine" "$exe" "$1" </dev/null >"$work/game.log" 2>&1) &
   local box width status=0
   box=$(timeout 30 xdotool search --sync --name '^Quarnex$' | head -n 1) || fail "$1: no message box"
-  width=$(xwininfo -id "$box" | awk '/Width:/ { print $2 }')
+  width=$(timeout 5 xdotool getwindowgeometry "$box" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
   [ "$width" -lt 640 ] || fail "$1: a window of $width pixels, not a message box"
   keys Return
   wait $! || status=$?
