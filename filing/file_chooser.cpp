@@ -4,18 +4,15 @@
 #include "filing/file_chooser.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 #include <utility>
 
 #include "core/display_flags.h"
 #include "filing/name_entry.h"
+#include "platform/folder_listing.h"
 #include "platform/name_case.h"
 #include "platform/screen.h"
 #include "storage/file_names.h"
 #include "ui/bevel_button.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -23,10 +20,9 @@ constexpr std::size_t ListedNameWidth = 8;
 
 // The base name when the entry is a file of this extension, in any case,
 // under a name that normalizeFileName can give back; empty otherwise.
-std::string listedBase(const fs::directory_entry& entry, std::string_view extension) {
-  std::error_code error;
-  if (!entry.is_regular_file(error)) return {};
-  const std::string name = entry.path().filename().string();
+std::string listedBase(const FolderEntry& entry, std::string_view extension) {
+  if (!entry.plainFile) return {};
+  const std::string& name = entry.name;
   if (!isShortFileName(name)) return {};
   const std::size_t dot = name.find('.');
   if (!equalsIgnoringCase(std::string_view(name).substr(dot + 1), extension)) return {};
@@ -50,11 +46,9 @@ bool listedBefore(const std::string& a, const std::string& b) {
 
 std::vector<std::string> listedFiles(std::string_view extension) {
   std::vector<std::string> names;
-  std::error_code error;
-  fs::directory_iterator entries(".", error);
   // An unreadable folder lists nothing, as a failed listing did.
-  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-    std::string base = listedBase(*entries, extension);
+  for (const FolderEntry& entry : folderEntries(".")) {
+    std::string base = listedBase(entry, extension);
     if (!base.empty()) names.push_back(std::move(base));
   }
   std::sort(names.begin(), names.end(), listedBefore);

@@ -3,13 +3,14 @@
 // and an open cannot slip a pipe, a device, an endless file or a link past
 // them. Nothing is opened blocking, nothing written is reached through a
 // link, and a write replaces a file only once the new one is complete.
-// Callers pass a plain path; which directory entry a typed name means is
-// decided before it gets here.
+// Callers pass a plain path, in UTF-8; which directory entry a typed name
+// means is decided before it gets here. file_access_posix.cpp and
+// file_access_windows.cpp are the two systems' ways; on Windows a "plain
+// file" is a disk file that is no reparse point where the game writes.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,26 +30,31 @@ FileRead readPlainFile(const std::string& path, std::size_t largest, std::string
 // handle goes. Empty (not open) when the open was refused.
 class RecordFile {
  public:
+  // The system's own handle of the open file: a descriptor, or a HANDLE on
+  // Windows, whose invalid value is the same -1.
+  using Handle = std::intptr_t;
+  static constexpr Handle Closed = -1;
+
   RecordFile() = default;
-  explicit RecordFile(int fd) : fd_(fd) {}
-  RecordFile(RecordFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  explicit RecordFile(Handle handle) : handle_(handle) {}
+  RecordFile(RecordFile&& other) noexcept : handle_(other.handle_) { other.handle_ = Closed; }
   RecordFile& operator=(RecordFile&& other) noexcept;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile();
 
-  bool isOpen() const { return fd_ >= 0; }
+  bool isOpen() const { return handle_ != Closed; }
   // Fills `bytes` from `offset`; what lies past the end of the file reads
   // as zero bytes. False when the read fails.
-  bool readAt(off_t offset, std::span<char> bytes) const;
+  bool readAt(std::int64_t offset, std::span<char> bytes) const;
   // Writes all of `bytes` at `offset`, growing the file with zero bytes up
   // to it when needed. A write that fails halfway takes back what it added
   // past the old end of the file. A write the host cannot keep
   // (host::filesChanged) counts as failed.
-  bool writeAt(off_t offset, std::span<const char> bytes) const;
+  bool writeAt(std::int64_t offset, std::span<const char> bytes) const;
 
  private:
-  int fd_ = -1;
+  Handle handle_ = Closed;
 };
 
 // The file for reading; a missing one is created empty when `createMissing`
@@ -59,7 +65,8 @@ RecordFile openRecordsForReading(const std::string& path, bool createMissing);
 RecordFile openRecordsForWriting(const std::string& path);
 
 // Writes `bytes` to a temporary file in the same directory, syncs it and
-// renames it over `name`. Refused, with nothing written, when `name` is a
+// renames it over `name` (on Windows: moves it over `name`, writing
+// through). Refused, with nothing written, when `name` is a
 // link, anything but a plain file, or write-protected: its permission bits
 // refuse writing to the class (owner, group, others) this process falls in,
 // so the player's protection holds even for a program that could override

@@ -1,16 +1,14 @@
 // The data-file lookup and the choice, creation and entry of the player's
-// folder.
+// folder; the system's side is in platform/folder_system.h.
 #include "platform/game_folders.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 #include <utility>
 
+#include "platform/folder_listing.h"
+#include "platform/folder_system.h"
 #include "platform/name_case.h"
+#include "platform/path_text.h"
 
 namespace fs = std::filesystem;
 
@@ -20,40 +18,10 @@ std::vector<fs::path> dataFolders;
 
 bool isPlainFileIn(const fs::path& folder, const std::string& entry) {
   std::error_code error;
-  return fs::is_regular_file(folder / entry, error);
+  return fs::is_regular_file(folder / pathFromText(entry), error);
 }
 
 bool isSet(const char* value) { return value != nullptr && *value != '\0'; }
-
-std::string reason(int error) { return std::strerror(error); }
-
-// Each missing folder on the way is made with mode 0700, as the XDG rules
-// ask for the folders of a user's data.
-bool makeFolders(const fs::path& folder, int& error) {
-  fs::path made;
-  for (const fs::path& part : folder) {
-    made /= part;
-    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-  }
-  return true;
-}
-
-// A file really made and removed again: permissions alone do not tell, for
-// a read-only file system or a folder that refuses files even to root.
-bool canWriteHere(int& error) {
-  char probe[] = ".quarnex-write-check-XXXXXX";
-  int fd = ::mkstemp(probe);
-  if (fd < 0) {
-    error = errno;
-    return false;
-  }
-  ::close(fd);
-  ::unlink(probe);
-  return true;
-}
 
 }  // namespace
 
@@ -75,30 +43,35 @@ std::string dataFilePath(const std::string& name) {
   if (isPlainFileIn(".", here)) return here;
   for (const fs::path& folder : dataFolders) {
     const std::string entry = existingNameCase(name, folder);
-    if (isPlainFileIn(folder, entry)) return (folder / entry).string();
+    if (isPlainFileIn(folder, entry)) return textOfPath(folder / pathFromText(entry));
   }
   return name;
 }
 
 std::string dataFoldersSearched() {
   std::error_code error;
-  std::string folders = fs::current_path(error).string();
-  for (const fs::path& folder : dataFolders) folders += ", " + folder.string();
+  std::string folders = textOfPath(fs::current_path(error));
+  for (const fs::path& folder : dataFolders) folders += ", " + textOfPath(folder);
   return folders;
 }
 
-std::vector<fs::path> installedDataFolders(const fs::path& executableFolder,
-                                           const fs::path& buildFolder, const fs::path& buildData) {
-  std::vector<fs::path> folders{executableFolder.parent_path() / "share" / "quarnex"};
-  std::error_code error;
-  if (!buildFolder.empty() && fs::equivalent(executableFolder, buildFolder, error))
-    folders.push_back(buildData);
-  return folders;
+bool isPortableFolder(const fs::path& folder) {
+  if (folder.empty()) return false;
+  if (isPlainFileIn(folder, existingNameCase(PortableMarkName, folder))) return true;
+  return isPlainFileIn(folder, existingNameCase(PortablePreferencesName, folder)) &&
+         writeFailureIn(folder).empty();
 }
 
 PlayerFolderChoice choosePlayerFolder(const PlayerFolderInputs& inputs) {
-  if (inputs.chosen) return {fs::absolute(*inputs.chosen), {}};
+  if (inputs.chosen) return {fs::absolute(pathFromText(*inputs.chosen)), {}};
+  if (inputs.portableFolder) return {*inputs.portableFolder, {}};
   if (inputs.currentHoldsPicture) return {fs::current_path(), {}};
+  if (inputs.usesAppData) {
+    if (inputs.appData && inputs.appData->is_absolute()) return {*inputs.appData / "Quarnex", {}};
+    return {{},
+            "Quarnex can't find a folder for the player's files: APPDATA is not set. "
+            "Start it with --dir DIR."};
+  }
   if (isSet(inputs.xdgDataHome) && fs::path(inputs.xdgDataHome).is_absolute())
     return {fs::path(inputs.xdgDataHome) / "quarnex", {}};
   if (isSet(inputs.home)) return {fs::path(inputs.home) / ".local" / "share" / "quarnex", {}};
@@ -108,22 +81,21 @@ PlayerFolderChoice choosePlayerFolder(const PlayerFolderInputs& inputs) {
 }
 
 std::string enterPlayerFolder(const fs::path& folder) {
-  const std::string shown = folder.string();
-  int error = 0;
-  if (!makeFolders(folder, error))
-    return "Quarnex can't make its folder " + shown + ": " + reason(error) + ".";
+  const std::string shown = textOfPath(folder);
+  std::string reason = makeFolders(folder);
+  if (!reason.empty()) return "Quarnex can't make its folder " + shown + ": " + reason + ".";
   std::error_code status;
   if (!fs::is_directory(folder, status))
     return "Quarnex can't use " + shown + " as its folder: it is not a folder.";
-  if (::chdir(folder.c_str()) != 0)
-    return "Quarnex can't open its folder " + shown + ": " + reason(errno) + ".";
+  reason = enterFolder(folder);
+  if (!reason.empty()) return "Quarnex can't open its folder " + shown + ": " + reason + ".";
   return {};
 }
 
 std::string currentFolderWriteWarning() {
-  int error = 0;
-  if (canWriteHere(error)) return {};
+  const std::string reason = writeFailureIn(".");
+  if (reason.empty()) return {};
   std::error_code ignored;
-  return "Quarnex can't write its files in " + fs::current_path(ignored).string() + ": " +
-         reason(error) + "; the game plays, but nothing can be saved there.";
+  return "Quarnex can't write its files in " + textOfPath(fs::current_path(ignored)) + ": " +
+         reason + "; the game plays, but nothing can be saved there.";
 }

@@ -3,7 +3,9 @@
 // the player's folder. The shipped data files (QUARNEX.PIC, QUARNEX.HLX) are
 // read from the current folder when they are there, so a folder laid out as
 // the game always was keeps working, and otherwise from the installed data
-// folder.
+// folder. On Windows the data files lie beside quarnex.exe and the player's
+// folder is %APPDATA%\Quarnex, or the exe's own folder for a portable game.
+// The system's side is in game_folders_posix.cpp and game_folders_windows.cpp.
 #pragma once
 
 #include <filesystem>
@@ -28,9 +30,13 @@ std::string dataFoldersSearched();
 // case.
 bool currentFolderHolds(const std::string& name);
 
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path executableFolder();
+
 // The data folders of a game whose executable lies in `executableFolder`:
-// PREFIX/share/quarnex beside PREFIX/bin, so a moved install still works,
-// and `buildData` when the executable is the one in `buildFolder`.
+// PREFIX/share/quarnex beside PREFIX/bin, so a moved install still works
+// (on Windows: the exe's own folder), and `buildData` when the executable
+// is the one in `buildFolder`.
 std::vector<std::filesystem::path> installedDataFolders(
     const std::filesystem::path& executableFolder, const std::filesystem::path& buildFolder,
     const std::filesystem::path& buildData);
@@ -45,14 +51,31 @@ struct PlayerFolderInputs {
   bool currentHoldsPicture = false;
   const char* xdgDataHome = nullptr;  // the environment's values, null when unset
   const char* home = nullptr;
+  // Windows: the player's folder lies in APPDATA (set or not), and a
+  // portable game's is the exe's folder.
+  bool usesAppData = false;
+  std::optional<std::filesystem::path> appData{};
+  std::optional<std::filesystem::path> portableFolder{};
 };
+
+// The environment's part of the inputs: XDG_DATA_HOME and HOME; on Windows
+// APPDATA and the portable folder instead, and never the current folder.
+void readFolderEnvironment(PlayerFolderInputs& inputs,
+                           const std::filesystem::path& executableFolder);
+
+// The files that make the exe's folder a portable game's: this one, or the
+// preferences file in a folder that can be written.
+inline constexpr const char* PortableMarkName = "portable.txt";
+inline constexpr const char* PortablePreferencesName = "QUARNEX.PRF";
+bool isPortableFolder(const std::filesystem::path& folder);
 
 struct PlayerFolderChoice {
   std::filesystem::path folder;  // empty when none can be named
   std::string error;             // why not
 };
 
-// --dir when given; else the current folder when it holds the picture file;
+// --dir when given; else the portable folder; else the current folder when
+// it holds the picture file; else APPDATA\Quarnex when the system uses it;
 // else $XDG_DATA_HOME/quarnex when that is an absolute path (the XDG rules
 // ignore a relative or empty one), else $HOME/.local/share/quarnex.
 PlayerFolderChoice choosePlayerFolder(const PlayerFolderInputs& inputs);

@@ -2,7 +2,8 @@
 #include "platform/name_case.h"
 
 #include <algorithm>
-#include <system_error>
+
+#include "platform/folder_listing.h"
 
 namespace fs = std::filesystem;
 
@@ -19,15 +20,13 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::string existingNameCase(const std::string& name, const fs::path& folder) {
-  if (name.find('/') != std::string::npos) return name;  // not a plain entry name
-  std::error_code error;
-  if (fs::exists(fs::symlink_status(folder / name, error))) return name;
+  if (!isEntryName(name)) return name;
+  if (folderHasEntry(folder, name)) return name;
   std::string found;
-  fs::directory_iterator entries(folder, error);
   // An unreadable folder has no other spelling to offer.
-  for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-    std::string entry = entries->path().filename().string();
-    if (equalsIgnoringCase(entry, name) && (found.empty() || entry < found)) found = entry;
+  for (const FolderEntry& entry : folderEntries(folder)) {
+    if (equalsIgnoringCase(entry.name, name) && (found.empty() || entry.name < found))
+      found = entry.name;
   }
   return found.empty() ? name : found;
 }

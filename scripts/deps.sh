@@ -8,6 +8,9 @@
 #   --play      only what the game builds and runs with (./play.sh)
 #   --web       those of the browser build (emscripten) instead
 #   --web-test  those and the browser its test drives (chromium)
+#   --windows   the Windows cross build's (mingw-w64, Wine, NSIS, Xvfb and
+#               xdotool for its tests, and dpkg-dev to unpack Debian's source
+#               packages)
 set -euo pipefail
 play=(g++ cmake make pkg-config libsdl2-dev)
 tests=(libpng-dev libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream dpkg-dev
@@ -16,6 +19,7 @@ packages=("${play[@]}" "${tests[@]}")
 case "${1:-}" in
   --play) packages=("${play[@]}") ;;
   --web) packages=(cmake make python3 emscripten) ;;
+  --windows) packages=(cmake make g++-mingw-w64-x86-64-posix wine64 nsis xvfb xdotool dpkg-dev) ;;
   --web-test) packages=(cmake make python3 emscripten chromium)
     # Node may come from elsewhere than Debian (its npm then comes with it).
     command -v npm >/dev/null || packages+=(nodejs npm) ;;

@@ -4,7 +4,6 @@
 // left as it is: no dialog may show.
 #include "shell/end_request.h"
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -15,7 +14,9 @@
 #include "filing/board_files.h"
 #include "filing/game_files.h"
 #include "platform/control_flow.h"
+#include "platform/end_signals.h"
 #include "platform/errors.h"
+#include "platform/path_text.h"
 #include "platform/screen.h"
 #include "shell/program.h"
 #include "storage/rescue_files.h"
@@ -23,15 +24,6 @@
 RescueState rescueState;
 
 namespace {
-
-std::string signalName(int signal) {
-  switch (signal) {
-    case SIGTERM: return "SIGTERM";
-    case SIGINT: return "SIGINT";
-    case SIGHUP: return "SIGHUP";
-    default: return "signal " + std::to_string(signal);
-  }
-}
 
 // What was rescued: which work, under which name, and whether the write
 // went through.
@@ -42,8 +34,8 @@ struct Rescue {
 };
 
 void reportRescue(int signal, const Rescue& rescue) {
-  const std::string reason = signalName(signal);
-  const std::string path = std::filesystem::absolute(rescue.name).string();
+  const std::string reason = endSignalName(signal);
+  const std::string path = textOfPath(std::filesystem::absolute(pathFromText(rescue.name)));
   if (rescue.written)
     std::fprintf(stderr, "quarnex: ended by %s; the changed %s was saved in %s\n", reason.c_str(),
                  rescue.what, path.c_str());
@@ -88,7 +80,7 @@ void endOnRequest(int signal) {
     if (std::optional<Rescue> rescue = rescueChangedWork()) reportRescue(signal, *rescue);
   } catch (...) {  // a failed write of any kind: the program still ends
     std::fprintf(stderr, "quarnex: ended by %s; the changed work could not be saved\n",
-                 signalName(signal).c_str());
+                 endSignalName(signal).c_str());
   }
   setScreenMode(ScreenMode::Text);
   throw ProgramEnd{128 + signal};

@@ -1,30 +1,25 @@
 // Choosing the name of a rescue file and telling the next start about it.
 #include "storage/rescue_files.h"
 
-#include <filesystem>
-#include <system_error>
+#include <cstdint>
 
 #include "platform/file_access.h"
+#include "platform/folder_listing.h"
 #include "platform/name_case.h"
 #include "storage/file_names.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 // The time the folder's file of that name was last written, if it is one.
-std::optional<fs::file_time_type> writtenAt(const std::string& name) {
+std::optional<std::int64_t> writtenAt(const std::string& name) {
   const std::string onDisk = existingFileName(name);
   if (onDisk.empty()) return std::nullopt;
-  std::error_code error;
-  const fs::file_time_type time = fs::last_write_time(onDisk, error);
-  if (error) return std::nullopt;
-  return time;
+  return lastWrittenAt(onDisk);
 }
 
 struct Found {
   std::string name;
-  fs::file_time_type time;
+  std::int64_t time;
 };
 
 // The oldest (or newest) of the rescue files with `extension`.
@@ -32,7 +27,7 @@ std::optional<Found> rescueWritten(std::string_view extension, bool newest) {
   std::optional<Found> chosen;
   for (int k = 1; k <= RescueNames; ++k) {
     const std::string name = rescueName(k, extension);
-    const std::optional<fs::file_time_type> time = writtenAt(name);
+    const std::optional<std::int64_t> time = writtenAt(name);
     if (!time) continue;
     if (!chosen || (newest ? *time > chosen->time : *time < chosen->time))
       chosen = Found{name, *time};

@@ -4,7 +4,7 @@
 // own record.
 #include "storage/score_file.h"
 
-#include <sys/types.h>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -30,7 +30,9 @@ void writeWord(char* bytes, std::int16_t value) {
   bytes[1] = static_cast<char>(word >> 8);
 }
 
-off_t recordOffset() { return static_cast<off_t>(gameState.boardNumber - 1) * ScoreRecordSize; }
+std::int64_t recordOffset() {
+  return static_cast<std::int64_t>(gameState.boardNumber - 1) * ScoreRecordSize;
+}
 
 bool isMissing(const std::string& name) {
   std::error_code error;

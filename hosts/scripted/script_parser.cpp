@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <csignal>
 #include <string>
 
 #include "hosts/scripted/script.h"
@@ -116,7 +115,9 @@ ScriptCommand signalCommand(const Line& line, const std::vector<std::string_view
     std::string_view name;
     int number;
   };
-  static constexpr Named Signals[] = {{"TERM", SIGTERM}, {"INT", SIGINT}, {"HUP", SIGHUP}};
+  // POSIX's numbers on every system, so a script ends with the same status
+  // wherever it runs (Windows has no SIGHUP).
+  static constexpr Named Signals[] = {{"TERM", 15}, {"INT", 2}, {"HUP", 1}};
   for (const Named& s : Signals)
     if (equalsIgnoringCase(words[1], s.name))
       return {ScriptAction::Signal, {}, s.number, 0, 0, line.number};

@@ -19,12 +19,6 @@ namespace {
 
 constexpr const char* PictureFileName = "QUARNEX.PIC";
 
-fs::path executableFolder() {
-  std::error_code error;
-  fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  return error ? fs::path() : executable.parent_path();
-}
-
 void tellPlayer(const std::string& message) {
   std::fprintf(stderr, "%s\n", message.c_str());
   host::showFailure(message.c_str());
@@ -34,8 +28,7 @@ std::string settlePlayerFolder(const CommandLine& line, const std::vector<fs::pa
   PlayerFolderInputs inputs;
   inputs.chosen = line.folder;
   inputs.currentHoldsPicture = currentFolderHolds(PictureFileName) && !currentFolderIsAmong(data);
-  inputs.xdgDataHome = std::getenv("XDG_DATA_HOME");
-  inputs.home = std::getenv("HOME");
+  readFolderEnvironment(inputs, executableFolder());
   const PlayerFolderChoice choice = choosePlayerFolder(inputs);
   return choice.error.empty() ? enterPlayerFolder(choice.folder) : choice.error;
 }

@@ -7,18 +7,14 @@
 // wake deadline, a present held back to the display's refresh, or the sound
 // device's rest. With none of these it blocks until an event.
 #include <SDL2/SDL.h>
-#include <poll.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
-#include <thread>
 
 #include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/sdl_audio.h"
@@ -125,25 +121,23 @@ void takeWakeDeadlineWhenDue() {
   traceLine(line);
 }
 
-// A signal handler may not touch SDL's queue, so it only writes to the end
-// signals' pipe (end_signals.h); this thread sleeps on the pipe and pushes
-// the event that wakes SDL's wait. SDL_PushEvent may be called from any
+// A signal handler may not touch SDL's queue, so it only notes the request
+// (end_signals.h), which then calls this outside the handler: on POSIX
+// systems from a thread that sleeps on the signals' pipe, on Windows from
+// the console handler's thread. SDL_PushEvent may be called from any
 // thread, and an event pushed before the wait begins is found by it: no
-// signal is missed between a look at the flag and the wait. After a signal
-// the thread stops: the program ends.
-void wakeOnSignal(int signalDescriptor, Uint32 wakeEvent) {
-  pollfd watched{signalDescriptor, POLLIN, 0};
-  while (poll(&watched, 1, -1) < 0)
-    if (errno != EINTR) return;
+// signal is missed between a look at the flag and the wait.
+Uint32 wakeEventType = static_cast<Uint32>(-1);
+
+void pushWakeEvent() {
   SDL_Event event{};
-  event.type = wakeEvent;
+  event.type = wakeEventType;
   SDL_PushEvent(&event);
 }
 
 void startSignalWaker() {
-  const Uint32 wakeEvent = SDL_RegisterEvents(1);
-  if (wakeEvent == static_cast<Uint32>(-1) || !catchEndSignals()) return;
-  std::thread(wakeOnSignal, endSignalWakeDescriptor(), wakeEvent).detach();
+  wakeEventType = SDL_RegisterEvents(1);
+  if (wakeEventType != static_cast<Uint32>(-1)) catchEndSignalsAndWake(pushWakeEvent);
 }
 
 // A display that went away is a hang-up: the changed work is rescued as for
@@ -153,9 +147,9 @@ void endOnLostDisplay() {
   if (ending) return;
   ending = true;
   hostState.displayLost = true;
-  int code = 128 + SIGHUP;
+  int code = 128 + HangUpSignal;
   try {
-    if (hostState.endHandler) hostState.endHandler(SIGHUP);
+    if (hostState.endHandler) hostState.endHandler(HangUpSignal);
   } catch (const ProgramEnd& end) {
     code = end.exitCode;
   } catch (...) {}

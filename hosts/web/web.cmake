@@ -6,6 +6,8 @@
 # (hosts/sdl, hosts/scripted) sit one level deeper and are not taken.
 file(GLOB WEB_GAME_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/*/*.cpp)
 list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/(tests|bench|tools|fuzz|build[^/]*)/")
+# The browser's file system is POSIX's (platform/NAME_posix.cpp).
+list(FILTER WEB_GAME_SOURCES EXCLUDE REGEX ".*_windows\\.cpp$")
 
 # The game throws through its loops, and emscripten turns catching off
 # unless both the compiler and the linker are told.

@@ -1,10 +1,12 @@
 // Saving and opening games and boards through their dialogs: what a round
 // trip restores, what a failed or refused file leaves alone, and the save
 // questions before a game or a board is thrown away.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <csignal>
@@ -182,6 +184,7 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   expectUnchanged(before, "after the message");
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 // A pipe under a file's name is refused without reading from it. The test
 // holds both ends, so a read would find what it wrote and never block.
 TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
@@ -202,6 +205,7 @@ TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
     ::close(fd);
   }
 }
+#endif
 
 TEST_F(StorageFilesGame, ACancelledOpenChangesNothingAndSaysNothing) {
   setUpGame(5, false);
@@ -251,6 +255,7 @@ TEST_F(StorageFilesGame, UnsafeNamesAreNeverWritten) {
   EXPECT_FALSE(std::filesystem::exists(workFolder.parent_path() / ".XGM"));
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 // The file system stops the write halfway (a file size limit).
 TEST_F(StorageFilesGame, AFailedSaveLeavesTheOldFileWhole) {
   writeFile("OLD.XGM", "the old game");
@@ -271,6 +276,7 @@ TEST_F(StorageFilesGame, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(gameState.modified);
   EXPECT_EQ(currentFileName, "OLD.XGM");  // "Save" tries the same name again
 }
+#endif
 
 // An editor board of the hexagonal grid with an empty row and a row whose
 // ends are void.

@@ -1,9 +1,11 @@
 // The help viewer inside the whole program: reached from the board-selection
 // screen and from the play menu, each screen whole again afterwards, and a
 // help file that cannot be read never ending a game.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +56,7 @@ TEST_F(HelpInTheProgram, FromThePlayMenuWithTheClockHeld) {
   EXPECT_NEAR(elapsedGameTime(), beforeHelp, 0.5f);
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 // A help file that could hold the game up or fill the memory (a pipe, held
 // open at both ends by the test; an endless device; a huge file) gives the
 // viewer's message, and the game in play goes on as it was.
@@ -84,3 +87,4 @@ TEST_F(HelpInTheProgram, AHelpFileThatCannotBeReadLeavesTheGameInPlay) {
     if (pipeEnd >= 0) ::close(pipeEnd);
   }
 }
+#endif

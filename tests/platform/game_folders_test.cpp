@@ -4,7 +4,9 @@
 // shipped data files read from the current folder or the installed one.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -28,6 +30,7 @@ class GameFolders : public ::testing::Test {
   WorkFolder folder;
 };
 
+#ifndef _WIN32  // POSIX only: absolute paths, modes and messages of POSIX systems
 TEST_F(GameFolders, ThePlayersFolderIsChosenInThisOrder) {
   const fs::path here = fs::current_path();
   struct Case {
@@ -53,6 +56,7 @@ TEST_F(GameFolders, ThePlayersFolderIsChosenInThisOrder) {
     EXPECT_EQ(choice.error, "") << "case " << i;
   }
 }
+#endif
 
 TEST_F(GameFolders, WithoutAHomeThereIsNoFolderToChoose) {
   for (const char* home : {static_cast<const char*>(nullptr), ""}) {
@@ -62,6 +66,7 @@ TEST_F(GameFolders, WithoutAHomeThereIsNoFolderToChoose) {
   }
 }
 
+#ifndef _WIN32  // POSIX only: absolute paths, modes and messages of POSIX systems
 TEST_F(GameFolders, AMissingFolderIsMadeForThePlayerAlone) {
   const fs::path start = fs::current_path();
   const fs::path target = start / "home" / ".local" / "share" / "quarnex";
@@ -74,17 +79,20 @@ TEST_F(GameFolders, AMissingFolderIsMadeForThePlayerAlone) {
   }
   fs::current_path(start);
 }
+#endif
 
 TEST_F(GameFolders, AnExistingFolderIsEnteredWithItsFilesAsTheyWere) {
   fs::create_directory("mine");
   std::ofstream("mine/G1.XGM") << "game";
   ASSERT_EQ(enterPlayerFolder("mine"), "");
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
   EXPECT_EQ(names, (std::vector<std::string>{"G1.XGM"}));  // the write check left nothing
   fs::current_path(folder.path);
 }
 
+#ifndef _WIN32  // POSIX only: absolute paths, modes and messages of POSIX systems
 TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) {
   std::ofstream("plain") << "kept";
   struct Case {
@@ -106,7 +114,9 @@ TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) 
   std::ifstream in("plain");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
 }
+#endif
 
+#ifndef _WIN32  // POSIX only: absolute paths, modes and messages of POSIX systems
 // A folder no one may write in, root included: the game plays there and
 // says once that nothing can be saved.
 TEST_F(GameFolders, AFolderThatRefusesWritingIsEnteredWithAWarning) {
@@ -119,6 +129,7 @@ TEST_F(GameFolders, AFolderThatRefusesWritingIsEnteredWithAWarning) {
   EXPECT_NE(warning.find("the game plays, but nothing can be saved there."), std::string::npos);
   fs::current_path(here);
 }
+#endif
 
 TEST_F(GameFolders, TheInstalledDataFolderIsNeverThePlayersFolder) {
   fs::create_directories("share/quarnex");
@@ -148,6 +159,7 @@ TEST_F(GameFolders, DataFilesComeFromTheCurrentFolderFirst) {
   EXPECT_FALSE(currentFolderHolds("QUARNEX.HLX"));
 }
 
+#ifndef _WIN32  // POSIX only: absolute paths, modes and messages of POSIX systems
 TEST_F(GameFolders, TheInstalledDataLiesBesideTheProgramsFolder) {
   fs::create_directories("build");
   const fs::path build = fs::current_path() / "build";
@@ -156,5 +168,6 @@ TEST_F(GameFolders, TheInstalledDataLiesBesideTheProgramsFolder) {
   EXPECT_EQ(installedDataFolders(build, build, "/src/data"),
             (std::vector<fs::path>{fs::current_path() / "share" / "quarnex", "/src/data"}));
 }
+#endif
 
 }  // namespace

@@ -34,13 +34,15 @@ class NameCase : public ::testing::Test {
   }
   static std::vector<std::string> entries() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(".")) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator("."))
+      names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
   WorkFolder folder;
 };
 
+#ifndef _WIN32  // POSIX only: names that differ only in case are two files
 TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
   struct Case {
     std::vector<std::string> present;
@@ -61,6 +63,7 @@ TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
     EXPECT_EQ(existingNameCase(cases[i].typed), cases[i].meant) << "case " << i;
   }
 }
+#endif
 
 TEST_F(NameCase, ANameWithAFolderPartIsLeftAsItIs) {
   fs::create_directory("sub");
@@ -88,11 +91,13 @@ TEST_F(NameCase, ANewFileKeepsTheCaseItWasTypedIn) {
   EXPECT_EQ(entries(), (std::vector<std::string>{"MyGame.XGM"}));
 }
 
+#ifndef _WIN32  // POSIX only: names that differ only in case are two files
 TEST_F(NameCase, TheListingShowsNamesDifferingInCaseOnce) {
   for (const char* name : {"board5.XGM", "BOARD5.xgm", "Other.Xgm", "b.XBD"}) write(name, "");
   EXPECT_EQ(listedFiles("XGM"), (std::vector<std::string>{"BOARD5", "Other"}));
   EXPECT_EQ(listedFiles("xbd"), (std::vector<std::string>{"b"}));
 }
+#endif
 
 TEST_F(NameCase, PreferencesInAnotherCaseAreReadAndSavedOver) {
   write("quarnex.prf", "0 0 0 3\r\n");
@@ -112,7 +117,7 @@ TEST_F(NameCaseProgram, SaveAsUnderAnotherCaseReplacesTheGameOnYes) {
   run(std::string(PastTheTitle) + "key Enter\nkey Alt+Q\ntype a\ntype g1\nkey Enter\nkey y\n");
   std::vector<std::string> games;
   for (const auto& entry : fs::directory_iterator(folder))
-    if (entry.path().extension() == ".XGM") games.push_back(entry.path().filename());
+    if (entry.path().extension() == ".XGM") games.push_back(entry.path().filename().string());
   EXPECT_EQ(games, (std::vector<std::string>{"G1.XGM"}));
   EXPECT_GT(fs::file_size(folder / "G1.XGM"), 3u);
 }

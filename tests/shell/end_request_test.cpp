@@ -2,7 +2,9 @@
 // file (openable with Open...), one line on stderr, nothing else written;
 // the signal handler itself, which only takes note; and the hidden page's
 // keep, which writes the same rescue file and changes nothing else.
+#ifndef _WIN32
 #include <poll.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -38,18 +40,18 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
     std::string script;
     int exitCode;
     const char* rescue;  // nullptr: nothing to rescue
-    const char* line;
+    std::string line;    // the signals as the system names them (15, 1, 2: TERM, HUP, INT)
   } cases[] = {
       {"a changed game", ChangedGame + "signal TERM\n", 143, "RESCUE.XGM",
-       "quarnex: ended by SIGTERM; the changed game was saved in {folder}/RESCUE.XGM\n"},
+       "quarnex: ended by " + endSignalName(15) + "; the changed game was saved in {rescue}\n"},
       {"a changed game under a dialog", ChangedGame + "key Alt+O\ntype p\nsignal HUP\n", 129,
        "RESCUE.XGM",
-       "quarnex: ended by SIGHUP; the changed game was saved in {folder}/RESCUE.XGM\n"},
+       "quarnex: ended by " + endSignalName(1) + "; the changed game was saved in {rescue}\n"},
       {"a changed game at the close question", ChangedGame + "close\nsignal INT\n", 130,
        "RESCUE.XGM",
-       "quarnex: ended by SIGINT; the changed game was saved in {folder}/RESCUE.XGM\n"},
+       "quarnex: ended by " + endSignalName(2) + "; the changed game was saved in {rescue}\n"},
       {"a changed board", ChangedBoard + "signal TERM\n", 143, "RESCUE.XBD",
-       "quarnex: ended by SIGTERM; the changed board was saved in {folder}/RESCUE.XBD\n"},
+       "quarnex: ended by " + endSignalName(15) + "; the changed board was saved in {rescue}\n"},
       {"an unchanged game", std::string(PastTheTitle) + "key Enter\nwait 2\nsignal INT\n", 130,
        nullptr, ""},
       {"the selection screen", std::string(PastTheTitle) + "signal HUP\n", 129, nullptr, ""},
@@ -59,8 +61,8 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
     ::testing::internal::CaptureStderr();
     const int code = run(c.script + "dump after.att\nkey Esc\n");
     std::string line = c.line;
-    if (line.find("{folder}") != std::string::npos)
-      line.replace(line.find("{folder}"), 8, fs::canonical(folder).string());
+    if (line.find("{rescue}") != std::string::npos)
+      line.replace(line.find("{rescue}"), 8, (fs::canonical(folder) / c.rescue).string());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), line) << c.what;
     EXPECT_EQ(code, c.exitCode) << c.what;
     EXPECT_EQ(scriptedCommandsLeft(), 2u) << c.what;  // ended at once
@@ -68,15 +70,17 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
     // The data files, the rescue and its note for the next start.
     EXPECT_EQ(filesIn(folder), c.rescue ? 4 : 2) << c.what;
     if (c.rescue) {
-      std::ifstream in(folder / c.rescue, std::ios::binary);
-      if (std::string(c.rescue) == "RESCUE.XGM") {
-        SavedGame game;
-        EXPECT_TRUE(readGameFile(in, game)) << c.what;
-        EXPECT_EQ(infoValue(game.board, MoveCountRow), 1) << c.what;
-      } else {
-        BoardGrid board;
-        EXPECT_TRUE(readBoardFile(in, board)) << c.what;
-        EXPECT_EQ(infoValue(board, PieceCountRow), 1) << c.what;
+      {  // closed before the file is removed, which Windows refuses while it is open
+        std::ifstream in(folder / c.rescue, std::ios::binary);
+        if (std::string(c.rescue) == "RESCUE.XGM") {
+          SavedGame game;
+          EXPECT_TRUE(readGameFile(in, game)) << c.what;
+          EXPECT_EQ(infoValue(game.board, MoveCountRow), 1) << c.what;
+        } else {
+          BoardGrid board;
+          EXPECT_TRUE(readBoardFile(in, board)) << c.what;
+          EXPECT_EQ(infoValue(board, PieceCountRow), 1) << c.what;
+        }
       }
       fs::remove(folder / c.rescue);
       fs::remove(folder / RescueNoteName);
@@ -275,6 +279,7 @@ TEST_F(EndRequest, TheNextStartTellsOfTheRescueOnce) {
   EXPECT_TRUE(screenShows("Rescued board: RESCUE2.XBD"));
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
     ASSERT_TRUE(catchEndSignals());
@@ -289,5 +294,6 @@ TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {
     EXPECT_EQ(endSignalWakeDescriptor(), -1);
   }
 }
+#endif
 
 }  // namespace

@@ -3,9 +3,11 @@
 // the error handlers.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -154,12 +156,14 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
   std::vector<std::pair<std::string, std::function<void()>>> cases;
   for (const auto& h : headers)
     cases.push_back({h.name, [&] { std::ofstream(picture) << pictureWith(shipped, h.changes); }});
+#ifndef _WIN32  // POSIX only: a pipe under the name
   int pipeEnd = -1;
   cases.push_back({"a pipe", [&] {
                      fs::remove(picture);
                      ASSERT_EQ(mkfifo(picture.c_str(), 0600), 0);
                      pipeEnd = ::open(picture.c_str(), O_RDWR | O_NONBLOCK);
                    }});
+#endif
   cases.push_back({"a file too large", [&] {
                      fs::remove(picture);
                      std::ofstream(picture) << shipped << std::string(PictureFileLargest, ' ');
@@ -175,7 +179,9 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
     testing::internal::CaptureStdout();
     EXPECT_NE(run("key a\n"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
+#ifndef _WIN32
     if (pipeEnd >= 0) ::close(std::exchange(pipeEnd, -1));
+#endif
     fs::remove(picture);
   }
 }

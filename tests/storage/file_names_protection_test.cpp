@@ -117,6 +117,7 @@ TEST_F(StorageProtection, AHugeSparseHighScoreFileIsUsedRecordByRecord) {
   EXPECT_EQ(fs::file_size(HighScoreFileName), 2ull << 30);
 }
 
+#ifndef _WIN32  // POSIX only: links and /dev/zero
 // A link under the name, dangling to a place outside the folder: reading
 // refuses it with the message, writing with the tone, and nothing appears
 // where it points.
@@ -135,7 +136,9 @@ TEST_F(StorageProtection, AHighScoreLinkOutsideTheFolderIsNeverFollowed) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
   EXPECT_TRUE(fs::is_symlink(HighScoreFileName));
 }
+#endif
 
+#ifndef _WIN32  // POSIX only: links and /dev/zero
 // Files that would fill the memory read like missing ones: the message,
 // and the game or the preferences as they were.
 TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
@@ -164,5 +167,6 @@ TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
   loadPreferences();
   EXPECT_EQ(preferences.shuffleAmount, Preferences{}.shuffleAmount);
 }
+#endif
 
 }  // namespace

@@ -1,11 +1,13 @@
 // QUARNEX.PRF: the line the dialog's Save writes, what start-up reads back
 // (and when it falls back to the defaults), and that a failed save never
 // costs the player the file already there.
+#ifndef _WIN32
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <tuple>
 
@@ -84,6 +86,7 @@ TEST_F(StoragePrefsFile, AnUnreadableFileGivesTheDefaults) {
   EXPECT_EQ(fields(preferences), fields(Preferences{}));
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 // Held open at both ends by the test, so a read could not block.
 TEST_F(StoragePrefsFile, APipeUnderTheNameIsNeverRead) {
   ASSERT_EQ(mkfifo(PreferencesFileName, 0600), 0);
@@ -97,6 +100,7 @@ TEST_F(StoragePrefsFile, APipeUnderTheNameIsNeverRead) {
   EXPECT_EQ(::read(fd, left, sizeof left), 2);
   ::close(fd);
 }
+#endif
 
 TEST_F(StoragePrefsFile, TextValuesHaveTheirSignAndTrailingSpace) {
   EXPECT_EQ(textValue(8), " 8 ");
@@ -105,6 +109,7 @@ TEST_F(StoragePrefsFile, TextValuesHaveTheirSignAndTrailingSpace) {
   EXPECT_EQ(textValue(0), " 0 ");
 }
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 // A write that the file system stops halfway (here: a file size limit) must
 // leave the old file whole and no temporary behind.
 TEST_F(StoragePrefsFile, AFailedSaveKeepsTheOldFile) {
@@ -123,7 +128,9 @@ TEST_F(StoragePrefsFile, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(fileBytes(PreferencesFileName), "0 0 0 1\r\n");
   EXPECT_EQ(fileCount(), filesBefore);
 }
+#endif
 
+#ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 TEST_F(StoragePrefsFile, ASaveReplacesTheFileAndKeepsItsPermissions) {
   writeFile(PreferencesFileName, "0 0 0 1\r\n");
   std::filesystem::permissions(PreferencesFileName, std::filesystem::perms(0640));
@@ -134,5 +141,6 @@ TEST_F(StoragePrefsFile, ASaveReplacesTheFileAndKeepsItsPermissions) {
   loadPreferences();
   EXPECT_EQ(fields(preferences), fields(Preferences{1, 0, 1, 3}));
 }
+#endif
 
 }  // namespace

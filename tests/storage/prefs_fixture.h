@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 
 #include "core/board.h"
 #include "core/display_flags.h"
@@ -31,6 +32,12 @@ struct WorkFolder {
   void leave() {
     if (path.empty()) return;
     std::filesystem::current_path(previousDirectory);
+    // Windows removes no read-only file: the protection tests leave some.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error))
+      if (!entry.is_symlink(error))
+        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, error);
     std::filesystem::remove_all(path);
   }
   std::filesystem::path path;

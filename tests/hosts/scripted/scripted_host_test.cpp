@@ -290,7 +290,7 @@ TEST_F(ScriptedHost, AKeepHandlerThatPollsEndsTheRun) {
 std::vector<png_byte> readPng(const fs::path& path, png_uint_32& width, png_uint_32& height) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
@@ -331,8 +331,11 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
   TempFolder temp;
   fs::path path = temp.path / "frame.att";
   ASSERT_TRUE(writeFrameDump(path.string()));
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<char> bytes;
+  {  // closed before the file is removed, which Windows refuses while it is open
+    std::ifstream in(path, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
   ASSERT_EQ(bytes.size(), 307200u);
   EXPECT_EQ(bytes[1 * 640 + 2], 7);
   EXPECT_EQ(bytes[307199], 15);
@@ -340,6 +343,7 @@ TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
   fs::remove(path);
 }
 
+#ifndef _WIN32  // POSIX only: links (Wine makes none)
 // A shot or dump name that is a link, to a file or to nothing outside the
 // output folder, is refused and the run ends with the file error: nothing is
 // written through the link.
@@ -370,6 +374,7 @@ TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
     }
   }
 }
+#endif
 
 TEST(FrameFiles, AnUnwritablePathIsReported) {
   EXPECT_FALSE(writeFramePng("/nonexistent-folder/x.png"));

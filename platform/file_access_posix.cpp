@@ -1,5 +1,5 @@
 // The descriptor-checked opens, bounded reads, record access and safe
-// replacement behind every file the game reads or writes.
+// replacement behind every file the game reads or writes, on POSIX systems.
 #include "platform/file_access.h"
 
 #include <fcntl.h>
@@ -100,22 +100,23 @@ FileRead readPlainFile(const std::string& path, std::size_t largest, std::string
 
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
+    if (isOpen()) ::close(static_cast<int>(handle_));
+    handle_ = std::exchange(other.handle_, Closed);
   }
   return *this;
 }
 
 RecordFile::~RecordFile() {
-  if (fd_ >= 0) ::close(fd_);
+  if (isOpen()) ::close(static_cast<int>(handle_));
 }
 
-bool RecordFile::readAt(off_t offset, std::span<char> bytes) const {
+bool RecordFile::readAt(std::int64_t offset, std::span<char> bytes) const {
+  const int fd = static_cast<int>(handle_);
   std::fill(bytes.begin(), bytes.end(), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t got =
-        ::pread(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    const ssize_t got = ::pread(fd, bytes.data() + done, bytes.size() - done,
+                                static_cast<off_t>(offset) + static_cast<off_t>(done));
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return false;
     if (got == 0) return true;
@@ -124,18 +125,19 @@ bool RecordFile::readAt(off_t offset, std::span<char> bytes) const {
   return true;
 }
 
-bool RecordFile::writeAt(off_t offset, std::span<const char> bytes) const {
+bool RecordFile::writeAt(std::int64_t offset, std::span<const char> bytes) const {
+  const int fd = static_cast<int>(handle_);
   struct stat before {};
-  if (::fstat(fd_, &before) != 0) return false;
+  if (::fstat(fd, &before) != 0) return false;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t written =
-        ::pwrite(fd_, bytes.data() + done, bytes.size() - done, offset + static_cast<off_t>(done));
+    const ssize_t written = ::pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(offset) + static_cast<off_t>(done));
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       // A full disk: the records that were there stay, nothing half-added.
-      if (offset + static_cast<off_t>(done) > before.st_size &&
-          ::ftruncate(fd_, before.st_size) != 0) {
+      if (static_cast<off_t>(offset) + static_cast<off_t>(done) > before.st_size &&
+          ::ftruncate(fd, before.st_size) != 0) {
         // Nothing more can be done; the write has failed either way.
       }
       return false;

@@ -3,10 +3,12 @@
 #include "platform/end_signals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <thread>
 
 namespace {
 
@@ -44,9 +46,32 @@ bool catchEndSignals() {
   return true;
 }
 
+bool catchEndSignalsAndWake(void (*wake)()) {
+  if (!catchEndSignals()) return false;
+  // After a signal the thread stops: the program ends.
+  std::thread([descriptor = wakePipe[0], wake] {
+    pollfd watched{descriptor, POLLIN, 0};
+    while (poll(&watched, 1, -1) < 0)
+      if (errno != EINTR) return;
+    wake();
+  }).detach();
+  return true;
+}
+
 int caughtEndSignal() { return caught; }
 
 int endSignalWakeDescriptor() { return wakePipe[0]; }
+
+void setEndSignalWaker(void (*)()) {}
+
+std::string endSignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "signal " + std::to_string(signal);
+  }
+}
 
 void releaseEndSignals() {
   for (int signal : EndSignals) std::signal(signal, SIG_DFL);
