@@ -13,7 +13,7 @@ import { clickScreen, launchBrowser, settle, waitForGame }
 import { startServer } from '../tests/web/static_server.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-const pageFolder = path.join(root, 'build-web');
+const pageFolder = path.join(root, 'build-web', 'page');
 const WaitSeconds = 10;
 const TicksPerSecond = 100;  // /proc's clock ticks (USER_HZ) on Linux
 

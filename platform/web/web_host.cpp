@@ -26,6 +26,7 @@
 #include "platform/web/web_input.h"
 #include "platform/web/web_page.h"
 #include "platform/web/web_video.h"
+#include "storage/name_entry.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ struct Host {
   void (*closeHandler)() = nullptr;
   void (*keepHandler)() = nullptr;
   bool keeping = false;  // inside the keep handler: a pump there does not call it again
+  bool naming = false;   // the page was told the name entry shows
 };
 
 Host hostState;
@@ -73,6 +75,15 @@ void keepWorkWhenHidden() {
   hostState.keeping = false;
 }
 
+// Every wait is preceded by a pump, so the page knows before the player
+// types.
+void tellNameEntry() {
+  bool naming = nameEntryState.typedText != nullptr;
+  if (naming == hostState.naming) return;
+  hostState.naming = naming;
+  quarnex_name_entry(naming ? 1 : 0);
+}
+
 void takeWakeDeadlineWhenDue() {
   if (takeDueWakeDeadline(host::secondsSinceMidnight()))
     noteInputActivity();  // the program acts on it before the next wait
@@ -99,6 +110,7 @@ void closeDisplay() {
 
 void pump(bool idle) {
   if (!hostState.displayOpen) return;
+  tellNameEntry();
   if (idle && !pointerStepsWaiting()) {
     serviceAudio();
     presentIfChanged(true);

@@ -45,11 +45,11 @@ export async function settle(page, calmMs = 250) {
       { timeout: 15000, polling: 20 });
 }
 
-// The canvas's RGBA pixels of a rectangle of the game's screen, as an array.
+// The RGBA pixels of a rectangle of the game's screen, as an array, from
+// the page's copy of the frame (the canvas shows it scaled).
 export async function pixels(page, x, y, width, height) {
   return page.evaluate(([x, y, width, height]) => {
-    const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(x, y, width, height).data;
+    const data = Module.quarnexFrame.getContext('2d').getImageData(x, y, width, height).data;
     return Array.from(data);
   }, [x, y, width, height]);
 }

@@ -119,10 +119,15 @@ async function openSaved(page, name, boardPlayed, countersPlayed) {
         `the opened ${name} has the same counters`);
 }
 
+// The canvas keeps the game's shape, and its backing store is the whole
+// multiple of 640x480 at or just above the device pixels it is shown on.
 const wholeScale = (page) => page.evaluate(() => {
-  const style = document.getElementById('screen').style;
-  const scale = parseFloat(style.width) * devicePixelRatio / 640;
-  return scale >= 1 && Number.isInteger(scale) && parseFloat(style.height) * 640 === parseFloat(style.width) * 480;
+  const canvas = document.getElementById('screen');
+  const shown = parseFloat(canvas.style.width) * devicePixelRatio / 640;
+  const scale = canvas.width / 640;
+  return Number.isInteger(scale) && canvas.height === 480 * scale &&
+         scale === Math.max(1, Math.ceil(shown - 1e-9)) &&
+         Math.abs(parseFloat(canvas.style.height) * 640 - parseFloat(canvas.style.width) * 480) < 1e-6;
 });
 const cursor = (page) => page.evaluate(() => document.getElementById('screen').style.cursor);
 const focused = (page) => page.evaluate(() => document.activeElement.id);
@@ -189,7 +194,7 @@ async function run(page, url, errors) {
   await page.waitForFunction(() => document.fullscreenElement);
   check(await fullScreen(page) === 'stage', 'Alt+Enter shows the game full screen');
   await page.waitForTimeout(100);
-  check(await wholeScale(page), 'full screen shows the canvas at a whole scale');
+  check(await wholeScale(page), 'full screen shows the canvas in its shape, drawn at a whole scale');
   await page.keyboard.press('Alt+Enter');
   await page.waitForFunction(() => !document.fullscreenElement);
   check(await fullScreen(page) === '', 'Alt+Enter again leaves full screen');
@@ -215,7 +220,7 @@ async function run(page, url, errors) {
 }
 
 async function main() {
-  const server = await startServer(path.join(root, 'build-web'));
+  const server = await startServer(path.join(root, 'build-web', 'page'));
   const browser = await launchBrowser();
   try {
     const page = await (await browser.newContext({ hasTouch: true })).newPage();
