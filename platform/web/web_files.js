@@ -147,7 +147,9 @@ mergeInto(LibraryManager.library, {
         });
         var parts = [];
         var stored = count('stored');
-        parts.push('Imported ' + stored + ' file' + (stored === 1 ? '' : 's') + '.');
+        if (stored || !refusals.length) {
+          parts.push('Imported ' + stored + ' file' + (stored === 1 ? '' : 's') + '.');
+        }
         if (count('same')) parts.push(count('same') + ' already stored as they were.');
         if (count('kept')) parts.push(count('kept') + ' kept as stored.');
         parts = parts.concat(refusals.map(function(refusal) { return refusal + ' Not stored.'; }));

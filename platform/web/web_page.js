@@ -37,18 +37,20 @@ mergeInto(LibraryManager.library, {
       var canvas = page.canvas;
       var stage = canvas.parentElement;
       var ratio = window.devicePixelRatio || 1;
-      var fill = Math.min(stage.clientWidth * ratio / 640, stage.clientHeight * ratio / 480);
+      // The stage's whole device pixels, so the canvas starts on one and
+      // never reaches past the stage into the toolbar.
+      var box = stage.getBoundingClientRect();
+      var left = Math.ceil(box.left * ratio), top = Math.ceil(box.top * ratio);
+      var across = Math.floor((box.left + box.width) * ratio) - left;
+      var down = Math.floor((box.top + box.height) * ratio) - top;
+      var fill = Math.max(0, Math.min(across / 640, down / 480));
       var touch = window.matchMedia && matchMedia('(pointer: coarse)').matches;
       var shown = fill >= 1 && !touch ? Math.floor(fill) : fill;  // device pixels per game pixel
-      var width = 640 * shown / ratio, height = 480 * shown / ratio;
-      canvas.style.width = width + 'px';
-      canvas.style.height = height + 'px';
-      // On whole device pixels, or the browser would blend at the edges.
-      var box = stage.getBoundingClientRect();
-      var left = Math.round((box.left + (stage.clientWidth - width) / 2) * ratio) / ratio;
-      var top = Math.round((box.top + (stage.clientHeight - height) / 2) * ratio) / ratio;
-      canvas.style.left = (left - box.left) + 'px';
-      canvas.style.top = (top - box.top) + 'px';
+      var width = Math.floor(640 * shown), height = Math.floor(480 * shown);  // device pixels
+      canvas.style.width = width / ratio + 'px';
+      canvas.style.height = height / ratio + 'px';
+      canvas.style.left = (left + Math.floor((across - width) / 2)) / ratio - box.left + 'px';
+      canvas.style.top = (top + Math.floor((down - height) / 2)) / ratio - box.top + 'px';
       var scale = Math.max(1, Math.ceil(shown - 1e-9));
       if (scale !== page.scale || canvas.width !== 640 * scale) {
         page.scale = scale;
@@ -144,6 +146,7 @@ mergeInto(LibraryManager.library, {
 
     // A key for the game from the page's own controls, as if typed.
     sendKey: function(key, code) {
+      Module['quarnexKeysSent'].push(key);  // for the tests
       var sp = stackSave();
       _webKeyDown(allocateUTF8OnStack(key), allocateUTF8OnStack(code || key), 0, 0, 0);
       stackRestore(sp);
@@ -154,6 +157,10 @@ mergeInto(LibraryManager.library, {
       var page = QuarnexPage;
       page.startAudio();
       if (event.isComposing) return;
+      // The game has no backward Tab (both hosts give Shift+Tab as Tab), so
+      // Shift+Tab is the keyboard's way out of the game to the page's
+      // controls, as a browser does it everywhere else.
+      if (event.key === 'Tab' && event.shiftKey) return;
       var sp = stackSave();
       var used = _webKeyDown(allocateUTF8OnStack(event.key), allocateUTF8OnStack(event.code),
                              event.ctrlKey, event.altKey, event.metaKey);
@@ -222,6 +229,7 @@ mergeInto(LibraryManager.library, {
     QuarnexControls.open();
     canvas.focus();
     Module['quarnexPresents'] = 0;
+    Module['quarnexKeysSent'] = [];
     Module['quarnexWakes'] = 0;  // returns from waits, for bench/
     return 1;
   },

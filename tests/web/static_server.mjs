@@ -1,6 +1,8 @@
-// A static file server on 127.0.0.1 for the browser tests: the build-web
-// folder on a free port, with the types a browser insists on (a .wasm not
-// served as application/wasm cannot be compiled while it downloads).
+// A static file server on 127.0.0.1 for the browser tests: a page folder on
+// a free port, with the types a browser insists on (a .wasm not served as
+// application/wasm cannot be compiled while it downloads). The folder can
+// be switched (a new build deployed), the server can drop every request
+// (the network gone), and it notes what it served and how many bytes.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -14,8 +16,15 @@ const Types = {
   '.png': 'image/png',
 };
 
-export async function startServer(folder) {
+export async function startServer(firstFolder) {
+  let folder = firstFolder;
+  let offline = false;
+  const served = [];  // { name, bytes }
   const server = http.createServer((request, response) => {
+    if (offline) {
+      request.socket.destroy();
+      return;
+    }
     const name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : path.normalize(name));
     if (!file.startsWith(folder + path.sep)) {
@@ -27,6 +36,7 @@ export async function startServer(folder) {
         response.writeHead(404).end();
         return;
       }
+      served.push({ name: path.basename(file), bytes: bytes.length });
       response.writeHead(200, {
         'Content-Type': Types[path.extname(file)] || 'application/octet-stream',
         'Cache-Control': 'no-store',
@@ -37,6 +47,12 @@ export async function startServer(folder) {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    serve: (another) => { folder = another; },
+    setOffline: (gone) => {
+      offline = gone;
+      if (gone) server.closeAllConnections();
+    },
+    served,
     close: () => new Promise((resolve) => {
       server.closeAllConnections();
       server.close(resolve);
