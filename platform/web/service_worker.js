@@ -46,8 +46,14 @@ async function dropOldCaches() {
 
 self.addEventListener('install', (event) => event.waitUntil(precache()));
 
+// The first build a browser gets takes its page over at once, so that page
+// is kept offline too; a later one takes over pages as they start.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(dropOldCaches().then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    const first = !(await caches.keys()).some((key) => key.startsWith(CachePrefix) && key !== CacheName);
+    await dropOldCaches();
+    if (first) await self.clients.claim();
+  })());
 });
 
 // The page, starting, finds this build waiting and asks it to take over.

@@ -18,10 +18,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "platform/host.h"
 #include "platform/poll.h"
+#include "platform/screen.h"
 #include "platform/wake_deadline.h"
+#include "platform/web/message_text.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_input.h"
 #include "platform/web/web_page.h"
@@ -45,6 +49,8 @@ struct Host {
   void (*keepHandler)() = nullptr;
   bool keeping = false;  // inside the keep handler: a pump there does not call it again
   bool naming = false;   // the page was told the name entry shows
+  std::uint32_t readChangeCount = 0;  // the frame the message was last read from
+  std::string announced;              // the message the page was last told of
 };
 
 Host hostState;
@@ -84,6 +90,17 @@ void tellNameEntry() {
   quarnex_name_entry(naming ? 1 : 0);
 }
 
+// A message box's text goes to the page's live region as the program
+// waits on it; looked for only in a frame that changed.
+void tellMessage() {
+  if (screen.changeCount == hostState.readChangeCount) return;
+  hostState.readChangeCount = screen.changeCount;
+  std::string message = messageText::shownMessage();
+  if (message == hostState.announced) return;
+  hostState.announced = message;
+  quarnex_announce(messageText::utf8(message).c_str());
+}
+
 void takeWakeDeadlineWhenDue() {
   if (takeDueWakeDeadline(host::secondsSinceMidnight()))
     noteInputActivity();  // the program acts on it before the next wait
@@ -112,6 +129,7 @@ void pump(bool idle) {
   if (!hostState.displayOpen) return;
   tellNameEntry();
   if (idle && !pointerStepsWaiting()) {
+    tellMessage();
     serviceAudio();
     presentIfChanged(true);
     waitForEvents(secondsUntilSomethingIsDue());

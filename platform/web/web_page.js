@@ -356,6 +356,11 @@ mergeInto(LibraryManager.library, {
     Module['quarnexExitCode'] = exitCode;
   },
 
+  quarnex_announce: function(text) {
+    var region = document.getElementById('announce');
+    if (region) region.textContent = UTF8ToString(text);
+  },
+
   quarnex_name_entry__deps: ['$QuarnexControls'],
   quarnex_name_entry: function(shown) {
     QuarnexControls.showNameField(shown !== 0);

@@ -9,7 +9,7 @@
 // colours at every device pixel ratio; a phone's portrait and landscape, a
 // tap and a name typed through the text field; the end of the game;
 // axe-core's serious and critical findings on the title, in play and with
-// a message shown. Serves build-web/page on a free port of 127.0.0.1, and
+// a message shown, whose text the live region announces. Serves build-web/page on a free port of 127.0.0.1, and
 // always ends: everything has a timeout.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -171,7 +171,12 @@ async function firstVisit(page, url) {
   const boardSaved = await pixels(page, ...BoardArea);
   check('TRAVEL.XGM' in await storedFiles(page), 'the saved game is stored');
   check(await page.evaluate(() => window.persistCalls) === 1, 'the first save asks for persistent storage');
-  await withMessageShown(page, () => checkAxe(page, 'with a message shown'));
+  await withMessageShown(page, async () => {
+    await checkAxe(page, 'with a message shown');
+    const said = await page.locator('#announce').textContent();
+    check(said === "Can't save.", `the message box's text is announced through the live region: ${said}`);
+  });
+  await page.waitForFunction(() => document.getElementById('announce').textContent === '');
 
   const results = corpus('high_scores/three-boards.HIS');
   check((await importFiles(page, [{ name: 'QUARNEX.HIS', mimeType: 'application/octet-stream', buffer: results }]))
