@@ -11,14 +11,13 @@
 // axe-core's serious and critical findings on the title, in play and with
 // a message shown, whose text the live region announces. Serves build-web/page on a free port of 127.0.0.1, and
 // always ends: everything has a timeout.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { check, clickScreen, launchBrowser, launchProfile, pixel, pixels, same, settle, storedFiles, tapScreen,
-         waitForGame, watchErrors } from './browser.mjs';
+         waitForGame, waitUntil, watchErrors } from './browser.mjs';
 import { decodePng } from './png.mjs';
+import { secondBuild } from './second_build.mjs';
 import { startServer } from './static_server.mjs';
 
 const OverallTimeoutMs = 150000;
@@ -209,23 +208,12 @@ async function offlineStart(page, server) {
   server.setOffline(false);
 }
 
-// The same page with one byte more in index.html, named as a build names it.
-function secondBuild() {
-  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnex-second-build-'));
-  for (const name of fs.readdirSync(pageFolder)) fs.copyFileSync(path.join(pageFolder, name), path.join(folder, name));
-  fs.appendFileSync(path.join(folder, 'index.html'), '<!-- the second build -->\n');
-  execFileSync('cmake', [`-DPAGE=${folder}`, `-DWORKER=${path.join(root, 'platform/web/service_worker.js')}`,
-                         '-P', path.join(root, 'platform/web/name_build.cmake')]);
-  const build = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/const Build = '(\w+)'/)[1];
-  return { folder, build };
-}
-
 const pageBuild = (page) => page.evaluate(
     () => document.querySelector('meta[name="quarnex-build"]').content);
 
 async function update(page, server, errors) {
   const firstBuild = await pageBuild(page);
-  const second = secondBuild();
+  const second = secondBuild(pageFolder);
   try {
     server.serve(second.folder);
     const servedBefore = server.served.length;
@@ -233,7 +221,7 @@ async function update(page, server, errors) {
     await waitForGame(page);
     await page.waitForFunction(() => /a new version is ready/i.test(document.getElementById('update').textContent));
     check(await pageBuild(page) === firstBuild && await titleShows(page), 'the new version waits: the old one plays on');
-    await page.waitForFunction(async () => (await caches.keys()).length === 2);
+    await waitUntil(page, async () => (await caches.keys()).length === 2, null, 'the new build cached');
     const fetched = server.served.slice(servedBefore).map((file) => file.name);
     check(fetched.every((name) => name === 'sw.js' || name === 'index.html'),
           `only the changed files are downloaded: ${fetched.join(', ')}`);
@@ -251,7 +239,7 @@ async function update(page, server, errors) {
     await next.close();
   } finally {
     server.serve(pageFolder);
-    fs.rmSync(second.folder, { recursive: true, force: true });
+    second.remove();
   }
 }
 

@@ -136,3 +136,12 @@ export async function savedNames(page) {
     };
   }));
 }
+
+// Waits until `predicate` (which may be async, unlike waitForFunction's)
+// holds in the page.
+export async function waitUntil(page, predicate, arg, what, timeoutMs = 15000) {
+  for (const start = Date.now(); !(await page.evaluate(predicate, arg));) {
+    if (Date.now() - start > timeoutMs) throw new Error(`no end after ${timeoutMs / 1000} s: ${what}`);
+    await page.waitForTimeout(50);
+  }
+}

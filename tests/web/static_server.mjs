@@ -2,7 +2,11 @@
 // a free port, with the types a browser insists on (a .wasm not served as
 // application/wasm cannot be compiled while it downloads). The folder can
 // be switched (a new build deployed), the server can drop every request
-// (the network gone), and it notes what it served and how many bytes.
+// (the network gone), and it notes what it served and how many bytes. With
+// `revalidate` it answers as a static host does, with an ETag and 304 Not
+// Modified for a copy the browser already has (bench/ measures with it);
+// without, nothing may be cached.
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
@@ -16,10 +20,10 @@ const Types = {
   '.png': 'image/png',
 };
 
-export async function startServer(firstFolder) {
+export async function startServer(firstFolder, { revalidate = false } = {}) {
   let folder = firstFolder;
   let offline = false;
-  const served = [];  // { name, bytes }
+  const served = [];  // { name, bytes, status }
   const server = http.createServer((request, response) => {
     if (offline) {
       request.socket.destroy();
@@ -36,11 +40,20 @@ export async function startServer(firstFolder) {
         response.writeHead(404).end();
         return;
       }
-      served.push({ name: path.basename(file), bytes: bytes.length });
-      response.writeHead(200, {
-        'Content-Type': Types[path.extname(file)] || 'application/octet-stream',
-        'Cache-Control': 'no-store',
-      });
+      const headers = { 'Content-Type': Types[path.extname(file)] || 'application/octet-stream' };
+      if (revalidate) {
+        headers.ETag = `"${crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 16)}"`;
+        headers['Cache-Control'] = 'no-cache';
+        if (request.headers['if-none-match'] === headers.ETag) {
+          served.push({ name: path.basename(file), bytes: 0, status: 304, file });
+          response.writeHead(304, headers).end();
+          return;
+        }
+      } else {
+        headers['Cache-Control'] = 'no-store';
+      }
+      served.push({ name: path.basename(file), bytes: bytes.length, status: 200, file });
+      response.writeHead(200, headers);
       response.end(bytes);
     });
   });
