@@ -29,14 +29,20 @@ mergeInto(LibraryManager.library, {
       }).catch(function() {});
     },
 
-    // Resolves true when every change so far is in IndexedDB.
+    // Resolves true when every change so far is in IndexedDB. When the
+    // store refuses them, the folder is put back as the store holds it:
+    // the game has said the save failed, so a later store must not keep
+    // the file after all.
     store: function() {
       var files = QuarnexFiles;
       files.askPersistence();
       var previous = files.queue || Promise.resolve();
       files.queue = previous.then(function() {
         return new Promise(function(resolve) {
-          FS.syncfs(false, function(error) { resolve(!error); });
+          FS.syncfs(false, function(error) {
+            if (!error) resolve(true);
+            else FS.syncfs(true, function() { resolve(false); });
+          });
         });
       });
       return files.queue;

@@ -1,16 +1,18 @@
-// The browser game as an app, in headless Chromium: installable with no
-// error Chromium reports; the toolbar beside the canvas, its Hint and Solve
-// keys and the focus it gives back; sound through an AudioWorklet; the
-// first save asking for persistent storage; imports refused by the game's
-// readers, and none replacing a stored file unasked; export, then import on
-// a fresh profile restoring the saved game and the best results; an
-// offline reload reaching the title and playing a move; a new build waiting
-// for the next start and downloading only what changed; only the 16
-// colours at every device pixel ratio; a phone's portrait and landscape, a
-// tap and a name typed through the text field; the end of the game;
-// axe-core's serious and critical findings on the title, in play and with
-// a message shown, whose text the live region announces. Serves build-web/page on a free port of 127.0.0.1, and
-// always ends: everything has a timeout.
+// The browser game as an app, in headless Chromium: a page folder of only
+// the page's files; installable with no error Chromium reports; the toolbar
+// beside the canvas, its Hint and Solve keys, sound switch and help, and
+// the focus it gives back; sound through an AudioWorklet; the first save
+// asking for persistent storage; imports picked and dropped, refused by the
+// game's readers, and none replacing a stored file unasked; a refused save
+// not kept by a later store; export, then import on a fresh profile
+// restoring the saved game and the best results; an offline reload
+// reaching the title and playing a move; a new build waiting for the next
+// start and downloading only what changed; only the frame's colours at
+// every device pixel ratio; a phone's portrait and landscape, a tap and a
+// name typed through the text field; the end of the game; axe-core's
+// serious and critical findings on the title, in play and with a message
+// shown, whose text the live region announces. Serves build-web/page on a
+// free port of 127.0.0.1, and always ends: everything has a timeout.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -113,6 +115,38 @@ async function importFiles(page, files) {
   return status(page);
 }
 
+// Files dropped on the page, as a file manager drops them.
+async function dropFiles(page, files) {
+  const imports = await page.evaluate(() => Module.quarnexImports || 0);
+  await page.evaluate((files) => {
+    const transfer = new DataTransfer();
+    for (const file of files) transfer.items.add(new File([new Uint8Array(file.bytes)], file.name));
+    document.getElementById('stage').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, files);
+  await page.waitForFunction((before) => (Module.quarnexImports || 0) > before, imports);
+  return status(page);
+}
+
+// Sound off suspends the audio and says so on the button; on again, it plays.
+async function checkSoundButton(page) {
+  await page.click('#sound');
+  check(await page.getAttribute('#sound', 'aria-pressed') === 'false', 'the sound button says the sound is off');
+  await page.waitForFunction(() => Module.quarnexAudio.state !== 'running');
+  check(await focused(page) === 'screen', 'after the sound button the keys go to the game again');
+  await page.click('#sound');
+  check(await page.getAttribute('#sound', 'aria-pressed') === 'true', 'the sound button says the sound is on');
+}
+
+async function checkHelp(page) {
+  await page.click('#help');
+  const help = await page.locator('#help-text').boundingBox();
+  const canvas = await page.locator('#screen').boundingBox();
+  check(help && help.y + help.height <= canvas.y + 0.01, 'the page\'s help shows beside the game, not over it');
+  await page.click('#help');
+  check(!(await page.locator('#help-text').isVisible()), 'the help button hides the help again');
+}
+
 async function checkToolbar(page) {
   const canvas = await page.locator('#screen').boundingBox();
   const boxes = await page.locator('#bar button').evaluateAll((buttons) => buttons.map((b) => {
@@ -164,6 +198,8 @@ async function firstVisit(page, url) {
   await page.waitForFunction(() => Module.quarnexAudioNode);
   check(await page.evaluate(() => Module.quarnexAudioNode instanceof AudioWorkletNode && window.scriptProcessors === 0),
         'sound plays through an AudioWorklet, with no ScriptProcessorNode');
+  await checkSoundButton(page);
+  await checkHelp(page);
   await checkAxe(page, 'in play');
   check(await page.evaluate(() => window.persistCalls) === 0, 'no persistent storage asked before a save');
   await saveAs(page, 'TRAVEL');
@@ -178,8 +214,9 @@ async function firstVisit(page, url) {
   await page.waitForFunction(() => document.getElementById('announce').textContent === '');
 
   const results = corpus('high_scores/three-boards.HIS');
-  check((await importFiles(page, [{ name: 'QUARNEX.HIS', mimeType: 'application/octet-stream', buffer: results }]))
-            .startsWith('Imported 1 file.'), 'best results are imported');
+  check((await dropFiles(page, [{ name: 'QUARNEX.HIS', bytes: Array.from(results) }]))
+            .startsWith('Imported 1 file.'), 'best results dropped on the page are imported');
+  check(!('REFUSED.XGM' in await storedFiles(page)), 'a save the store refused is not kept by a later one');
   const refused = await importFiles(page, [{ name: 'BAD.XGM', mimeType: 'text/plain', buffer: Buffer.from('1\r\n2\r\n') }]);
   check(refused.includes('"BAD.XGM" is not a game Quarnex can open.'), `a bad game is refused by name: ${refused}`);
   check(!('BAD.XGM' in await storedFiles(page)), 'the refused game is not stored');
@@ -332,7 +369,17 @@ async function exitAndAgain(page) {
   check(await titleShows(page), 'starting again reaches the title');
 }
 
+// The published folder holds what a browser fetches and nothing else.
+function checkPageFolder() {
+  const names = fs.readdirSync(pageFolder).sort();
+  const wanted = ['index.html', 'manifest.webmanifest', 'quarnex-192.png', 'quarnex-512.png',
+                  'quarnex-audio.js', 'quarnex-maskable-192.png', 'quarnex-maskable-512.png',
+                  'quarnex.data', 'quarnex.js', 'quarnex.wasm', 'sw.js'];
+  check(same(names, wanted), `the page folder holds only the page's files: ${names.join(', ')}`);
+}
+
 async function run(browser, server, errors) {
+  checkPageFolder();
   const profile = await launchProfile(Desktop);
   let first;
   try {
