@@ -56,9 +56,11 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page, starting, finds this build waiting and asks it to take over.
+// The page, starting, finds this build waiting and asks it to take over,
+// or asks which build this is, to know whether it is this one's page.
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') self.skipWaiting();
+  if (event.data === 'build?' && event.ports[0]) event.ports[0].postMessage(Build);
 });
 
 // The page's own files from the cache; anything else goes to the network.
