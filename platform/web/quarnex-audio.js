@@ -14,6 +14,11 @@ class QuarnexSpeaker extends AudioWorkletProcessor {
     this.queued = 0;
     this.asked = false;
     this.port.onmessage = (event) => {
+      if (event.data === 'flush') {  // the page rests or silences the audio
+        this.blocks = [];
+        this.at = this.queued = 0;
+        return;
+      }
       this.blocks.push(event.data);
       this.queued += event.data.length;
       this.asked = false;

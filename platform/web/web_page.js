@@ -16,6 +16,7 @@ mergeInto(LibraryManager.library, {
     resume: null,     // ends the program's current wait; null when it runs
     hidden: false,    // the page was hidden since the program last looked
     audio: null,      // the AudioContext, from the first key or click on
+    audioNode: null,  // its worklet, once loaded
     audioState: 0,    // see quarnex_audio_state
     audioWokenAt: 0,
     SampleBuffer: 1024,  // samples per block sent to the audio worklet: about 21 ms
@@ -116,6 +117,7 @@ mergeInto(LibraryManager.library, {
             node.port.postMessage(block, [block.buffer]);
           };
           node.connect(audio.destination);
+          page.audioNode = node;
           Module['quarnexAudioNode'] = node;
         }).catch(function() {
           page.audio = null;  // silence, not an error
@@ -125,14 +127,20 @@ mergeInto(LibraryManager.library, {
       }
     },
 
+    // What is queued in the worklet is dropped, so no old tone plays when
+    // the audio wakes.
+    restAudio: function() {
+      var page = QuarnexPage;
+      page.audioState = 1;
+      if (page.audioNode) page.audioNode.port.postMessage('flush');
+      page.audio.suspend().catch(function() {});
+    },
+
     toggleSound: function() {
       var page = QuarnexPage;
       page.muted = !page.muted;
       try { localStorage.setItem('quarnex-muted', page.muted ? '1' : ''); } catch (e) {}
-      if (page.muted && page.audio && page.audioState === 2) {
-        page.audioState = 1;
-        page.audio.suspend().catch(function() {});
-      }
+      if (page.muted && page.audio && page.audioState === 2) page.restAudio();
       page.showSound();
       page.wake();
     },
@@ -299,9 +307,7 @@ mergeInto(LibraryManager.library, {
 
   quarnex_audio_rest__deps: ['$QuarnexPage'],
   quarnex_audio_rest: function() {
-    var page = QuarnexPage;
-    page.audioState = 1;
-    page.audio.suspend().catch(function() {});
+    QuarnexPage.restAudio();
   },
 
   quarnex_audio_wake__deps: ['$QuarnexPage'],
