@@ -12,7 +12,6 @@ mergeInto(LibraryManager.library, {
     image: null,
     scale: 1,         // canvas pixels per game pixel: a whole number
     muted: false,
-    naming: false,    // the game's name entry shows
     resume: null,     // ends the program's current wait; null when it runs
     hidden: false,    // the page was hidden since the program last looked
     audio: null,      // the AudioContext, from the first key or click on
