@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds Quarnex for the browser into build-web/ and serves it on
-# http://127.0.0.1:8000 (PORT=N for another port). --build-only builds and
-# stops there. Installs emscripten first when it is missing. The page is
-# static files (index.html, quarnex.js, quarnex.wasm, quarnex.data) that any
-# web server can host.
+# Builds Quarnex for the browser in build-web/ and serves the page it makes,
+# build-web/page, on http://127.0.0.1:8000 (PORT=N for another port).
+# --build-only builds and stops there. Installs emscripten first when it is
+# missing. The page is static files that any web server can host; its
+# service worker needs HTTPS, or localhost.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/scripts/deps.sh" --web
@@ -16,4 +16,4 @@ cmake --build "$dir" -j "$(nproc)"
 if [ "${1:-}" = "--build-only" ]; then exit 0; fi
 port=${PORT:-8000}
 echo "Quarnex: http://127.0.0.1:$port/"
-cd "$dir" && exec python3 -m http.server "$port" --bind 127.0.0.1
+cd "$dir/page" && exec python3 -m http.server "$port" --bind 127.0.0.1

@@ -53,6 +53,12 @@ bool savePreferences(const Preferences& values) {
   return replaceFileBytes(existingNameCase(PreferencesFileName), preferencesText(values));
 }
 
+bool readPreferencesBytes(const std::string& bytes, Preferences& read) {
+  if (bytes.size() > PreferencesFileLargest) return false;
+  std::istringstream in(bytes);
+  return readPreferences(in, read);
+}
+
 // All four values or none: a file that fails halfway leaves the defaults,
 // not a mix.
 void loadPreferences() {
@@ -60,8 +66,7 @@ void loadPreferences() {
   std::string bytes;
   const bool opened = readPlainFile(existingNameCase(PreferencesFileName), PreferencesFileLargest,
                                     bytes) == FileRead::Read;
-  std::istringstream in(bytes);
-  preferences = opened && readPreferences(in, read) ? read : Preferences{};
+  preferences = opened && readPreferencesBytes(bytes, read) ? read : Preferences{};
 }
 
 void resetPreferences() { preferencesState = PreferencesState{}; }

@@ -29,6 +29,10 @@ inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
 // other than 0 and 1, an amount outside 1..3), gives the defaults.
 void loadPreferences();
 
+// The same test on a file's bytes: true, with the values in `read`, when
+// loadPreferences would take them.
+bool readPreferencesBytes(const std::string& bytes, Preferences& read);
+
 // The file's one line: four values in print zones of 14 columns, CR LF;
 // a flag is written 1 or 0.
 std::string preferencesText(const Preferences& values);

@@ -1,5 +1,6 @@
-// Paints the desktop icons (tools/icon_art.h) into a folder as
-// quarnex-SIZE.png, one for each size the desktops look for.
+// Paints the icons (tools/icon_art.h) into a folder as quarnex-SIZE.png, one
+// for each size the desktops and the browser's manifest look for, and the
+// browser's maskable ones as quarnex-maskable-SIZE.png.
 //
 //   make_icons data/icons
 #include <png.h>
@@ -11,8 +12,8 @@
 
 namespace {
 
-bool writeIcon(const std::string& path, int size) {
-  const std::vector<std::uint8_t> rgba = art::drawIcon(size);
+bool writeIcon(const std::string& path, int size, art::IconShape shape) {
+  const std::vector<std::uint8_t> rgba = art::drawIcon(size, shape);
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   image.width = static_cast<png_uint_32>(size);
@@ -28,9 +29,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_icons FOLDER\n");
     return 2;
   }
-  for (int size : art::IconSizes) {
-    const std::string path = std::string(argv[1]) + "/quarnex-" + std::to_string(size) + ".png";
-    if (!writeIcon(path, size)) {
+  const std::string folder = argv[1];
+  for (const art::IconFile& icon : art::iconFiles()) {
+    const std::string path = folder + "/" + icon.name;
+    if (!writeIcon(path, icon.size, icon.shape)) {
       std::fprintf(stderr, "make_icons: cannot write %s\n", path.c_str());
       return 1;
     }

@@ -36,9 +36,31 @@ target_link_options(quarnex PRIVATE
   "-sASYNCIFY_IMPORTS=[quarnex_wait,quarnex_load_saves,quarnex_store_saves]"
   -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
   -lidbfs.js "SHELL:--js-library ${WEB_DIR}/web_page.js"
+  "SHELL:--js-library ${WEB_DIR}/web_files.js" "SHELL:--js-library ${WEB_DIR}/web_zip.js"
+  "SHELL:--js-library ${WEB_DIR}/web_controls.js"
   # SHELL: keeps each flag with its argument; CMake would otherwise drop the
   # second --preload-file as a repeat of the first.
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/QUARNEX.PIC@/shipped/QUARNEX.PIC"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data/QUARNEX.HLX@/shipped/QUARNEX.HLX")
-set_property(TARGET quarnex APPEND PROPERTY LINK_DEPENDS ${WEB_DIR}/web_page.js)
-configure_file(${WEB_DIR}/index.html ${CMAKE_BINARY_DIR}/index.html COPYONLY)
+file(GLOB WEB_LIBRARIES CONFIGURE_DEPENDS ${WEB_DIR}/web_*.js)
+set_property(TARGET quarnex APPEND PROPERTY LINK_DEPENDS ${WEB_LIBRARIES})
+
+# The published page, build-web/page: only the files a browser fetches,
+# named after their content for the service worker. Made again on every
+# build (it is quick), so a changed page file needs no relink.
+set(WEB_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
+set(WEB_ICONS ${CMAKE_SOURCE_DIR}/data/icons)
+add_custom_target(web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy
+    ${WEB_DIR}/index.html ${WEB_DIR}/manifest.webmanifest ${WEB_DIR}/quarnex-audio.js
+    $<TARGET_FILE_DIR:quarnex>/quarnex.js $<TARGET_FILE_DIR:quarnex>/quarnex.wasm
+    $<TARGET_FILE_DIR:quarnex>/quarnex.data
+    ${WEB_ICONS}/quarnex-192.png ${WEB_ICONS}/quarnex-512.png
+    ${WEB_ICONS}/quarnex-maskable-192.png ${WEB_ICONS}/quarnex-maskable-512.png
+    ${WEB_PAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${WEB_PAGE_DIR} -DWORKER=${WEB_DIR}/service_worker.js
+    -P ${WEB_DIR}/name_build.cmake
+  DEPENDS quarnex
+  VERBATIM)

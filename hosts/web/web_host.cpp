@@ -18,13 +18,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
+#include "filing/name_entry.h"
+#include "hosts/web/message_text.h"
 #include "hosts/web/web_audio.h"
 #include "hosts/web/web_input.h"
 #include "hosts/web/web_page.h"
 #include "hosts/web/web_video.h"
 #include "platform/host.h"
 #include "platform/poll.h"
+#include "platform/screen.h"
 #include "platform/wake_deadline.h"
 
 namespace {
@@ -43,6 +48,9 @@ struct Host {
   void (*closeHandler)() = nullptr;
   void (*keepHandler)() = nullptr;
   bool keeping = false;  // inside the keep handler: a pump there does not call it again
+  bool naming = false;   // the page was told the name entry shows
+  std::uint32_t readChangeCount = 0;  // the frame the message was last read from
+  std::string announced;              // the message the page was last told of
 };
 
 Host hostState;
@@ -73,6 +81,26 @@ void keepWorkWhenHidden() {
   hostState.keeping = false;
 }
 
+// Every wait is preceded by a pump, so the page knows before the player
+// types.
+void tellNameEntry() {
+  bool naming = nameEntryState.typedText != nullptr;
+  if (naming == hostState.naming) return;
+  hostState.naming = naming;
+  quarnex_name_entry(naming ? 1 : 0);
+}
+
+// A message box's text goes to the page's live region as the program
+// waits on it; looked for only in a frame that changed.
+void tellMessage() {
+  if (screen.changeCount == hostState.readChangeCount) return;
+  hostState.readChangeCount = screen.changeCount;
+  std::string message = messageText::shownMessage();
+  if (message == hostState.announced) return;
+  hostState.announced = message;
+  quarnex_announce(messageText::utf8(message).c_str());
+}
+
 void takeWakeDeadlineWhenDue() {
   if (takeDueWakeDeadline(host::secondsSinceMidnight()))
     noteInputActivity();  // the program acts on it before the next wait
@@ -99,7 +127,9 @@ void closeDisplay() {
 
 void pump(bool idle) {
   if (!hostState.displayOpen) return;
+  tellNameEntry();
   if (idle && !pointerStepsWaiting()) {
+    tellMessage();
     serviceAudio();
     presentIfChanged(true);
     waitForEvents(secondsUntilSomethingIsDue());

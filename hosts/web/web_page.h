@@ -40,6 +40,12 @@ int quarnex_load_saves(const char* folder);
 int quarnex_store_saves();
 
 void quarnex_program_ended(int exitCode);
+// The game's name entry shows (1) or has gone (0): a touch device's page
+// then offers its text field, whose keys reach the game as typed ones.
+void quarnex_name_entry(int shown);
+// The text of the message box that shows (UTF-8), for the page's live
+// region; empty when it has gone.
+void quarnex_announce(const char* text);
 // A failure that ends the program, in the page's status line.
 void quarnex_show_failure(const char* message);
 }

@@ -1,18 +1,24 @@
 // The page's side of the web host (declared in web_page.h): the canvas and
 // its fitting to the page, the player's keys, pointer and touches, the waits
 // those events (and the page being shown again or hidden) end early, Web
-// Audio, full screen, and the saved-files folder kept in IndexedDB.
+// Audio, full screen, the toolbar's keys, the name field of touch devices,
+// and the saved-files folder kept in IndexedDB.
 mergeInto(LibraryManager.library, {
   $QuarnexPage: {
     canvas: null,
     context: null,
+    frame: null,      // the game's 640x480 pixels; the canvas shows them scaled
+    frameContext: null,
     image: null,
+    scale: 1,         // canvas pixels per game pixel: a whole number
+    muted: false,
     resume: null,     // ends the program's current wait; null when it runs
     hidden: false,    // the page was hidden since the program last looked
     audio: null,      // the AudioContext, from the first key or click on
+    audioNode: null,  // its worklet, once loaded
     audioState: 0,    // see quarnex_audio_state
     audioWokenAt: 0,
-    SampleBuffer: 1024,  // samples per audio callback: about 21 ms
+    SampleBuffer: 1024,  // samples per block sent to the audio worklet: about 21 ms
 
     // Wakes a waiting program once the event handler has returned.
     wake: function() {
@@ -20,16 +26,60 @@ mergeInto(LibraryManager.library, {
       if (resume) Promise.resolve().then(resume);
     },
 
-    // The largest whole number of device pixels per game pixel that fits,
-    // so every game pixel is the same size and sharp.
+    // The canvas's size on the page: the largest whole number of device
+    // pixels per game pixel that fits, so every game pixel is the same size
+    // and sharp; on a touch screen, where room is scarce, the largest size
+    // that fits at all. Its backing store is the next whole multiple of
+    // 640x480 at or above that, which the browser samples down to the
+    // shown size by nearest pixel, so no pixel is ever a blend of two.
     fit: function() {
-      var canvas = QuarnexPage.canvas;
+      var page = QuarnexPage;
+      var canvas = page.canvas;
       var stage = canvas.parentElement;
       var ratio = window.devicePixelRatio || 1;
-      var scale = Math.max(1, Math.floor(Math.min(stage.clientWidth * ratio / 640,
-                                                   stage.clientHeight * ratio / 480)));
-      canvas.style.width = (640 * scale / ratio) + 'px';
-      canvas.style.height = (480 * scale / ratio) + 'px';
+      // The stage's whole device pixels, so the canvas starts on one and
+      // never reaches past the stage into the toolbar.
+      var box = stage.getBoundingClientRect();
+      var left = Math.ceil(box.left * ratio), top = Math.ceil(box.top * ratio);
+      var across = Math.floor((box.left + box.width) * ratio) - left;
+      var down = Math.floor((box.top + box.height) * ratio) - top;
+      var fill = Math.max(0, Math.min(across / 640, down / 480));
+      var touch = window.matchMedia && matchMedia('(pointer: coarse)').matches;
+      var shown = fill >= 1 && !touch ? Math.floor(fill) : fill;  // device pixels per game pixel
+      var width = Math.floor(640 * shown), height = Math.floor(480 * shown);  // device pixels
+      canvas.style.width = width / ratio + 'px';
+      canvas.style.height = height / ratio + 'px';
+      canvas.style.left = (left + Math.floor((across - width) / 2)) / ratio - box.left + 'px';
+      canvas.style.top = (top + Math.floor((down - height) / 2)) / ratio - box.top + 'px';
+      var scale = Math.max(1, Math.ceil(shown - 1e-9));
+      if (scale !== page.scale || canvas.width !== 640 * scale) {
+        page.scale = scale;
+        canvas.width = 640 * scale;
+        canvas.height = 480 * scale;
+        page.context = canvas.getContext('2d', {alpha: false});
+        page.context.imageSmoothingEnabled = false;
+        page.drawRows(0, 480);
+      }
+    },
+
+    // The device pixel ratio changes with the zoom or another screen; a
+    // media query of the current ratio says when it stops matching.
+    watchRatio: function() {
+      var page = QuarnexPage;
+      if (!window.matchMedia) return;
+      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+      var changed = function() {
+        query.removeEventListener('change', changed);
+        page.fit();
+        page.watchRatio();
+      };
+      query.addEventListener('change', changed);
+    },
+
+    drawRows: function(top, rows) {
+      var page = QuarnexPage;
+      var scale = page.scale;
+      page.context.drawImage(page.frame, 0, top, 640, rows, 0, top * scale, 640 * scale, rows * scale);
     },
 
     toggleFullScreen: function() {
@@ -42,34 +92,82 @@ mergeInto(LibraryManager.library, {
       QuarnexPage.canvas.focus();
     },
 
-    // A browser lets a page make sound only after a key or a click.
+    // A browser lets a page make sound only after a key or a click. The
+    // worklet asks for a block whenever it runs short; a block is rendered
+    // from the game's sound queue on the page's thread.
     startAudio: function() {
       var page = QuarnexPage;
       var Context = window.AudioContext || window.webkitAudioContext;
-      if (page.audio || !Context) return;
+      if (page.audio || !Context || !window.AudioWorkletNode) return;
       try {
         var audio = new Context();
-        var node = audio.createScriptProcessor(page.SampleBuffer, 0, 1);
-        node.onaudioprocess = function(event) {
-          var out = event.outputBuffer.getChannelData(0);
-          var at = _webRenderSound(out.length, audio.sampleRate) >> 1;
-          for (var i = 0; i < out.length; ++i) out[i] = HEAP16[at + i] / 32768;
-        };
-        node.connect(audio.destination);
         page.audio = audio;
-        Module['quarnexAudio'] = audio;  // for bench/
+        Module['quarnexAudio'] = audio;  // for bench/ and the tests
         page.audioState = 2;
         page.audioWokenAt = performance.now();
         audio.resume().catch(function() {});
+        audio.audioWorklet.addModule('quarnex-audio.js').then(function() {
+          var node = new AudioWorkletNode(audio, 'quarnex-speaker',
+                                          {numberOfInputs: 0, outputChannelCount: [1]});
+          node.port.onmessage = function() {
+            var block = new Float32Array(page.SampleBuffer);
+            var at = _webRenderSound(block.length, audio.sampleRate) >> 1;
+            for (var i = 0; i < block.length; ++i) block[i] = HEAP16[at + i] / 32768;
+            node.port.postMessage(block, [block.buffer]);
+          };
+          node.connect(audio.destination);
+          page.audioNode = node;
+          Module['quarnexAudioNode'] = node;
+        }).catch(function() {
+          page.audio = null;  // silence, not an error
+        });
       } catch (e) {
-        page.audio = null;  // silence, not an error
+        page.audio = null;
       }
+    },
+
+    // What is queued in the worklet is dropped, so no old tone plays when
+    // the audio wakes.
+    restAudio: function() {
+      var page = QuarnexPage;
+      page.audioState = 1;
+      if (page.audioNode) page.audioNode.port.postMessage('flush');
+      page.audio.suspend().catch(function() {});
+    },
+
+    toggleSound: function() {
+      var page = QuarnexPage;
+      page.muted = !page.muted;
+      try { localStorage.setItem('quarnex-muted', page.muted ? '1' : ''); } catch (e) {}
+      if (page.muted && page.audio && page.audioState === 2) page.restAudio();
+      page.showSound();
+      page.wake();
+    },
+
+    showSound: function() {
+      var button = document.getElementById('sound');
+      if (!button) return;
+      button.setAttribute('aria-pressed', QuarnexPage.muted ? 'false' : 'true');
+      button.textContent = QuarnexPage.muted ? 'Sound off' : 'Sound on';
+    },
+
+    // A key for the game from the page's own controls, as if typed.
+    sendKey: function(key, code) {
+      Module['quarnexKeysSent'].push(key);  // for the tests
+      var sp = stackSave();
+      _webKeyDown(allocateUTF8OnStack(key), allocateUTF8OnStack(code || key), 0, 0, 0);
+      stackRestore(sp);
+      QuarnexPage.wake();
     },
 
     onKeyDown: function(event) {
       var page = QuarnexPage;
       page.startAudio();
       if (event.isComposing) return;
+      // The game has no backward Tab (both hosts give Shift+Tab as Tab), so
+      // Shift+Tab is the keyboard's way out of the game to the page's
+      // controls, as a browser does it everywhere else.
+      if (event.key === 'Tab' && event.shiftKey) return;
       var sp = stackSave();
       var used = _webKeyDown(allocateUTF8OnStack(event.key), allocateUTF8OnStack(event.code),
                              event.ctrlKey, event.altKey, event.metaKey);
@@ -99,19 +197,24 @@ mergeInto(LibraryManager.library, {
     },
   },
 
-  quarnex_open_canvas__deps: ['$QuarnexPage'],
+  quarnex_open_canvas__deps: ['$QuarnexPage', '$QuarnexControls', '$QuarnexFiles'],
   quarnex_open_canvas: function() {
     var page = QuarnexPage;
     var canvas = Module['canvas'] || document.getElementById('screen');
     if (!canvas || !canvas.getContext) return 0;
     page.canvas = canvas;
-    canvas.width = 640;
-    canvas.height = 480;
-    page.context = canvas.getContext('2d', {alpha: false});
-    page.image = page.context.createImageData(640, 480);
+    page.frame = document.createElement('canvas');
+    page.frame.width = 640;
+    page.frame.height = 480;
+    page.frameContext = page.frame.getContext('2d', {alpha: false});
+    page.image = page.frameContext.createImageData(640, 480);
+    Module['quarnexFrame'] = page.frame;  // the game's own pixels, for the tests
+    page.scale = 0;
     page.fit();
+    page.watchRatio();
     window.addEventListener('resize', page.fit);
     document.addEventListener('fullscreenchange', page.fit);
+    try { page.muted = localStorage.getItem('quarnex-muted') === '1'; } catch (e) {}
     // A hidden page's timers are held back, by a minute at a time after a
     // while: shown again, the program catches up at once (the play clock).
     // A hidden page may be discarded without a word, so the program is
@@ -130,14 +233,10 @@ mergeInto(LibraryManager.library, {
       canvas.addEventListener(type, page.onPointer);
     });
     canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
-    var button = document.getElementById('fullscreen');
-    if (button) {
-      // The canvas keeps the focus, so the keys go on reaching the game.
-      button.addEventListener('mousedown', function(event) { event.preventDefault(); });
-      button.addEventListener('click', page.toggleFullScreen);
-    }
+    QuarnexControls.open();
     canvas.focus();
     Module['quarnexPresents'] = 0;
+    Module['quarnexKeysSent'] = [];
     Module['quarnexWakes'] = 0;  // returns from waits, for bench/
     return 1;
   },
@@ -153,7 +252,8 @@ mergeInto(LibraryManager.library, {
     var RowBytes = 640 * 4;
     var start = frame + top * RowBytes;
     page.image.data.set(HEAPU8.subarray(start, start + rows * RowBytes), top * RowBytes);
-    page.context.putImageData(page.image, 0, 0, 0, top, 640, rows);
+    page.frameContext.putImageData(page.image, 0, 0, 0, top, 640, rows);
+    page.drawRows(top, rows);
     Module['quarnexPresents']++;
     Module['quarnexLastPresent'] = performance.now();
   },
@@ -198,7 +298,7 @@ mergeInto(LibraryManager.library, {
   quarnex_audio_state__deps: ['$QuarnexPage'],
   quarnex_audio_state: function() {
     var page = QuarnexPage;
-    if (!page.audio) return 0;
+    if (!page.audio || page.muted) return 0;
     var starting = performance.now() - page.audioWokenAt < 500;
     if (page.audioState === 2 && page.audio.state !== 'running' && !starting) return 0;
     return page.audioState;
@@ -206,9 +306,7 @@ mergeInto(LibraryManager.library, {
 
   quarnex_audio_rest__deps: ['$QuarnexPage'],
   quarnex_audio_rest: function() {
-    var page = QuarnexPage;
-    page.audioState = 1;
-    page.audio.suspend().catch(function() {});
+    QuarnexPage.restAudio();
   },
 
   quarnex_audio_wake__deps: ['$QuarnexPage'],
@@ -234,10 +332,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  quarnex_store_saves__deps: ['$FS', '$Asyncify'],
+  quarnex_store_saves__deps: ['$QuarnexFiles', '$Asyncify'],
   quarnex_store_saves: function() {
     return Asyncify.handleSleep(function(wakeUp) {
-      FS.syncfs(false, function(error) { wakeUp(error ? 0 : 1); });
+      QuarnexFiles.store().then(function(stored) { wakeUp(stored ? 1 : 0); });
     });
   },
 
@@ -246,11 +344,30 @@ mergeInto(LibraryManager.library, {
     if (status) status.textContent = UTF8ToString(message);
   },
 
+  // The last frame would stand as if the game had frozen: the page says
+  // the game has ended instead, and offers to start it again. A failure's
+  // own message stays in the status line.
   quarnex_program_ended__deps: ['$QuarnexPage'],
   quarnex_program_ended: function(exitCode) {
-    // A failure's own message stays.
+    var ended = document.getElementById('ended');
+    if (ended) {
+      document.getElementById('stage').hidden = true;
+      ended.hidden = false;
+      var again = document.getElementById('again');
+      if (again) again.focus();
+    }
     var status = document.getElementById('status');
-    if (status && exitCode === 0) status.textContent = 'Quarnex has ended. Reload the page to play again.';
+    if (status && exitCode === 0) status.textContent = 'Quarnex has ended.';
     Module['quarnexExitCode'] = exitCode;
+  },
+
+  quarnex_announce: function(text) {
+    var region = document.getElementById('announce');
+    if (region) region.textContent = UTF8ToString(text);
+  },
+
+  quarnex_name_entry__deps: ['$QuarnexControls'],
+  quarnex_name_entry: function(shown) {
+    QuarnexControls.showNameField(shown !== 0);
   },
 });

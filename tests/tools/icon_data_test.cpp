@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,8 @@ struct ReadIcon {
   std::vector<std::uint8_t> rgba;
 };
 
-ReadIcon readIcon(int size) {
-  const std::string path =
-      QUARNEX_SOURCE_DIR "/data/icons/quarnex-" + std::to_string(size) + ".png";
+ReadIcon readIcon(const std::string& name) {
+  const std::string path = QUARNEX_SOURCE_DIR "/data/icons/" + name;
   ReadIcon icon;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
@@ -34,13 +34,13 @@ ReadIcon readIcon(int size) {
 }
 
 TEST(IconData, CommittedIconsAreWhatThePainterPaints) {
-  for (int size : art::IconSizes) {
-    const ReadIcon icon = readIcon(size);
-    ASSERT_TRUE(icon.read) << "data/icons/quarnex-" << size << ".png is missing";
-    EXPECT_EQ(icon.width, size);
-    EXPECT_EQ(icon.height, size);
-    EXPECT_TRUE(icon.rgba == art::drawIcon(size))
-        << "data/icons/quarnex-" << size << ".png is out of date: run make_icons data/icons";
+  for (const art::IconFile& file : art::iconFiles()) {
+    const ReadIcon icon = readIcon(file.name);
+    ASSERT_TRUE(icon.read) << "data/icons/" << file.name << " is missing";
+    EXPECT_EQ(icon.width, file.size);
+    EXPECT_EQ(icon.height, file.size);
+    EXPECT_TRUE(icon.rgba == art::drawIcon(file.size, file.shape))
+        << "data/icons/" << file.name << " is out of date: run make_icons data/icons";
   }
 }
 
@@ -60,6 +60,23 @@ TEST(IconData, IconShowsTheEmblem) {
   EXPECT_EQ(icon[3], 0) << "the corner is clear";
   const std::size_t middle = (16 * 32 + 16) * 4;
   EXPECT_EQ(icon[middle + 3], 255) << "the middle is covered";
+}
+
+// A maskable icon is opaque to its corners, and everything outside the
+// circle every mask keeps is the black behind the emblem.
+TEST(IconData, MaskableIconKeepsTheEmblemInsideTheSafeCircle) {
+  constexpr int Size = 192;
+  const std::vector<std::uint8_t> icon = art::drawIcon(Size, art::IconShape::Maskable);
+  for (int y = 0; y < Size; ++y) {
+    for (int x = 0; x < Size; ++x) {
+      const std::uint8_t* pixel = &icon[(static_cast<std::size_t>(y) * Size + x) * 4];
+      ASSERT_EQ(pixel[3], 255) << x << "," << y;
+      const double fromCentre = std::hypot(x + 0.5 - Size / 2.0, y + 0.5 - Size / 2.0);
+      if (fromCentre > art::MaskableSafeRadius * Size) {
+        ASSERT_EQ(pixel[0] + pixel[1] + pixel[2], 0) << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 // timeout.
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { clickScreen, launchBrowser, pixel, pixels, settle, tapScreen, waitForGame,
-         watchErrors } from './browser.mjs';
+import { check, clickScreen, launchBrowser, pixel, pixels, same, savedNames, settle, tapScreen,
+         waitForGame, watchErrors } from './browser.mjs';
 import { startServer } from './static_server.mjs';
 
 const OverallTimeoutMs = 120000;
@@ -36,15 +36,6 @@ const BoardArea = [64, 80, 342, 322];  // x, y, width, height
 const CountersArea = [420, 265, 170, 75];  // Moves and Correct, not the ticking Time
 const MovesArea = [420, 265, 170, 30];
 
-function check(condition, what) {
-  if (!condition) throw new Error(`failed: ${what}`);
-  console.log(`ok: ${what}`);
-}
-
-function same(a, b) {
-  return a.length === b.length && a.every((value, i) => value === b[i]);
-}
-
 // A row whose pieces are not all alike, so sliding it changes the screen.
 async function rowThatShows(page) {
   for (const y of RowCentres) {
@@ -53,18 +44,6 @@ async function rowThatShows(page) {
     if (new Set(colours).size > 1) return y;
   }
   throw new Error('every row of the shuffled board is alike');
-}
-
-async function savedNames(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('/quarnex');
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const keys = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-      keys.onsuccess = () => resolve(keys.result.map((key) => key.split('/').pop()));
-      keys.onerror = () => reject(keys.error);
-    };
-  }));
 }
 
 // A name appears in IndexedDB within `timeoutMs`.
@@ -125,10 +104,15 @@ async function openSaved(page, name, boardPlayed, countersPlayed, rescueTold) {
         `the opened ${name} has the same counters`);
 }
 
+// The canvas keeps the game's shape (to a device pixel), and its backing store is the whole
+// multiple of 640x480 at or just above the device pixels it is shown on.
 const wholeScale = (page) => page.evaluate(() => {
-  const style = document.getElementById('screen').style;
-  const scale = parseFloat(style.width) * devicePixelRatio / 640;
-  return scale >= 1 && Number.isInteger(scale) && parseFloat(style.height) * 640 === parseFloat(style.width) * 480;
+  const canvas = document.getElementById('screen');
+  const shown = parseFloat(canvas.style.width) * devicePixelRatio / 640;
+  const scale = canvas.width / 640;
+  return Number.isInteger(scale) && canvas.height === 480 * scale &&
+         scale === Math.max(1, Math.ceil(shown - 1e-9)) &&
+         Math.abs(parseFloat(canvas.style.height) * 4 / 3 - parseFloat(canvas.style.width)) * devicePixelRatio <= 1.5;
 });
 const cursor = (page) => page.evaluate(() => document.getElementById('screen').style.cursor);
 const focused = (page) => page.evaluate(() => document.activeElement.id);
@@ -195,7 +179,7 @@ async function run(page, url, errors) {
   await page.waitForFunction(() => document.fullscreenElement);
   check(await fullScreen(page) === 'stage', 'Alt+Enter shows the game full screen');
   await page.waitForTimeout(100);
-  check(await wholeScale(page), 'full screen shows the canvas at a whole scale');
+  check(await wholeScale(page), 'full screen shows the canvas in its shape, drawn at a whole scale');
   await page.keyboard.press('Alt+Enter');
   await page.waitForFunction(() => !document.fullscreenElement);
   check(await fullScreen(page) === '', 'Alt+Enter again leaves full screen');
@@ -221,7 +205,7 @@ async function run(page, url, errors) {
 }
 
 async function main() {
-  const server = await startServer(path.join(root, 'build-web'));
+  const server = await startServer(path.join(root, 'build-web', 'page'));
   const browser = await launchBrowser();
   try {
     const page = await (await browser.newContext({ hasTouch: true })).newPage();
