@@ -11,7 +11,9 @@ add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${
 # calls, stack canaries and a read-only relocation table bound at start.
 # Debug builds and the sanitizers keep the plain code they need (fortified
 # calls need optimisation, and get in AddressSanitizer's way).
-if(NOT QUARNEX_SANITIZE AND NOT QUARNEX_FUZZ)
+# The Windows build leaves them to the system (its linker knows no -z, and
+# the canaries' library is not a system DLL).
+if(NOT QUARNEX_SANITIZE AND NOT QUARNEX_FUZZ AND NOT WIN32)
   set(quarnex_release $<NOT:$<CONFIG:Debug>>)
   add_compile_options($<${quarnex_release}:-U_FORTIFY_SOURCE> $<${quarnex_release}:-D_FORTIFY_SOURCE=2>
                       $<${quarnex_release}:-fstack-protector-strong>)

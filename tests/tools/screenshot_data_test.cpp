@@ -26,7 +26,7 @@ const fs::path Pictures = fs::path(QUARNEX_SOURCE_DIR) / "data" / "screenshots";
 std::vector<std::uint8_t> pixelsOf(const fs::path& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  if (!png_image_begin_read_from_file(&image, path.string().c_str())) return {};
   image.format = PNG_FORMAT_RGB;
   std::vector<std::uint8_t> rgb(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
