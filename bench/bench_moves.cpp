@@ -31,9 +31,9 @@ struct Handle {
 Handle findHandle(int low) {
   for (int n = 1; n <= BuiltInBoardCount; ++n) {
     startBoard(n);
-    for (int h = 1; h <= gameState.handleCount; ++h) {
-      const int c = handleList.column[h], r = handleList.row[h];
-      if (Board[r][c] >= low && Board[r][c] <= low + 2) return {c, r};
+    for (int h = 1; h <= puzzle.gameState.handleCount; ++h) {
+      const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
+      if (puzzle.board[r][c] >= low && puzzle.board[r][c] <= low + 2) return {c, r};
     }
   }
   return {};
@@ -57,7 +57,7 @@ void benchFamily(benchmark::State& state, int familyCode, bool drawn) {
   for (auto _ : state) {
     const core::MovedCells written = core::applyMove(puzzle, handle.column, handle.row, move);
     if (drawn) drawCells(written);
-    benchmark::DoNotOptimize(Board[handle.row][handle.column]);
+    benchmark::DoNotOptimize(puzzle.board[handle.row][handle.column]);
   }
   state.SetItemsProcessed(state.iterations());
 }
@@ -67,16 +67,16 @@ void BM_ShuffleOf80Moves(benchmark::State& state) {
   std::mt19937 random(42);
   std::vector<core::Move> moves;
   for (int i = 0; i < 80; ++i) {
-    const int h = static_cast<int>(random() % gameState.handleCount) + 1;
-    const int c = handleList.column[h], r = handleList.row[h];
-    const int code = Board[r][c];
+    const int h = static_cast<int>(random() % puzzle.gameState.handleCount) + 1;
+    const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
+    const int code = puzzle.board[r][c];
     const MoveCode move =
         code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : inverseMove(code);
     moves.push_back({c, r, move});
   }
   for (auto _ : state) {
     for (const core::Move& m : moves) core::applyMove(puzzle, m.column, m.row, m.code);
-    benchmark::DoNotOptimize(gameState.correctCount);
+    benchmark::DoNotOptimize(puzzle.gameState.correctCount);
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(moves.size()));
 }

@@ -49,9 +49,9 @@ void buildHandleList(Puzzle& p) {
   g.handleCount = 0;
   g.pieceCount = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(p.TargetBoard, r);
+    const RowExtent extent = rowExtent(p.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      const int code = p.TargetBoard[r][c];
+      const int code = p.targetBoard[r][c];
       if (isHandle(code)) {
         const int k = ++g.handleCount;
         p.handleList.column[k] = static_cast<std::int16_t>(c);
@@ -64,12 +64,12 @@ void buildHandleList(Puzzle& p) {
 }
 
 void copyTargetIntoBoard(Puzzle& p) {
-  clearGrid(p.Board);
+  clearGrid(p.board);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    p.Board[r][ExtentFirstColumn] = p.TargetBoard[r][ExtentFirstColumn];
-    p.Board[r][ExtentLastColumn] = p.TargetBoard[r][ExtentLastColumn];
-    const RowExtent extent = rowExtent(p.TargetBoard, r);
-    for (int c = extent.first; c <= extent.last; ++c) p.Board[r][c] = p.TargetBoard[r][c];
+    p.board[r][ExtentFirstColumn] = p.targetBoard[r][ExtentFirstColumn];
+    p.board[r][ExtentLastColumn] = p.targetBoard[r][ExtentLastColumn];
+    const RowExtent extent = rowExtent(p.targetBoard, r);
+    for (int c = extent.first; c <= extent.last; ++c) p.board[r][c] = p.targetBoard[r][c];
   }
 }
 

@@ -2,7 +2,7 @@
 // become again, the grid kind, the handle list and the counters of a game,
 // all held in one Puzzle value. The functions in `core` take the puzzle they
 // work on, so they run on any number of puzzles at once; the game's own is
-// `puzzle`, and the names the code uses are references into it.
+// `puzzle`.
 #pragma once
 
 #include <array>
@@ -100,29 +100,23 @@ struct GameState {
 };
 
 struct Puzzle {
-  BoardGrid Board{};
-  BoardGrid TargetBoard{};
+  BoardGrid board{};
+  BoardGrid targetBoard{};
   std::int16_t gridKind = 0;  // 0 square, anything else hexagonal (boards store 1)
   HandleList handleList{};
   GameState gameState{};
 
   // Both grids are void from the first moment of the run.
   constexpr Puzzle() {
-    for (BoardRow& row : Board) row.fill(VoidCode);
-    TargetBoard = Board;
+    for (BoardRow& row : board) row.fill(VoidCode);
+    targetBoard = board;
   }
   bool operator==(const Puzzle&) const = default;
 };
 
 extern Puzzle puzzle;
 
-inline BoardGrid& Board = puzzle.Board;
-inline BoardGrid& TargetBoard = puzzle.TargetBoard;
-inline std::int16_t& gridKind = puzzle.gridKind;
-inline HandleList& handleList = puzzle.handleList;
-inline GameState& gameState = puzzle.gameState;
-
-inline bool hexagonalGrid() { return gridKind != 0; }
+inline bool hexagonalGrid() { return puzzle.gridKind != 0; }
 
 namespace core {
 

@@ -26,7 +26,7 @@ void drawTileAt(int x, int y, int code) { putSprite(x, y, tileOffset(code), Rast
 
 void drawCell(int column, int row) {
   const PixelPoint origin = cellOrigin(column, row);
-  drawTileAt(origin.x, origin.y, Board[row][column]);
+  drawTileAt(origin.x, origin.y, puzzle.board[row][column]);
 }
 
 void drawCells(const core::MovedCells& cells) {
@@ -35,9 +35,9 @@ void drawCells(const core::MovedCells& cells) {
 
 void drawBoard(bool voidVisible) {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(Board, r);
+    const RowExtent extent = rowExtent(puzzle.board, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (!isVoid(Board[r][c]) || voidVisible) drawCell(c, r);
+      if (!isVoid(puzzle.board[r][c]) || voidVisible) drawCell(c, r);
     }
   }
 }

@@ -109,12 +109,12 @@ void decodeBoardText(std::string_view text, BoardGrid& grid) {
   }
 }
 
-void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), TargetBoard); }
+void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), puzzle.targetBoard); }
 
 Puzzle core::builtInPuzzle(int n) {
   Puzzle p;
-  decodeBoardText(boardText(n), p.TargetBoard);
-  p.gridKind = p.TargetBoard[1][InfoColumn];
+  decodeBoardText(boardText(n), p.targetBoard);
+  p.gridKind = p.targetBoard[1][InfoColumn];
   buildHandleList(p);
   startFromTarget(p);
   return p;
@@ -122,7 +122,7 @@ Puzzle core::builtInPuzzle(int n) {
 
 void chooseBuiltInBoard(int n) {
   loadBuiltInBoard(n);
-  gridKind = TargetBoard[1][InfoColumn];
+  puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
   core::buildHandleList(puzzle);
 }
 

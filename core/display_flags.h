@@ -1,6 +1,6 @@
 // Program-wide flags about what the screen shows, shared by the play screen,
 // the editor, the menus and the dialogs, held in one DisplayFlags,
-// `displayFlags`; the names the code uses are references into it.
+// `displayFlags`.
 #pragma once
 
 struct DisplayFlags {
@@ -13,7 +13,5 @@ struct DisplayFlags {
 };
 
 extern DisplayFlags displayFlags;
-
-inline bool& screenValid = displayFlags.screenValid;
 
 void resetDisplayFlags();

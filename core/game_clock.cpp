@@ -9,7 +9,7 @@
 
 namespace {
 
-GameClock& gameClock() { return gameState.clock; }
+GameClock& gameClock() { return puzzle.gameState.clock; }
 
 // The start as seen from the latest reading: a day earlier once the timer
 // has wrapped past midnight.
@@ -30,19 +30,19 @@ void skipTimeSince(float since) {
 
 void startClock() { gameClock().startTime = gameClock().clockNow = timerSeconds(); }
 
-void stopClock() { gameState.solvedNow = true; }
+void stopClock() { puzzle.gameState.solvedNow = true; }
 
 void resumeClock() {
-  if (!gameState.solvedNow) return;
+  if (!puzzle.gameState.solvedNow) return;
   // clockNow moves on with the start: an undo that leaves the board solved
   // again stops the clock at once, and that stop must show the same time,
   // not the stale reading.
-  gameState.solvedNow = false;
+  puzzle.gameState.solvedNow = false;
   skipTimeSince(gameClock().clockNow);
 }
 
 void tickClock() {
-  if (gameState.solvedNow) return;
+  if (puzzle.gameState.solvedNow) return;
   gameClock().clockNow = timerSeconds();
   gameClock().startTime = startSeenFromNow();
 }
@@ -79,5 +79,5 @@ void zeroClock() { gameClock().startTime = gameClock().clockNow = 0.0f; }
 ClockPause::ClockPause() : pausedAt(timerSeconds()) {}
 
 ClockPause::~ClockPause() {
-  if (!gameState.solvedNow) skipTimeSince(pausedAt);
+  if (!puzzle.gameState.solvedNow) skipTimeSince(pausedAt);
 }

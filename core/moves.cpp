@@ -28,8 +28,8 @@ struct PieceWalk {
 // correctCount follows the cell out of and back into agreement with the
 // target, so a cell written with its own value leaves it unchanged.
 void exchangeWithCarry(Puzzle& p, int c, int r, std::int16_t& carry, core::MovedCells& written) {
-  std::int16_t& cell = p.Board[r][c];
-  const std::int16_t target = p.TargetBoard[r][c];
+  std::int16_t& cell = p.board[r][c];
+  const std::int16_t target = p.targetBoard[r][c];
   int& correct = p.gameState.correctCount;
   if (cell == target) --correct;
   std::swap(cell, carry);
@@ -40,7 +40,7 @@ void exchangeWithCarry(Puzzle& p, int c, int r, std::int16_t& carry, core::Moved
 core::MovedCells shiftAlong(Puzzle& p, const PieceWalk& walk) {
   core::MovedCells written;
   if (walk.count == 0) return written;
-  std::int16_t carry = p.Board[walk.row[walk.count - 1]][walk.column[walk.count - 1]];
+  std::int16_t carry = p.board[walk.row[walk.count - 1]][walk.column[walk.count - 1]];
   for (int k = 0; k < walk.count; ++k)
     exchangeWithCarry(p, walk.column[k], walk.row[k], carry, written);
   return written;
@@ -70,8 +70,8 @@ PieceWalk ringPieces(const BoardGrid& board, int c, int r, const Step (&ring)[N]
 
 core::MovedCells rotate(Puzzle& p, int c, int r, MoveCode moveCode) {
   const bool clockwise = moveCode == forwardOf(RotationHandle);
-  return shiftAlong(p, core::isHexagonal(p) ? ringPieces(p.Board, c, r, HexagonalRing, clockwise)
-                                            : ringPieces(p.Board, c, r, SquareRing, clockwise));
+  return shiftAlong(p, core::isHexagonal(p) ? ringPieces(p.board, c, r, HexagonalRing, clockwise)
+                                            : ringPieces(p.board, c, r, SquareRing, clockwise));
 }
 
 // The line of a slide: cell k is at column a*k + b, row p*k + q, for k
@@ -104,14 +104,14 @@ core::MovedCells slide(Puzzle& p, int c, int r, MoveCode moveCode) {
   int folded = moveCode;
   if (folded >= HexDownLeftSlide) folded -= HexDownLeftSlide - ColumnSlide;
   if (folded >= HexDownRightSlide) folded -= HexDownRightSlide - DiagonalSlide;
-  const SlideLine line = slideLine(p.Board, c, r, folded);
+  const SlideLine line = slideLine(p.board, c, r, folded);
   PieceWalk walk;
   if (isForwardHandle(folded)) {
     for (int k = line.kFirst; k <= line.kLast; ++k)
-      walk.addIfPiece(p.Board, line.a * k + line.b, line.p * k + line.q);
+      walk.addIfPiece(p.board, line.a * k + line.b, line.p * k + line.q);
   } else {
     for (int k = line.kLast; k >= line.kFirst; --k)
-      walk.addIfPiece(p.Board, line.a * k + line.b, line.p * k + line.q);
+      walk.addIfPiece(p.board, line.a * k + line.b, line.p * k + line.q);
   }
   return shiftAlong(p, walk);
 }
@@ -157,7 +157,7 @@ MoveList legalMoves(const Puzzle& puzzle) {
   MoveList moves;
   for (int k = 1; k <= puzzle.gameState.handleCount; ++k) {
     const int c = puzzle.handleList.column[k], r = puzzle.handleList.row[k];
-    const int code = puzzle.Board[r][c];
+    const int code = puzzle.board[r][c];
     if (code > LastHandleCode) continue;  // a board file's stray code turns nothing
     if (isTwoWayHandle(code)) {
       moves.move[moves.count++] = {c, r, forwardOf(code)};
@@ -172,7 +172,7 @@ MoveList legalMoves(const Puzzle& puzzle) {
 Move shuffleMove(const Puzzle& puzzle, RandomGenerator& random) {
   const int h = randomBelow(random, puzzle.gameState.handleCount) + 1;
   const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
-  const int code = puzzle.Board[r][c];
+  const int code = puzzle.board[r][c];
   if (isTwoWayHandle(code)) return {c, r, forwardOf(code) + randomBelow(random, 2)};
   return {c, r, inverseMove(code)};
 }

@@ -16,19 +16,21 @@ namespace {
 constexpr int SquareColumns = 9;
 constexpr int MiddleRow = 5;
 
-void swapCells(int c1, int r1, int c2, int r2) { std::swap(Board[r1][c1], Board[r2][c2]); }
+void swapCells(int c1, int r1, int c2, int r2) {
+  std::swap(puzzle.board[r1][c1], puzzle.board[r2][c2]);
+}
 
 // The column's cells of rows 1..9, rotated by one: up moves row 2 to row 1
 // and row 1 to row 9.
 void rotateColumn(int c, bool up) {
   std::int16_t cells[LastCellRow];
-  for (int r = FirstCellRow; r <= LastCellRow; ++r) cells[r - 1] = Board[r][c];
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) cells[r - 1] = puzzle.board[r][c];
   if (up) {
     std::rotate(cells, cells + 1, cells + LastCellRow);
   } else {
     std::rotate(cells, cells + LastCellRow - 1, cells + LastCellRow);
   }
-  for (int r = FirstCellRow; r <= LastCellRow; ++r) Board[r][c] = cells[r - 1];
+  for (int r = FirstCellRow; r <= LastCellRow; ++r) puzzle.board[r][c] = cells[r - 1];
 }
 
 void rotateColumns(int lastColumn, bool up) {
@@ -36,10 +38,10 @@ void rotateColumns(int lastColumn, bool up) {
 }
 
 void moveRow(int r, bool left) {
-  const RowExtent e = rowExtent(Board, r);
+  const RowExtent e = rowExtent(puzzle.board, r);
   if (e.first >= e.last) return;
-  std::int16_t* first = &Board[r][e.first];
-  std::int16_t* end = &Board[r][e.last] + 1;
+  std::int16_t* first = &puzzle.board[r][e.first];
+  std::int16_t* end = &puzzle.board[r][e.last] + 1;
   if (left) {
     std::rotate(first, first + 1, end);
   } else {
@@ -48,15 +50,15 @@ void moveRow(int r, bool left) {
 }
 
 void mirrorRow(int r) {
-  const RowExtent e = rowExtent(Board, r);
+  const RowExtent e = rowExtent(puzzle.board, r);
   int a = e.first, b = e.last;
   for (; a < b; ++a, --b) {
-    const std::int16_t left = Board[r][a];
-    Board[r][a] = flipped(FlipHorizontalMap, Board[r][b]);
-    Board[r][b] = flipped(FlipHorizontalMap, left);
+    const std::int16_t left = puzzle.board[r][a];
+    puzzle.board[r][a] = flipped(FlipHorizontalMap, puzzle.board[r][b]);
+    puzzle.board[r][b] = flipped(FlipHorizontalMap, left);
   }
   // A row of odd length keeps its middle cell in place, mirrored.
-  if (a == b) Board[r][a] = flipped(FlipHorizontalMap, Board[r][a]);
+  if (a == b) puzzle.board[r][a] = flipped(FlipHorizontalMap, puzzle.board[r][a]);
 }
 
 }  // namespace
@@ -75,19 +77,19 @@ void flipHorizontal() {
 void flipVertical() {
   for (int r = FirstCellRow; r < MiddleRow; ++r) {
     const int mirror = BoardRows - 1 - r;
-    const RowExtent top = rowExtent(Board, r);
-    const RowExtent bottom = rowExtent(Board, mirror);
+    const RowExtent top = rowExtent(puzzle.board, r);
+    const RowExtent bottom = rowExtent(puzzle.board, mirror);
     for (int k = 0; top.first + k <= top.last && bottom.first + k <= bottom.last; ++k) {
-      std::int16_t& a = Board[r][top.first + k];
-      std::int16_t& b = Board[mirror][bottom.first + k];
+      std::int16_t& a = puzzle.board[r][top.first + k];
+      std::int16_t& b = puzzle.board[mirror][bottom.first + k];
       const std::int16_t upper = a;
       a = flipped(FlipVerticalMap, b);
       b = flipped(FlipVerticalMap, upper);
     }
   }
-  const RowExtent middle = rowExtent(Board, MiddleRow);
+  const RowExtent middle = rowExtent(puzzle.board, MiddleRow);
   for (int c = middle.first; c <= middle.last; ++c) {
-    Board[MiddleRow][c] = flipped(FlipVerticalMap, Board[MiddleRow][c]);
+    puzzle.board[MiddleRow][c] = flipped(FlipVerticalMap, puzzle.board[MiddleRow][c]);
   }
 }
 

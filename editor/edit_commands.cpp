@@ -23,32 +23,32 @@ namespace {
 
 [[noreturn]] void leaveForNewGame() {
   loadPlayMenuSet();
-  gameState.boardNumber = 0;
+  puzzle.gameState.boardNumber = 0;
   throw StateChange{AppState::NewGame};
 }
 
 void openIntoEditor() {
   if (!confirmDiscardBoard()) return;
   const bool opened = openBoard();
-  brush = 0;                           // also when nothing was opened
+  editorState.brush = 0;               // also when nothing was opened
   if (opened) copyTargetIntoEditor();  // otherwise the board stays as it was
 }
 
 void runEditMenuCommand(int command) {
   switch (command) {
     case EditCommand::New:  // the screen is redrawn even when the question is cancelled
-      screenValid = false;
+      displayFlags.screenValid = false;
       if (confirmDiscardBoard()) newEditorBoard();
       return;
     case EditCommand::Open: openIntoEditor(); return;
-    case EditCommand::Save: saveBoard(currentFileName); return;
+    case EditCommand::Save: saveBoard(gameFileNames.currentFileName); return;
     case EditCommand::SaveAs: saveBoard(""); return;  // an empty name makes saveBoard ask
     case EditCommand::Play:
       if (!confirmDiscardBoard()) return;
       buildTargetFromBoard();
       leaveForNewGame();
     case EditCommand::Cancel:  // no handle, so the new game goes back to the selection
-      gameState.handleCount = 0;
+      puzzle.gameState.handleCount = 0;
       leaveForNewGame();
     case EditCommand::Exit:
       if (confirmDiscardBoard()) shutDown();
@@ -60,7 +60,7 @@ void runEditMenuCommand(int command) {
 // Every Board command counts as a change, also one that leaves the board
 // as it was, and redraws the board whatever the item.
 void runBoardCommand(int command) {
-  gameState.modified = true;
+  puzzle.gameState.modified = true;
   switch (command) {
     case EditCommand::FlipHorizontal: flipHorizontal(); break;
     case EditCommand::FlipVertical: flipVertical(); break;
@@ -76,10 +76,10 @@ void runBoardCommand(int command) {
 // A change of grid always starts an empty board.
 void runGridCommand(int command) {
   if (command != EditCommand::Hex && command != EditCommand::Square) return;
-  screenValid = false;
+  displayFlags.screenValid = false;
   const int current = hexagonalGrid() ? EditCommand::Hex : EditCommand::Square;
   if (command == current || !confirmDiscardBoard()) return;
-  gridKind = command == EditCommand::Hex ? 1 : 0;
+  puzzle.gridKind = command == EditCommand::Hex ? 1 : 0;
   newEditorBoard();
 }
 

@@ -51,18 +51,18 @@ bool editorShortcut(const std::string& key) {
 
 void chooseFromPalette(int x, int y) {
   drawPaletteMarker(0);
-  if (const auto code = paletteCodeAt(x, y)) brush = *code;
+  if (const auto code = paletteCodeAt(x, y)) editorState.brush = *code;
   drawPaletteMarker(15);
 }
 
 void paintCell(int x, int y) {
   const CellPosition cell = cellAtPoint(x, y);
   if (!isCellPosition(cell.column, cell.row)) return;
-  const RowExtent extent = rowExtent(Board, cell.row);
+  const RowExtent extent = rowExtent(puzzle.board, cell.row);
   if (cell.column < extent.first || cell.column > extent.last) return;
-  Board[cell.row][cell.column] = brush;
+  puzzle.board[cell.row][cell.column] = editorState.brush;
   drawCell(cell.column, cell.row);
-  gameState.modified = true;  // also when the cell held the brush already
+  puzzle.gameState.modified = true;  // also when the cell held the brush already
 }
 
 // A click below the menu bar, from the pointer or the keyboard cursor.

@@ -23,13 +23,13 @@ namespace {
 constexpr int BlankHexagonalBoard = -1, BlankSquareBoard = -2;
 
 void startFresh() {
-  gameState.moveCount = 0;
-  gameState.modified = false;
-  currentFileName.clear();
-  brush = 0;
+  puzzle.gameState.moveCount = 0;
+  puzzle.gameState.modified = false;
+  gameFileNames.currentFileName.clear();
+  editorState.brush = 0;
   moveHistory.undoCount = 0;
   moveHistory.redoCount = 0;
-  gameState.boardNumber = 0;  // never a built-in board
+  puzzle.gameState.boardNumber = 0;  // never a built-in board
   zeroClock();
 }
 
@@ -42,11 +42,11 @@ void startFresh() {
 void copyTargetIntoEditor() {
   // Void outside the outline, so a board file saved from here holds only
   // the edited cells, whatever board the Board held before.
-  clearGrid(Board);
-  setFullRowExtents(Board, gridKind);
+  clearGrid(puzzle.board);
+  setFullRowExtents(puzzle.board, puzzle.gridKind);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(Board, r);
-    for (int c = extent.first; c <= extent.last; ++c) Board[r][c] = TargetBoard[r][c];
+    const RowExtent extent = rowExtent(puzzle.board, r);
+    for (int c = extent.first; c <= extent.last; ++c) puzzle.board[r][c] = puzzle.targetBoard[r][c];
   }
 }
 
@@ -60,7 +60,7 @@ void enterEditor() {
 void newEditorBoard() {
   // The blank boards' own grid-kind entry is not used: the grid stays.
   loadBuiltInBoard(hexagonalGrid() ? BlankHexagonalBoard : BlankSquareBoard);
-  screenValid = false;
+  displayFlags.screenValid = false;
   throw StateChange{AppState::Editing};
 }
 

@@ -13,8 +13,6 @@ struct EditorState {
 
 extern EditorState editorState;
 
-inline std::int16_t& brush = editorState.brush;
-
 // The Editing state: the edit menu set, the TargetBoard's cells inside the
 // full outline of the current grid kind, a fresh start (nothing modified,
 // no file name, brush 0), then the editor loop. Leaves only by throwing.

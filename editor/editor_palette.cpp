@@ -69,7 +69,7 @@ void drawPalette() {
 
 void drawPaletteMarker(int color) {
   for (const PaletteEntry& e : editorPalette()) {
-    if (e.code != brush) continue;
+    if (e.code != editorState.brush) continue;
     drawBox(e.x - 3, e.y - 2, e.x + 34, e.y + 33, color);
     drawBox(e.x - 2, e.y - 3, e.x + 33, e.y + 34, color);
     return;

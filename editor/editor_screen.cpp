@@ -12,7 +12,7 @@
 #include "ui/menu_bar.h"
 
 void drawEditorScreen() {
-  screenValid = true;
+  displayFlags.screenValid = true;
   resetKeyboardCursor();
   clearScreen();
   drawBevel(40, 60, 600, 420);

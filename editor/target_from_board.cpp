@@ -8,14 +8,14 @@
 
 void buildTargetFromBoard() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(Board, r);
-    for (int c = extent.first; c <= extent.last; ++c) TargetBoard[r][c] = Board[r][c];
-    trimRowExtent(Board, r);
-    TargetBoard[r][ExtentFirstColumn] = Board[r][ExtentFirstColumn];
-    TargetBoard[r][ExtentLastColumn] = Board[r][ExtentLastColumn];
+    const RowExtent extent = rowExtent(puzzle.board, r);
+    for (int c = extent.first; c <= extent.last; ++c) puzzle.targetBoard[r][c] = puzzle.board[r][c];
+    trimRowExtent(puzzle.board, r);
+    puzzle.targetBoard[r][ExtentFirstColumn] = puzzle.board[r][ExtentFirstColumn];
+    puzzle.targetBoard[r][ExtentLastColumn] = puzzle.board[r][ExtentLastColumn];
   }
   // The trimmed extents hold every cell that is not void, so the handles
   // and pieces are those of the outline.
   core::buildHandleList(puzzle);
-  gameState.correctCount = gameState.pieceCount;
+  puzzle.gameState.correctCount = puzzle.gameState.pieceCount;
 }

@@ -32,7 +32,7 @@ int trimRowExtents(BoardGrid& board) {
 // The board as its file holds it; returns the number of pieces.
 int writeBoardInfo(BoardGrid& board) {
   for (int r = 0; r <= LastCellRow; ++r) board[r][InfoColumn] = 0;
-  board[GridKindRow][InfoColumn] = gridKind;
+  board[GridKindRow][InfoColumn] = puzzle.gridKind;
   const int pieces = trimRowExtents(board);
   board[PieceCountRow][InfoColumn] = static_cast<std::int16_t>(pieces);
   return pieces;
@@ -43,20 +43,20 @@ int writeBoardInfo(BoardGrid& board) {
 bool saveBoard(const std::string& name) {
   const std::optional<std::string> shortName = takeSaveName("Save board as:", ".XBD", name);
   if (!shortName) return false;
-  gameState.pieceCount = writeBoardInfo(Board);
-  const bool written = writeSavedFile(*shortName, boardFileText(Board));
-  setFullRowExtents(Board, gridKind);  // also after a failed write
+  puzzle.gameState.pieceCount = writeBoardInfo(puzzle.board);
+  const bool written = writeSavedFile(*shortName, boardFileText(puzzle.board));
+  setFullRowExtents(puzzle.board, puzzle.gridKind);  // also after a failed write
   return written;
 }
 
 // The file is made from a copy: the board being edited stays untouched.
 bool writeBoardQuietly(const std::string& name) {
-  BoardGrid board = Board;
+  BoardGrid board = puzzle.board;
   writeBoardInfo(board);
   return writeNamedFile(name, boardFileText(board));
 }
 
 bool confirmDiscardBoard() {
-  if (!preferences.askSaveChange || !gameState.modified) return true;
+  if (!preferencesState.preferences.askSaveChange || !puzzle.gameState.modified) return true;
   return askSaveBefore(saveBoard) != AnswerCancel;
 }

@@ -61,9 +61,9 @@ std::vector<std::string> listedFiles(std::string_view extension) {
 
 void showDirectory(std::string_view extension) {
   const std::vector<std::string> names = listedFiles(extension);
-  screenValid = false;
+  displayFlags.screenValid = false;
   clearScreen();
-  listingShown = true;
+  nameEntryState.listingShown = true;
   locateText(11, 5);
   printText("Directory:", true);
   locateText(13, 1);

@@ -50,7 +50,7 @@ std::optional<std::string> takeSaveName(std::string_view prompt, std::string_vie
   const std::optional<std::string> shortName =
       name.empty() ? askSaveTarget(prompt, extension) : normalizeFileName(name, extension);
   // Set before the write: after a failure "Save" tries the same name again.
-  if (shortName) currentFileName = *shortName;
+  if (shortName) gameFileNames.currentFileName = *shortName;
   return shortName;
 }
 
@@ -59,7 +59,7 @@ bool writeSavedFile(const std::string& name, std::string_view bytes) {
     showMessage("Can't save.");
     return false;
   }
-  gameState.modified = false;
+  puzzle.gameState.modified = false;
   return true;
 }
 
@@ -69,7 +69,7 @@ std::string askOpenName(std::string_view extension, std::string_view prompt) {
   std::string name;
   enterText(prompt, name);
   mouseHide();
-  screenValid = false;  // the listing covered the whole screen
+  displayFlags.screenValid = false;  // the listing covered the whole screen
   return name;
 }
 
@@ -79,6 +79,6 @@ int askSaveBefore(SaveOperation save) {
   const int answer = askYesNoCancel();
   mouseHide();
   restoreDialogArea(CentredBox);
-  if (answer == AnswerYes && !save(currentFileName)) return AnswerCancel;
+  if (answer == AnswerYes && !save(gameFileNames.currentFileName)) return AnswerCancel;
   return answer;
 }

@@ -30,9 +30,9 @@ void setInfo(BoardGrid& board, InfoRow row, int value) {
 // The game's counters in `board`'s info column, with the elapsed time as
 // the game clock shows it.
 void writeGameHeader(BoardGrid& board) {
-  const GameState& g = gameState;
+  const GameState& g = puzzle.gameState;
   const ClockFace elapsed = clockFace();
-  setInfo(board, GridKindRow, gridKind);
+  setInfo(board, GridKindRow, puzzle.gridKind);
   setInfo(board, PieceCountRow, g.pieceCount);
   setInfo(board, MoveCountRow, g.moveCount);
   setInfo(board, UndoCountRow, moveHistory.undoCount);
@@ -47,8 +47,8 @@ void copyGrid(const BoardGrid& from, BoardGrid& to) { to = from; }
 
 SavedGame gameInPlay() {
   SavedGame game;
-  copyGrid(Board, game.board);
-  copyGrid(TargetBoard, game.target);
+  copyGrid(puzzle.board, game.board);
+  copyGrid(puzzle.targetBoard, game.target);
   game.lists = moveHistory;
   return game;
 }
@@ -57,9 +57,9 @@ SavedGame gameInPlay() {
 // with the clock stopped at the saved time.
 void takeOverGame(const SavedGame& game, const std::string& name) {
   const BoardGrid& board = game.board;
-  GameState& g = gameState;
-  copyGrid(board, Board);
-  gridKind = static_cast<std::int16_t>(infoValue(board, GridKindRow));
+  GameState& g = puzzle.gameState;
+  copyGrid(board, puzzle.board);
+  puzzle.gridKind = static_cast<std::int16_t>(infoValue(board, GridKindRow));
   g.pieceCount = infoValue(board, PieceCountRow);
   g.moveCount = infoValue(board, MoveCountRow);
   g.boardNumber = infoValue(board, BoardNumberRow);
@@ -67,25 +67,25 @@ void takeOverGame(const SavedGame& game, const std::string& name) {
   if (g.boardNumber != 0) {
     loadBuiltInBoard(g.boardNumber);
   } else {
-    copyGrid(game.target, TargetBoard);
+    copyGrid(game.target, puzzle.targetBoard);
   }
   moveHistory = game.lists;
   const bool solved = g.pieceCount == g.correctCount;
   g.solvedOnce = g.solvedNow = solved;
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
   g.helped = false;  // the file cannot say
-  currentFileName = name;
+  gameFileNames.currentFileName = name;
   restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
   core::buildHandleList(puzzle);
 }
 
 void takeOverBoard(const BoardGrid& grid, const std::string& name) {
-  copyGrid(grid, TargetBoard);
-  gridKind = static_cast<std::int16_t>(infoValue(grid, GridKindRow));
-  gameState.pieceCount = infoValue(grid, PieceCountRow);
-  currentFileName = name;
-  gameState.boardNumber = 0;
-  gameState.modified = false;
+  copyGrid(grid, puzzle.targetBoard);
+  puzzle.gridKind = static_cast<std::int16_t>(infoValue(grid, GridKindRow));
+  puzzle.gameState.pieceCount = infoValue(grid, PieceCountRow);
+  gameFileNames.currentFileName = name;
+  puzzle.gameState.boardNumber = 0;
+  puzzle.gameState.modified = false;
   core::buildHandleList(puzzle);
 }
 
@@ -110,7 +110,7 @@ bool readBoardNamed(const std::string& name, BoardGrid& grid) {
 bool saveGame(const std::string& name) {
   const std::optional<std::string> shortName = takeSaveName("Save game as:", ".XGM", name);
   if (!shortName) return false;
-  writeGameHeader(Board);
+  writeGameHeader(puzzle.board);
   return writeSavedFile(*shortName, gameFileText(gameInPlay()));
 }
 
@@ -151,7 +151,7 @@ bool openBoard() {
 int askSaveGame() { return askSaveBefore(saveGame); }
 
 bool askFirst() {
-  if (!preferences.askSaveChange || !gameState.modified) return true;
+  if (!preferencesState.preferences.askSaveChange || !puzzle.gameState.modified) return true;
   return askSaveGame() != AnswerCancel;
 }
 

@@ -14,8 +14,6 @@ struct GameFileNames {
 
 extern GameFileNames gameFileNames;
 
-inline std::string& currentFileName = gameFileNames.currentFileName;
-
 // Lists the game files, asks for a name and reads the game; on success
 // (true) currentFileName names the file, otherwise it is unchanged.
 bool openGame();

@@ -95,7 +95,7 @@ int choiceForClick() {
 }  // namespace
 
 void checkBestResult(int moves, float seconds) {
-  if (gameState.boardNumber <= 0) return;
+  if (puzzle.gameState.boardNumber <= 0) return;
   loadScoreOrSay();
   const std::int16_t recordedMoves = movesToRecord(moves);
   const std::int16_t recordedSeconds = secondsToRecord(seconds);
@@ -119,6 +119,6 @@ void showHighScore() {
     choice = key.empty() ? choiceForClick() : choiceForKey(key);
   }
   mouseHide();
-  screenValid = false;
+  displayFlags.screenValid = false;
   if (choice == EraseButton) eraseScore();
 }

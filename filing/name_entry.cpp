@@ -120,7 +120,7 @@ void typeIn(std::string_view kept, std::string& text, BoxPlace at) {
 // with `kept` in its field.
 void enterTextFor(std::string_view prompt, std::string& text, bool saveName,
                   std::string_view kept = {}) {
-  const BoxPlace at = listingShown ? BoxPlace{160, 10} : BoxPlace{0, 0};
+  const BoxPlace at = nameEntryState.listingShown ? BoxPlace{160, 10} : BoxPlace{0, 0};
   drawEntryBox(prompt, at);
   text.clear();
   typeIn(kept, text, at);
@@ -130,7 +130,7 @@ void enterTextFor(std::string_view prompt, std::string& text, bool saveName,
     const std::string key = waitKeyOrButton();
     if (key.empty() ? takeClick(text) : takeKey(key, text, at)) break;
   }
-  listingShown = false;
+  nameEntryState.listingShown = false;
   locateText(1, 1);
 }
 

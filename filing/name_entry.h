@@ -18,8 +18,6 @@ struct NameEntryState {
 
 extern NameEntryState nameEntryState;
 
-inline bool& listingShown = nameEntryState.listingShown;
-
 // Empties `text`, lets the player type up to 30 characters and returns with
 // the typed text (never empty) on OK/Enter, or empty on Cancel/Esc. The box
 // stays on screen: the caller restores what it covered.

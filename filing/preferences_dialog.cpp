@@ -93,7 +93,7 @@ void showWorkingCopy() {
 }
 
 void drawDialog() {
-  screenValid = false;
+  displayFlags.screenValid = false;
   fillBox(100, 134, 540, 346, 0);
   drawBevel(100, 134, 540, 346);
   locateText(10, 35);
@@ -106,7 +106,7 @@ void drawDialog() {
     const ControlLayout& c = Layout[id];
     drawButton(id, c.kind, c.row, c.column, c.caption, ButtonEnabled, c.hotPosition);
   }
-  working = preferences;
+  working = preferencesState.preferences;
   showWorkingCopy();
 }
 
@@ -185,7 +185,7 @@ void flipFlag(int box) {
 // True when the choice closes the dialog.
 bool act(int choice) {
   switch (choice) {
-    case OkButton: preferences = working; return true;
+    case OkButton: preferencesState.preferences = working; return true;
     case CancelButton: return true;
     case SaveButton: saveWorkingCopy(); return false;
     case DefaultButton: restoreDefaults(); return false;

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   freshSession(OpenAndAnswer);
   putFile("F.XBD", text);
   runOperation("opening the board", openBoard);
-  if (currentFileName != "F.XBD") return 0;
+  if (gameFileNames.currentFileName != "F.XBD") return 0;
   // A board without handles or pieces goes back to the selection.
   runOperation("a new game, shuffled", newGameInPlay, true);
   playAcceptedGame();

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   putFile(HighScoreFileName, bytes);
   // The first, a middle and the last board, and one past the file's end.
   for (int board : {1, 2, 17, 30}) {
-    gameState.boardNumber = board;
+    puzzle.gameState.boardNumber = board;
     nextScript("key Enter\nkey Enter\n");
     runOperation("showing the record", showHighScore);
     nextScript("key Enter\ntype Fuzz\nkey Enter\n");

@@ -18,8 +18,8 @@ namespace {
 constexpr int Offsets[][2] = {{8, 8}, {24, 8}, {8, 24}, {24, 24}, {16, 16}, {16, 4}, {4, 16}};
 
 void clickEveryHandle() {
-  for (int h = 1; h <= gameState.handleCount; ++h) {
-    const PixelPoint origin = cellOrigin(handleList.column[h], handleList.row[h]);
+  for (int h = 1; h <= puzzle.gameState.handleCount; ++h) {
+    const PixelPoint origin = cellOrigin(puzzle.handleList.column[h], puzzle.handleList.row[h]);
     for (const auto& offset : Offsets) resolveClick(origin.x + offset[0], origin.y + offset[1]);
   }
 }

@@ -19,10 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   freshSession(DialogKeys);
   putFile(PreferencesFileName, inputText(data, size));
   runOperation("loading the preferences", loadPreferences);
-  const Preferences loaded = preferences;
+  const Preferences loaded = preferencesState.preferences;
   require(savePreferences(loaded), "the preferences save");
   runOperation("loading them again", loadPreferences);
-  require(preferences == loaded, "the saved preferences read back equal");
+  require(preferencesState.preferences == loaded, "the saved preferences read back equal");
   runOperation("the preferences dialog", preferencesDialog);
   runOperation("loading what the dialog saved", loadPreferences);
   return 0;

@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   freshSession(OpenAndAnswer);
   putFile("F.XGM", text);
   runOperation("opening the game", openGame);
-  if (currentFileName == "F.XGM") playAcceptedGame();
+  if (gameFileNames.currentFileName == "F.XGM") playAcceptedGame();
   return 0;
 }

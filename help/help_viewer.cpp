@@ -35,7 +35,7 @@ void pageThrough(const HelpRecords& file) {
 }  // namespace
 
 void showHelp() {
-  screenValid = false;
+  displayFlags.screenValid = false;
   // The time spent reading is not game time, also when a closed window
   // unwinds the viewer (the player may cancel the close and play on).
   const ClockPause pause;

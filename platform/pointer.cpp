@@ -20,35 +20,35 @@ constexpr int DeviceButtonCount = 3;
 }  // namespace
 
 int mouseReset() {
-  pointer.present = host::pointerDevicePresent();
-  pointer.shown = false;
-  if (!pointer.present) return 0;
+  pointerModel.pointer.present = host::pointerDevicePresent();
+  pointerModel.pointer.shown = false;
+  if (!pointerModel.pointer.present) return 0;
   mouseShow();
   mouseStatus(0);
   return DeviceButtonCount;
 }
 
 void mouseShow() {
-  if (pointer.present) pointer.shown = true;
+  if (pointerModel.pointer.present) pointerModel.pointer.shown = true;
 }
 
 void mouseHide() {
-  if (pointer.present) pointer.shown = false;
+  if (pointerModel.pointer.present) pointerModel.pointer.shown = false;
 }
 
 int mouseStatus(int which) {
   pollHost();
-  if (!pointer.present) return 0;
+  if (!pointerModel.pointer.present) return 0;
   // The driver keeps the pointer inside the screen whatever the host reports.
   switch (which) {
-    case 1: return std::clamp(pointer.x, 0, ScreenWidth - 1);
-    case 2: return std::clamp(pointer.y, 0, ScreenHeight - 1);
-    default: return pointer.buttons;
+    case 1: return std::clamp(pointerModel.pointer.x, 0, ScreenWidth - 1);
+    case 2: return std::clamp(pointerModel.pointer.y, 0, ScreenHeight - 1);
+    default: return pointerModel.pointer.buttons;
   }
 }
 
 void showPointer() {
-  if (!keyboardMode) mouseShow();
+  if (!pointerModel.keyboardMode) mouseShow();
 }
 
 // The mask clears the arrow and a one-pixel rim to black, then the arrow is

@@ -21,7 +21,7 @@ struct CursorBackground {
 };
 
 // Everything the pointer subsystem changes as the program runs, in one
-// place; the names the code uses are references into it.
+// place, `pointerModel`.
 struct PointerModel {
   PointerState pointer;
   bool noPointerDevice = false;  // mouseReset found none
@@ -31,10 +31,6 @@ struct PointerModel {
 };
 
 extern PointerModel pointerModel;
-
-inline PointerState& pointer = pointerModel.pointer;
-inline bool& noPointerDevice = pointerModel.noPointerDevice;
-inline bool& keyboardMode = pointerModel.keyboardMode;
 
 extern ImageBlock CursorArrow;  // 8 x 14
 extern ImageBlock CursorMask;   // 11 x 16

@@ -24,7 +24,7 @@ void playTone(double frequency, double durationTicks) {
 }
 
 void playEffect(SoundEffect effect) {
-  if (!soundOn) return;
+  if (!soundModel.soundOn) return;
   switch (effect) {
     case SoundEffect::SolvedJingle: playMusic("<l8cl16cl4g>"); break;
     case SoundEffect::SlideTone: playTone(37, 2); break;

@@ -16,8 +16,6 @@ struct SoundModel {
 
 extern SoundModel soundModel;
 
-inline bool& soundOn = soundModel.soundOn;
-
 // The game's sound effects: the jingle of a first solution, the two move
 // tones and the redo and undo sweeps.
 enum class SoundEffect : int {

@@ -54,6 +54,6 @@ void showAboutBox() {
   waitNoInput();
   waitKeyOrButton();
   mouseHide();
-  screenValid = false;
+  displayFlags.screenValid = false;
   waitNoInput();
 }

@@ -41,14 +41,14 @@ constexpr int BarLeft = 471, BarTop = 384, BarRight = 537, BarBottom = 398;
 constexpr int BarWidth = BarRight - BarLeft;
 
 void startNewGameState() {
-  currentFileName.clear();
-  gameState.moveCount = 0;
+  gameFileNames.currentFileName.clear();
+  puzzle.gameState.moveCount = 0;
   moveHistory.undoCount = 0;
   moveHistory.redoCount = 0;
-  gameState.solvedOnce = false;
-  gameState.bestMoveCount = NoBestYet;
-  gameState.solvedNow = false;
-  gameState.helped = false;
+  puzzle.gameState.solvedOnce = false;
+  puzzle.gameState.bestMoveCount = NoBestYet;
+  puzzle.gameState.solvedNow = false;
+  puzzle.gameState.helped = false;
 }
 
 void drawProgress(int done, int total) {
@@ -57,7 +57,7 @@ void drawProgress(int done, int total) {
 }
 
 void announceSolution() {
-  GameState& g = gameState;
+  GameState& g = puzzle.gameState;
   if (!g.solvedOnce) {
     g.bestMoveCount = g.moveCount;
     g.solvedOnce = true;
@@ -80,10 +80,10 @@ void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
   clearScreen();
   mouseHide();
   startClock();
-  if (gameState.handleCount == 0 || gameState.pieceCount == 0)
+  if (puzzle.gameState.handleCount == 0 || puzzle.gameState.pieceCount == 0)
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
-  const bool shown = preferences.showShuffling;
+  const bool shown = preferencesState.preferences.showShuffling;
   shuffleBoard(shown, order);
   if (!shown) drawBoard(loadedMenuSet().voidVisible);
   drawCounters();
@@ -96,7 +96,7 @@ void shuffleBoard(bool shown, std::optional<ShuffleOrder> order) {
     randomSeed(order->seed);
   else
     randomSeed(timerSeconds());
-  const int total = order ? order->moves : 30 * preferences.shuffleAmount - 10;
+  const int total = order ? order->moves : 30 * preferencesState.preferences.shuffleAmount - 10;
   drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
   fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
   for (int i = 1; i <= total; ++i) {
@@ -116,7 +116,7 @@ void playLoop() {
 }
 
 void checkSolved() {
-  GameState& g = gameState;
+  GameState& g = puzzle.gameState;
   if (core::isSolved(puzzle) && !g.solvedNow) {
     stopClock();
     removeKeyboardCursor();
@@ -128,5 +128,5 @@ void checkSolved() {
   if (clockChangedSinceShown()) drawClock();
   // The clock shows whole seconds, so a waiting game needs to run only when
   // the next one is due: the host is told that moment and sleeps until then.
-  if (!gameState.solvedNow) wakeWhenTimerReaches(nextFaceChange());
+  if (!puzzle.gameState.solvedNow) wakeWhenTimerReaches(nextFaceChange());
 }

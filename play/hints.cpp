@@ -56,11 +56,11 @@ SolveBudget budgetOf(const Effort& effort) {
 // The moves of the kept solution that are still to come from the board in
 // play, when the player has followed it so far.
 std::optional<std::vector<PlayerMove>> keptRemainder() {
-  if (hintState.moves.empty() || hintState.target != TargetBoard) return std::nullopt;
+  if (hintState.moves.empty() || hintState.target != puzzle.targetBoard) return std::nullopt;
   Puzzle followed = puzzle;
-  followed.Board = hintState.start;
+  followed.board = hintState.start;
   for (std::size_t k = 0; k < hintState.moves.size(); ++k) {
-    if (followed.Board == Board)
+    if (followed.board == puzzle.board)
       return std::vector<PlayerMove>(hintState.moves.begin() + static_cast<long>(k),
                                      hintState.moves.end());
     const PlayerMove& m = hintState.moves[k];
@@ -75,7 +75,7 @@ std::optional<std::vector<PlayerMove>> solutionFromHere(const Effort& effort) {
   const SolveResult result = solvePosition(puzzle, budgetOf(effort));
   switch (result.outcome) {
     case SolveOutcome::Solved:
-      hintState = HintState{Board, TargetBoard, result.moves};
+      hintState = HintState{puzzle.board, puzzle.targetBoard, result.moves};
       return result.moves;
     case SolveOutcome::Unsolvable: showMessage("No solution from here."); break;
     case SolveOutcome::NotFound: showMessage("No solution found in time."); break;
@@ -87,7 +87,7 @@ std::optional<std::vector<PlayerMove>> solutionFromHere(const Effort& effort) {
 // a click makes `move`; the tile's nearest such point to the centre.
 std::optional<std::pair<float, float>> cursorPointFor(const PlayerMove& move) {
   const PixelPoint origin = cellOrigin(move.column, move.row);
-  const int code = Board[move.row][move.column];
+  const int code = puzzle.board[move.row][move.column];
   const KeyboardCursor& k = keyboardCursor;
   std::optional<std::pair<float, float>> best;
   float bestDistance = 0;
@@ -119,7 +119,7 @@ void blinkHandle(const PlayerMove& move) {
 }
 
 void pointKeyboardCursorAt(const PlayerMove& move) {
-  if (keyboardMode != 1) return;
+  if (pointerModel.keyboardMode != 1) return;
   const std::optional<std::pair<float, float>> point = cursorPointFor(move);
   if (!point) return;
   removeKeyboardCursor();
@@ -141,7 +141,7 @@ void showHint() {
   if (core::isSolved(puzzle)) return;
   const std::optional<std::vector<PlayerMove>> moves = solutionFromHere(HintEffort);
   if (!moves || moves->empty()) return;
-  gameState.helped = true;
+  puzzle.gameState.helped = true;
   blinkHandle(moves->front());
   pointKeyboardCursorAt(moves->front());
 }
@@ -150,9 +150,9 @@ void solveRest() {
   if (core::isSolved(puzzle)) return;
   const std::optional<std::vector<PlayerMove>> moves = solutionFromHere(SolveEffort);
   if (!moves) return;
-  gameState.helped = true;
-  const int savedSound = soundOn;
-  soundOn = 0;
+  puzzle.gameState.helped = true;
+  const int savedSound = soundModel.soundOn;
+  soundModel.soundOn = 0;
   for (const PlayerMove& move : *moves) {
     if (stopAsked()) break;
     recordMove(move.column, move.row, move.moveCode);
@@ -160,7 +160,7 @@ void solveRest() {
     host::sleep(StepPause);
   }
   takeStop();
-  soundOn = savedSound;
+  soundModel.soundOn = savedSound;
   checkSolved();
 }
 

@@ -25,13 +25,13 @@ int keyboardCursorX() { return roundHalfEven(keyboardCursor.x); }
 int keyboardCursorY() { return roundHalfEven(keyboardCursor.y); }
 
 void showKeyboardCursor() {
-  if (!keyboardMode || keyboardCursor.shown) return;
+  if (!pointerModel.keyboardMode || keyboardCursor.shown) return;
   showCursor(keyboardCursorX(), keyboardCursorY());
   keyboardCursor.shown = true;
 }
 
 void removeKeyboardCursor() {
-  if (!keyboardCursor.shown || !keyboardMode) return;
+  if (!keyboardCursor.shown || !pointerModel.keyboardMode) return;
   hideCursor();
   keyboardCursor.shown = false;
 }

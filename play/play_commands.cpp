@@ -39,10 +39,10 @@ void runQuarnexCommand(int command) {
       if (!askFirst()) return;
       if (openBoard()) throw StateChange{AppState::NewGame};
       return;
-    case PlayCommand::Save: saveGame(currentFileName); return;
+    case PlayCommand::Save: saveGame(gameFileNames.currentFileName); return;
     case PlayCommand::SaveAs: saveGame(""); return;  // an empty name makes saveGame ask
     case PlayCommand::EditBoard:
-      screenValid = false;
+      displayFlags.screenValid = false;
       if (!askFirst()) return;
       throw StateChange{AppState::Editing};
     case PlayCommand::Exit:
@@ -54,7 +54,7 @@ void runQuarnexCommand(int command) {
 
 // The preference switches the whole menu off, keys included.
 void runMoveCommand(int command) {
-  if (!preferences.undoEnabled) return;
+  if (!preferencesState.preferences.undoEnabled) return;
   switch (command) {
     case PlayCommand::Undo:
       if (moveHistory.undoCount > 0) undoMove();
@@ -70,11 +70,11 @@ void runMoveCommand(int command) {
 
 void runOptionsCommand(int command) {
   switch (command) {
-    case PlayCommand::Sound: soundOn = !soundOn; return;
+    case PlayCommand::Sound: soundModel.soundOn = !soundModel.soundOn; return;
     case PlayCommand::Preferences: preferencesDialog(); return;
-    case PlayCommand::Keyboard: keyboardMode = true; return;
+    case PlayCommand::Keyboard: pointerModel.keyboardMode = true; return;
     case PlayCommand::Mouse:  // without a pointer device the keyboard stays in charge
-      if (!noPointerDevice) keyboardMode = false;
+      if (!pointerModel.noPointerDevice) pointerModel.keyboardMode = false;
       return;
     default: return;
   }
@@ -83,7 +83,7 @@ void runOptionsCommand(int command) {
 void runHelpCommand(int command) {
   switch (command) {
     case PlayCommand::HighScore:  // only the built-in boards keep best results
-      if (gameState.boardNumber > 0) showHighScore();
+      if (puzzle.gameState.boardNumber > 0) showHighScore();
       return;
     case PlayCommand::Help: showHelp(); return;
     default: return;

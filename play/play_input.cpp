@@ -35,9 +35,9 @@ constexpr CursorSteps PlayCursor = {LeftKeys, RightKeys, UpKeys, DownKeys, 90, 3
 
 bool onHandle(CellPosition cell) {
   if (!isCellPosition(cell.column, cell.row)) return false;
-  const RowExtent extent = rowExtent(Board, cell.row);
+  const RowExtent extent = rowExtent(puzzle.board, cell.row);
   if (cell.column < extent.first || cell.column > extent.last) return false;
-  return isHandle(Board[cell.row][cell.column]);
+  return isHandle(puzzle.board[cell.row][cell.column]);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ const ScreenInput PlayScreenInput = {drawPlayScreen, menuShortcut, PlayCursor, r
 void resolveClick(int x, int y) {
   const CellPosition cell = cellAtPoint(x, y);
   if (!onHandle(cell)) return;
-  const int code = Board[cell.row][cell.column];
+  const int code = puzzle.board[cell.row][cell.column];
   const PixelPoint origin = cellOrigin(cell.column, cell.row);
   const MoveCode moveCode = resolveDirection(code, x - origin.x, y - origin.y);
   recordMove(cell.column, cell.row, moveCode);

@@ -21,16 +21,16 @@ MenuItemLook playItemLook(int m, int command) {
     const bool redoEmpty = moveHistory.redoCount <= 0;
     look.grey = ((command == PlayCommand::Undo || command == PlayCommand::UndoAll) && undoEmpty) ||
                 ((command == PlayCommand::Redo || command == PlayCommand::RedoAll) && redoEmpty) ||
-                (command != PlayCommand::None && !preferences.undoEnabled);
+                (command != PlayCommand::None && !preferencesState.preferences.undoEnabled);
   } else if (command == PlayCommand::HighScore) {
-    look.grey = gameState.boardNumber == 0;
+    look.grey = puzzle.gameState.boardNumber == 0;
   } else if (command == PlayCommand::Sound) {
-    look.checked = soundOn;
+    look.checked = soundModel.soundOn;
   } else if (command == PlayCommand::Keyboard) {
-    look.checked = keyboardMode;
+    look.checked = pointerModel.keyboardMode;
   } else if (command == PlayCommand::Mouse) {
-    look.checked = !keyboardMode;
-    look.grey = !look.checked && noPointerDevice;
+    look.checked = !pointerModel.keyboardMode;
+    look.grey = !look.checked && pointerModel.noPointerDevice;
   }
   return look;
 }

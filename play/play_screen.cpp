@@ -51,9 +51,9 @@ void drawLabels() {
 // Xor onto the freshly cleared well, so each mini tile shows as stored.
 void drawTargetPreview() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(TargetBoard, r);
+    const RowExtent extent = rowExtent(puzzle.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      const int code = TargetBoard[r][c];
+      const int code = puzzle.targetBoard[r][c];
       if (isVoid(code)) continue;
       const PixelPoint origin = previewOrigin(c, r);
       putSprite(origin.x, origin.y, miniTileOffset(miniTileOf(code)), RasterOp::Xor);
@@ -62,7 +62,7 @@ void drawTargetPreview() {
 }
 
 void drawPlayScreen() {
-  screenValid = true;
+  displayFlags.screenValid = true;
   resetKeyboardCursor();
   clearScreen();
   drawFrames();

@@ -27,7 +27,7 @@ void moveKeyboardCursor(const ScreenInput& input, char key) {
 }  // namespace
 
 void screenPass(const ScreenInput& input) {
-  if (!screenValid) input.drawScreen();
+  if (!displayFlags.screenValid) input.drawScreen();
   showKeyboardCursor();
   const std::string key = readKey();
   if (!key.empty()) {
@@ -37,7 +37,7 @@ void screenPass(const ScreenInput& input) {
   }
   showPointer();
   // In keyboard mode the buttons do nothing here.
-  if (mouseStatus(0) == 0 || keyboardMode) {
+  if (mouseStatus(0) == 0 || pointerModel.keyboardMode) {
     if (input.whenQuiet) input.whenQuiet();
     return;
   }
@@ -49,7 +49,7 @@ void handleScreenKey(const ScreenInput& input, const std::string& key) {
   mouseHide();
   if (key.empty() || input.shortcut(key)) return;
   const char reduced = key.size() == 2 ? key[1] : key[0];
-  if (keyboardMode) moveKeyboardCursor(input, reduced);
+  if (pointerModel.keyboardMode) moveKeyboardCursor(input, reduced);
 }
 
 void handleScreenPress(const ScreenInput& input) {

@@ -25,11 +25,11 @@ std::string twoDigits(int n) { return lastCharacters("0" + std::to_string(n), 2)
 
 void drawCounters() {
   // Three digits and more start one column further right.
-  locateText(18, gameState.moveCount > 99 ? 66 : 65);
-  printText(lastCharacters("   " + signedDecimal(gameState.moveCount), 4) + " ", true);
+  locateText(18, puzzle.gameState.moveCount > 99 ? 66 : 65);
+  printText(lastCharacters("   " + signedDecimal(puzzle.gameState.moveCount), 4) + " ", true);
   locateText(21, 63);
-  printText(lastCharacters("   " + signedDecimal(gameState.correctCount), 4) + " /" +
-                (signedDecimal(gameState.pieceCount) + "   ").substr(0, 4),
+  printText(lastCharacters("   " + signedDecimal(puzzle.gameState.correctCount), 4) + " /" +
+                (signedDecimal(puzzle.gameState.pieceCount) + "   ").substr(0, 4),
             true);
 }
 

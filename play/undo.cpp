@@ -44,14 +44,14 @@ void followRedoList(const MoveRecord& move) {
 // `count` steps, or fewer when a button goes down, drawn and paced, in
 // silence; returns once the button is up again.
 void repeatSteps(int count, void (*step)()) {
-  const bool savedSound = soundOn;
-  soundOn = false;
+  const bool savedSound = soundModel.soundOn;
+  soundModel.soundOn = false;
   while (mouseStatus(0) == 0 && count > 0) {
     step();
     if (--count > 0) host::sleep(StepPause);
   }
   waitButtonRelease();
-  soundOn = savedSound;
+  soundModel.soundOn = savedSound;
 }
 
 }  // namespace
@@ -63,29 +63,29 @@ void recordMove(int column, int row, int moveCode) {
   // close question's save may write the game, which must be whole then.
   const bool listFull = moveHistory.undoCount >= UndoCapacity;
   if (listFull) showMessage("Undo list is full.");
-  gameState.modified = true;
+  puzzle.gameState.modified = true;
   followRedoList(move);
   ++moveHistory.undoCount;
-  ++gameState.moveCount;
+  ++puzzle.gameState.moveCount;
   if (listFull) compactUndoList();
   moveHistory.undoList[moveHistory.undoCount] = move;
   drawCells(core::applyMove(puzzle, column, row, moveCode));
 }
 
 void undoMove() {
-  gameState.modified = true;
+  puzzle.gameState.modified = true;
   resumeClock();
   const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
   moveHistory.redoList[++moveHistory.redoCount] = move;
   drawCells(core::applyMove(puzzle, move.column, move.row, inverseMove(move.moveCode)));
   playEffect(SoundEffect::UndoSweep);
   --moveHistory.undoCount;
-  --gameState.moveCount;
+  --puzzle.gameState.moveCount;
   drawCounters();
 }
 
 void redoMove() {
-  gameState.modified = true;
+  puzzle.gameState.modified = true;
   const MoveRecord move = moveHistory.redoList[moveHistory.redoCount];
   recordMove(move.column, move.row, move.moveCode);
   playEffect(SoundEffect::RedoSweep);

@@ -78,7 +78,7 @@ void drawSelectionScreen() {
   drawBevel(1, 1, 638, 478);
   drawToolbar();
   for (int board = 1; board <= BoardCount; ++board) drawPreview(board);
-  drawHighlight(gameState.lastBoardChoice, CurrentColor);
+  drawHighlight(puzzle.gameState.lastBoardChoice, CurrentColor);
 }
 
 // A press: the position at the press counts. Returns 0 outside the bands.
@@ -90,10 +90,10 @@ int choiceAtPress() {
   if (row < 0 || row > 5 || column < 0 || column > 5) return 0;
   if (row == 5) return 6 - column;
   mouseHide();
-  drawHighlight(gameState.lastBoardChoice, 0);
-  gameState.lastBoardChoice = BoardsPerColumn * column + row + 1;
-  drawHighlight(gameState.lastBoardChoice, CurrentColor);
-  return choiceOfBoard(gameState.lastBoardChoice);
+  drawHighlight(puzzle.gameState.lastBoardChoice, 0);
+  puzzle.gameState.lastBoardChoice = BoardsPerColumn * column + row + 1;
+  drawHighlight(puzzle.gameState.lastBoardChoice, CurrentColor);
+  return choiceOfBoard(puzzle.gameState.lastBoardChoice);
 }
 
 bool isMovingKey(const std::string& key) {
@@ -101,7 +101,7 @@ bool isMovingKey(const std::string& key) {
 }
 
 void moveHighlight(char key) {
-  int& board = gameState.lastBoardChoice;
+  int& board = puzzle.gameState.lastBoardChoice;
   drawHighlight(board, 0);
   switch (key) {
     case ScanCode::Left:
@@ -136,7 +136,7 @@ int commandForKey(const std::string& key) {
     case '/': return ChooseHelp;
     case ControlKey::Escape:
     case 'X': return ChooseExit;
-    case ControlKey::Enter: return choiceOfBoard(gameState.lastBoardChoice);
+    case ControlKey::Enter: return choiceOfBoard(puzzle.gameState.lastBoardChoice);
     default: return 0;
   }
 }
@@ -144,8 +144,8 @@ int commandForKey(const std::string& key) {
 }  // namespace
 
 int selectBoard(std::string_view notice) {
-  if (gameState.lastBoardChoice < 1 || gameState.lastBoardChoice > BoardCount)
-    gameState.lastBoardChoice = 1;
+  if (puzzle.gameState.lastBoardChoice < 1 || puzzle.gameState.lastBoardChoice > BoardCount)
+    puzzle.gameState.lastBoardChoice = 1;
   drawSelectionScreen();
   if (!notice.empty()) showMessage(notice);
   for (;;) {

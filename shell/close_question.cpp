@@ -28,10 +28,10 @@ struct QuestionShowing {
 
 // The same rules as the save questions of Exit in play and in the editor.
 bool changedWorkWouldBeLost() {
-  if (!gameState.modified) return false;
+  if (!puzzle.gameState.modified) return false;
   switch (activeAppState()) {
     case AppState::Playing:
-    case AppState::Editing: return preferences.askSaveChange;
+    case AppState::Editing: return preferencesState.preferences.askSaveChange;
     default: return false;
   }
 }
@@ -43,7 +43,7 @@ bool saveBeforeClosing() {
   const std::string typed = saveNameBeingTyped();
   if (!typed.empty() && !confirmReplace(typed, normalizeFileName(typed, editing ? ".XBD" : ".XGM")))
     return false;
-  const std::string& name = typed.empty() ? currentFileName : typed;
+  const std::string& name = typed.empty() ? gameFileNames.currentFileName : typed;
   return editing ? saveBoard(name) : saveGame(name);
 }
 

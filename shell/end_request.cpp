@@ -54,7 +54,7 @@ const std::string& rescueNameOfRun(std::string& chosen, std::string_view extensi
 // for the next start; nothing when nothing of the player's is open or it is
 // unchanged.
 std::optional<Rescue> rescueChangedWork() {
-  if (!gameState.modified) return std::nullopt;
+  if (!puzzle.gameState.modified) return std::nullopt;
   std::optional<Rescue> rescue;
   switch (activeAppState()) {
     case AppState::Playing: {

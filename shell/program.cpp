@@ -93,10 +93,10 @@ void startUpScreenAndPointer() {
   setScreenMode(ScreenMode::Graphics);
   setPalette(15, 0);  // white shows black, so the next step stays unseen
   fillBox(0, 0, 138, 15, CurrentColor);
-  HighlightBar = getImage(0, 0, 138, 15);
+  highlightBar = getImage(0, 0, 138, 15);
   clearScreen();
-  if (mouseReset() == 0) noPointerDevice = true;
-  keyboardMode = noPointerDevice;
+  if (mouseReset() == 0) pointerModel.noPointerDevice = true;
+  pointerModel.keyboardMode = pointerModel.noPointerDevice;
   buildCursorImages();
   mouseHide();
   randomSeed(timerSeconds());
@@ -165,13 +165,13 @@ void startUp(bool straight) {
   randomSeed(timerSeconds());
   loadPreferences();
   playMusic("MB");
-  clearGrid(Board);
-  clearGrid(TargetBoard);
+  clearGrid(puzzle.board);
+  clearGrid(puzzle.targetBoard);
   loadPictureOrEnd();
   loadPlayMenuSet();
   putSprite(150, 20, OrnamentTile, RasterOp::Pset);
   putSprite(458, 20, OrnamentTile, RasterOp::Pset);
-  gameState.boardNumber = -1;
+  puzzle.gameState.boardNumber = -1;
   if (straight) return;  // the rescue's notice waits for a start that shows the selection
   locateText(30, 20);
   printText("Click a mouse or press any key to continue.", false);
@@ -184,22 +184,22 @@ void startUp(bool straight) {
 void selectionLoop() {
   for (;;) {
     int choice = selectBoard(std::exchange(programState.startNotice, {}));
-    clearGrid(TargetBoard);
+    clearGrid(puzzle.targetBoard);
     switch (choice) {
       case ChooseOpenGame:
-        currentFileName.clear();
+        gameFileNames.currentFileName.clear();
         if (openGame()) throw StateChange{AppState::Playing};
         break;
       case ChooseOpenBoard:
         if (openBoard()) throw StateChange{AppState::NewGame};
         break;
-      case ChooseEditBoard: screenValid = false; throw StateChange{AppState::Editing};
+      case ChooseEditBoard: displayFlags.screenValid = false; throw StateChange{AppState::Editing};
       case ChoosePreference: preferencesDialog(); break;
       case ChooseHelp: showHelp(); break;
       case ChooseExit: shutDown();
       default:
-        gameState.boardNumber = boardOfChoice(choice);
-        chooseBuiltInBoard(gameState.boardNumber);
+        puzzle.gameState.boardNumber = boardOfChoice(choice);
+        chooseBuiltInBoard(puzzle.gameState.boardNumber);
         throw StateChange{AppState::NewGame};
     }
   }
@@ -207,8 +207,9 @@ void selectionLoop() {
 
 void enterPlay() {
   activeState = AppState::Playing;
-  gameState.modified = false;
-  if (gameState.boardNumber > 0) gameState.lastBoardChoice = gameState.boardNumber;
+  puzzle.gameState.modified = false;
+  if (puzzle.gameState.boardNumber > 0)
+    puzzle.gameState.lastBoardChoice = puzzle.gameState.boardNumber;
   playLoop();
 }
 
@@ -249,7 +250,7 @@ AppState nextState(AppState state) {
 // The first state after start-up.
 AppState firstState(const std::optional<SeededStart>& seeded) {
   if (!seeded) return AppState::BoardSelection;
-  gameState.boardNumber = static_cast<std::int16_t>(seeded->board);
+  puzzle.gameState.boardNumber = static_cast<std::int16_t>(seeded->board);
   chooseBuiltInBoard(seeded->board);
   programState.nextShuffle = seeded->shuffle;
   return AppState::NewGame;

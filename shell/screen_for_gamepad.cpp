@@ -24,7 +24,7 @@ std::string altOfFirstLetter(std::string_view title) {
 
 GamepadScreen screenForGamepad() {
   GamepadScreen screen;
-  screen.cursorClicks = keyboardMode && keyboardCursor.shown;
+  screen.cursorClicks = pointerModel.keyboardMode && keyboardCursor.shown;
   if (hasMenuBar(activeAppState()))
     screen.firstMenuKey = altOfFirstLetter(loadedMenuSet().menu(1).title);
   return screen;

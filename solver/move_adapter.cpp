@@ -44,7 +44,7 @@ std::vector<PlayerMove> playerMovesOf(const BoardGrid& board) {
 std::vector<int> permutationOf(Puzzle labelled, const PlayerMove& move,
                                const std::vector<GridCell>& cells) {
   const int n = static_cast<int>(cells.size());
-  BoardGrid& board = labelled.Board;
+  BoardGrid& board = labelled.board;
   for (int j = 0; j < n; ++j)
     board[cells[j].row][cells[j].column] = static_cast<std::int16_t>(-1 - j);
   core::applyMove(labelled, move.column, move.row, move.moveCode);
@@ -64,8 +64,8 @@ bool isIdentity(const std::vector<int>& destination) {
 
 MoveTable deriveMoveTable(const Puzzle& position) {
   MoveTable table;
-  table.pieceCells = piecesOf(position.Board);
-  for (const PlayerMove& move : playerMovesOf(position.Board)) {
+  table.pieceCells = piecesOf(position.board);
+  for (const PlayerMove& move : playerMovesOf(position.board)) {
     std::vector<int> destination = permutationOf(position, move, table.pieceCells);
     if (isIdentity(destination)) continue;
     table.moves.push_back(move);
@@ -82,8 +82,8 @@ Puzzle replayMoves(const Puzzle& position, const std::vector<PlayerMove>& moves)
 }
 
 bool boardMatchesTarget(const Puzzle& position) {
-  for (const GridCell& cell : piecesOf(position.Board)) {
-    if (position.Board[cell.row][cell.column] != position.TargetBoard[cell.row][cell.column])
+  for (const GridCell& cell : piecesOf(position.board)) {
+    if (position.board[cell.row][cell.column] != position.targetBoard[cell.row][cell.column])
       return false;
   }
   return true;

@@ -246,8 +246,8 @@ bool buildSearchModel(const Puzzle& position, SearchModel& model) {
   if (model.cellCount > MaxPieceCells) return false;
   for (int i = 0; i < model.cellCount; ++i) {
     const GridCell cell = table.pieceCells[i];
-    const int target = position.TargetBoard[cell.row][cell.column];
-    const int colour = position.Board[cell.row][cell.column];
+    const int target = position.targetBoard[cell.row][cell.column];
+    const int colour = position.board[cell.row][cell.column];
     if (!isPiece(target) || target < 0 || colour < 0) return false;
     model.start[i] = static_cast<std::uint8_t>(colour);
     model.target[i] = static_cast<std::uint8_t>(target);

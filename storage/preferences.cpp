@@ -66,7 +66,7 @@ void loadPreferences() {
   std::string bytes;
   const bool opened = readPlainFile(existingNameCase(PreferencesFileName), PreferencesFileLargest,
                                     bytes) == FileRead::Read;
-  preferences = opened && readPreferencesBytes(bytes, read) ? read : Preferences{};
+  preferencesState.preferences = opened && readPreferencesBytes(bytes, read) ? read : Preferences{};
 }
 
 void resetPreferences() { preferencesState = PreferencesState{}; }

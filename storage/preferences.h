@@ -20,8 +20,6 @@ struct PreferencesState {
 
 extern PreferencesState preferencesState;
 
-inline Preferences& preferences = preferencesState.preferences;
-
 inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
 
 // Reads QUARNEX.PRF into the preferences in use; a missing, short or

@@ -31,7 +31,7 @@ void writeWord(char* bytes, std::int16_t value) {
 }
 
 std::int64_t recordOffset() {
-  return static_cast<std::int64_t>(gameState.boardNumber - 1) * ScoreRecordSize;
+  return static_cast<std::int64_t>(puzzle.gameState.boardNumber - 1) * ScoreRecordSize;
 }
 
 bool isMissing(const std::string& name) {
@@ -77,7 +77,7 @@ ScoreRecord decodeScoreRecord(const std::array<char, ScoreRecordSize>& bytes) {
 }
 
 bool loadScore() {
-  if (gameState.boardNumber <= 0) {
+  if (puzzle.gameState.boardNumber <= 0) {
     scoreRecord.moves = 0;
     return true;
   }
@@ -92,14 +92,14 @@ bool loadScore() {
 }
 
 void saveScore() {
-  if (gameState.boardNumber <= 0) return;
+  if (puzzle.gameState.boardNumber <= 0) return;
   if (!writeRecord(scoreRecord)) errorTone();
 }
 
 void eraseScore() {
   scoreRecord.moves = 0;
   scoreRecord.seconds = 0;
-  if (gameState.boardNumber <= 0) return;
+  if (puzzle.gameState.boardNumber <= 0) return;
   if (!writeRecord(ScoreRecord{0, 0, std::string(ScoreNameLength, ' ')})) errorTone();
 }
 

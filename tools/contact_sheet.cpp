@@ -82,12 +82,12 @@ void print(int row, int column, const std::string& text, int colour = 15) {
 void drawBuiltInBoardPage(int n) {
   chooseBuiltInBoard(n);
   core::startFromTarget(puzzle);
-  for (int k = 1; k <= gameState.handleCount; ++k) {
-    const int c = handleList.column[k], r = handleList.row[k];
-    const int code = TargetBoard[r][c];
+  for (int k = 1; k <= puzzle.gameState.handleCount; ++k) {
+    const int c = puzzle.handleList.column[k], r = puzzle.handleList.row[k];
+    const int code = puzzle.targetBoard[r][c];
     core::applyMove(puzzle, c, r, isTwoWayHandle(code) ? forwardOf(code) : code);
   }
-  gameState.moveCount = gameState.handleCount;
+  puzzle.gameState.moveCount = puzzle.gameState.handleCount;
   drawPlayScreen();
 }
 
@@ -95,16 +95,16 @@ void drawBuiltInBoardPage(int n) {
 // the void cells show as they do in the editor.
 void drawAllTilesBoardPage(int kind, const std::vector<int>& codes) {
   loadBuiltInBoard(kind == 0 ? -2 : -1);
-  gridKind = static_cast<std::int16_t>(kind);
+  puzzle.gridKind = static_cast<std::int16_t>(kind);
   int next = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(TargetBoard, r);
+    const RowExtent extent = rowExtent(puzzle.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c)
-      TargetBoard[r][c] = static_cast<std::int16_t>(codes[(next++ * 7) % codes.size()]);
+      puzzle.targetBoard[r][c] = static_cast<std::int16_t>(codes[(next++ * 7) % codes.size()]);
   }
   core::buildHandleList(puzzle);
   core::startFromTarget(puzzle);
-  gameState.moveCount = 0;
+  puzzle.gameState.moveCount = 0;
   drawPlayScreen();
   drawBoard(true);  // with the void cells, as the editor shows them
 }

@@ -140,8 +140,8 @@ Puzzle positionFromFile(const std::string& path) {
   Puzzle position = number != 0 ? core::builtInPuzzle(number) : Puzzle{};
   if (number == 0)
     std::copy(&game.target[0][0], &game.target[0][0] + BoardRows * BoardColumns,
-              &position.TargetBoard[0][0]);
-  std::copy(&game.board[0][0], &game.board[0][0] + BoardRows * BoardColumns, &position.Board[0][0]);
+              &position.targetBoard[0][0]);
+  std::copy(&game.board[0][0], &game.board[0][0] + BoardRows * BoardColumns, &position.board[0][0]);
   position.gridKind = static_cast<std::int16_t>(infoValue(game.board, GridKindRow));
   return position;
 }
@@ -153,17 +153,17 @@ void setInfo(BoardGrid& board, InfoRow row, int value) {
 // The position as a new game of it: no moves made, the clock at zero.
 std::string gameFileOf(const Puzzle& position, int boardNumber) {
   SavedGame game;
-  std::copy(&position.Board[0][0], &position.Board[0][0] + BoardRows * BoardColumns,
+  std::copy(&position.board[0][0], &position.board[0][0] + BoardRows * BoardColumns,
             &game.board[0][0]);
-  std::copy(&position.TargetBoard[0][0], &position.TargetBoard[0][0] + BoardRows * BoardColumns,
+  std::copy(&position.targetBoard[0][0], &position.targetBoard[0][0] + BoardRows * BoardColumns,
             &game.target[0][0]);
   int pieces = 0, correct = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(position.TargetBoard, r);
+    const RowExtent extent = rowExtent(position.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (!isPiece(position.TargetBoard[r][c])) continue;
+      if (!isPiece(position.targetBoard[r][c])) continue;
       ++pieces;
-      if (position.Board[r][c] == position.TargetBoard[r][c]) ++correct;
+      if (position.board[r][c] == position.targetBoard[r][c]) ++correct;
     }
   }
   setInfo(game.board, GridKindRow, position.gridKind);
@@ -180,7 +180,7 @@ int run(const std::vector<std::string>& args) {
   const Puzzle position = a.gameFile.empty() ? core::seededPuzzle(a.board, a.shuffle, *a.seed)
                                              : positionFromFile(a.gameFile);
   if (!a.writeFile.empty()) {
-    const int number = a.gameFile.empty() ? a.board : infoValue(position.Board, BoardNumberRow);
+    const int number = a.gameFile.empty() ? a.board : infoValue(position.board, BoardNumberRow);
     if (!replaceFileBytes(a.writeFile, gameFileOf(position, number)))
       throw Refusal{a.writeFile + ": could not be written"};
   }

@@ -14,7 +14,7 @@ namespace {
 
 ButtonEntry& entryAt(int i) {
   if (i < 0 || i >= ButtonTableSize) raiseError(SubscriptOutOfRange);
-  return ButtonTable[i];
+  return dialogKit.buttonTable[i];
 }
 
 constexpr int BevelLight = 15;

@@ -10,10 +10,10 @@ void saveDialogArea(int x1, int y1, int x2, int y2) {
   int width = (x2 > x1 ? x2 - x1 : x1 - x2) + 1;
   int height = (y2 > y1 ? y2 - y1 : y1 - y2) + 1;
   // A rectangle the buffer cannot hold would write past its end.
-  if (imageBlockWords(width, height) > static_cast<int>(DialogSaveBuffer.size())) {
+  if (imageBlockWords(width, height) > static_cast<int>(dialogKit.dialogSaveBuffer.size())) {
     raiseError(IllegalFunctionCall);
   }
-  getImage(x1, y1, x2, y2, DialogSaveBuffer.data());
+  getImage(x1, y1, x2, y2, dialogKit.dialogSaveBuffer.data());
 }
 
-void restoreDialogArea(int x, int y) { putImage(x, y, DialogSaveBuffer, RasterOp::Pset); }
+void restoreDialogArea(int x, int y) { putImage(x, y, dialogKit.dialogSaveBuffer, RasterOp::Pset); }

@@ -8,17 +8,13 @@
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
 
-// The names the code uses are references into it.
 struct DialogKitState {
-  std::array<ButtonEntry, ButtonTableSize> ButtonTable{};
-  ImageBlock DialogSaveBuffer = ImageBlock(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
+  std::array<ButtonEntry, ButtonTableSize> buttonTable{};
+  ImageBlock dialogSaveBuffer = ImageBlock(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
   bool operator==(const DialogKitState&) const = default;
 };
 
 extern DialogKitState dialogKit;
-
-inline std::array<ButtonEntry, ButtonTableSize>& ButtonTable = dialogKit.ButtonTable;
-inline ImageBlock& DialogSaveBuffer = dialogKit.DialogSaveBuffer;
 
 // Start-up values of the button table and the save buffer.
 void resetDialogKit();

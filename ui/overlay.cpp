@@ -12,7 +12,7 @@ CoveredLoop keepCoveredLoop(const ScreenBox& box) {
           screen.cursorRow,
           screen.cursorColumn,
           screen.textColor,
-          pointer.shown};
+          pointerModel.pointer.shown};
 }
 
 void putCoveredLoopBack(const CoveredLoop& loop) {

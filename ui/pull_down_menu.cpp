@@ -19,9 +19,9 @@
 #include "ui/menu_bar.h"
 #include "ui/menus.h"
 
-ImageBlock HighlightBar;
+ImageBlock highlightBar;
 
-void resetHighlightBar() { HighlightBar = ImageBlock{}; }
+void resetHighlightBar() { highlightBar = ImageBlock{}; }
 
 namespace {
 
@@ -73,7 +73,7 @@ void closeMenu(int m) { restoreDialogArea(leftEdge(m) - 1, MenuTop - 1); }
 
 // Put once it inverts the row, put again it restores it.
 void toggleHighlight(int m, int i) {
-  putImage(leftEdge(m) + 1, itemTop(i), HighlightBar, RasterOp::Xor);
+  putImage(leftEdge(m) + 1, itemTop(i), highlightBar, RasterOp::Xor);
 }
 
 // Up and Down wrap round the ends and step over a separator.

@@ -7,7 +7,7 @@
 
 // The 139 x 16 block of attribute 15 that start-up makes; put with Xor it
 // inverts a menu item's row, and put again it restores it.
-extern ImageBlock HighlightBar;
+extern ImageBlock highlightBar;
 
 // No highlight bar: start-up has not made it yet.
 void resetHighlightBar();

@@ -91,8 +91,8 @@ void finishCommand() {
 }
 
 void movePointer(const ScriptCommand& c) {
-  pointer.x = c.x;
-  pointer.y = c.y;
+  pointerModel.pointer.x = c.x;
+  pointerModel.pointer.y = c.y;
 }
 
 void writeFile(const ScriptCommand& c) {
@@ -133,17 +133,17 @@ void deliverEvent(const ScriptCommand& c) {
     case ScriptAction::Key: pushKey(c.text); break;
     case ScriptAction::Click:
       if (state.clickStep == 0) movePointer(c);
-      if (state.clickStep == 1) pointer.buttons |= 1;
-      if (state.clickStep == 2) pointer.buttons &= ~1;
+      if (state.clickStep == 1) pointerModel.pointer.buttons |= 1;
+      if (state.clickStep == 2) pointerModel.pointer.buttons &= ~1;
       if (++state.clickStep < 3) return;
       break;
     case ScriptAction::Press:
       movePointer(c);
-      pointer.buttons |= 1;
+      pointerModel.pointer.buttons |= 1;
       break;
     case ScriptAction::Release:
       movePointer(c);
-      pointer.buttons &= ~1;
+      pointerModel.pointer.buttons &= ~1;
       break;
     case ScriptAction::Move: movePointer(c); break;
     case ScriptAction::Close:

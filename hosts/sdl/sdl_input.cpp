@@ -88,7 +88,7 @@ void takeQueuedEvents() {
     takeEvent(event);
 }
 
-void deliverPointerSteps() { input.pointerSteps.deliver(pointer); }
+void deliverPointerSteps() { input.pointerSteps.deliver(pointerModel.pointer); }
 
 bool pointerStepsWaiting() { return input.pointerSteps.waiting(); }
 

@@ -206,9 +206,9 @@ void notePresented(const FrameRegion& region) {
 }
 
 void applyCursor() {
-  if (pointer.shown == video.cursorShown) return;
-  video.cursorShown = pointer.shown;
-  SDL_ShowCursor(pointer.shown ? SDL_ENABLE : SDL_DISABLE);
+  if (pointerModel.pointer.shown == video.cursorShown) return;
+  video.cursorShown = pointerModel.pointer.shown;
+  SDL_ShowCursor(pointerModel.pointer.shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 // The moment the first frame with something on it (the title) reached the

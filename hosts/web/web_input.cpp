@@ -38,6 +38,6 @@ EMSCRIPTEN_KEEPALIVE void webPointer(double x, double y, double width, double he
 
 }  // extern "C"
 
-void deliverPointerSteps() { pointerSteps.deliver(pointer); }
+void deliverPointerSteps() { pointerSteps.deliver(pointerModel.pointer); }
 
 bool pointerStepsWaiting() { return pointerSteps.waiting(); }

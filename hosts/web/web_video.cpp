@@ -66,9 +66,9 @@ void convertRows(Rows rows) {
 }
 
 void applyCursor() {
-  if (pointer.shown == video.cursorShown) return;
-  video.cursorShown = pointer.shown;
-  quarnex_show_cursor(pointer.shown ? 1 : 0);
+  if (pointerModel.pointer.shown == video.cursorShown) return;
+  video.cursorShown = pointerModel.pointer.shown;
+  quarnex_show_cursor(pointerModel.pointer.shown ? 1 : 0);
 }
 
 void present() {

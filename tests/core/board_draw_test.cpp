@@ -43,7 +43,7 @@ TEST_F(PlayBoardDraw, CellOriginsOfBothGrids) {
       {Hexagonal, 5, 9, 74, 353}, {Hexagonal, 13, 9, 362, 353},
   };
   for (const OriginCase& c : cases) {
-    gridKind = static_cast<std::int16_t>(c.kind);
+    puzzle.gridKind = static_cast<std::int16_t>(c.kind);
     const PixelPoint origin = cellOrigin(c.column, c.row);
     EXPECT_EQ(origin.x, c.x) << c.kind << ": " << c.column << "," << c.row;
     EXPECT_EQ(origin.y, c.y) << c.kind << ": " << c.column << "," << c.row;
@@ -65,7 +65,7 @@ TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
       {Hexagonal, 55, 129, 0, 2}, {Hexagonal, 362, 353, 13, 9},
   };
   for (const PointCase& c : cases) {
-    gridKind = static_cast<std::int16_t>(c.kind);
+    puzzle.gridKind = static_cast<std::int16_t>(c.kind);
     const CellPosition cell = cellAtPoint(c.x, c.y);
     EXPECT_EQ(cell.column, c.column) << c.kind << ": " << c.x << "," << c.y;
     EXPECT_EQ(cell.row, c.row) << c.kind << ": " << c.x << "," << c.y;
@@ -77,7 +77,7 @@ TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
 TEST_F(PlayBoardDraw, EachPointOfACellsPitchFindsThatCell) {
   const struct { int kind, pitchX, pitchY; } grids[] = {{Square, 36, 35}, {Hexagonal, 36, 32}};
   for (const auto& g : grids) {
-    gridKind = static_cast<std::int16_t>(g.kind);
+    puzzle.gridKind = static_cast<std::int16_t>(g.kind);
     for (int row = -3; row <= 16; ++row) {
       for (int column = -3; column <= 20; ++column) {
         const PixelPoint origin = cellOrigin(column, row);
@@ -104,17 +104,17 @@ TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
   for (const BuiltInCellCase& c : cases) {
     clearScreen();
     loadBuiltInBoard(c.board);
-    gridKind = TargetBoard[1][InfoColumn];
+    puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
     core::copyTargetIntoBoard(puzzle);
-    ASSERT_FALSE(isVoid(Board[c.row][c.column])) << "board " << c.board;
+    ASSERT_FALSE(isVoid(puzzle.board[c.row][c.column])) << "board " << c.board;
     drawBoard(false);
-    EXPECT_TRUE(cellShows(c.column, c.row, Board[c.row][c.column]))
+    EXPECT_TRUE(cellShows(c.column, c.row, puzzle.board[c.row][c.column]))
         << "board " << c.board << " cell " << c.column << "," << c.row;
   }
 }
 
 TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
-  gridKind = Hexagonal;
+  puzzle.gridKind = Hexagonal;
   loadBuiltInBoard(-1);  // the blank hexagonal board
   core::copyTargetIntoBoard(puzzle);
   drawBoard(true);
@@ -157,9 +157,9 @@ TEST_F(PlayBoardDraw, ThePreviewShowsEachMiniTileAsStored) {
 TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
   makePlusTarget(9);
   core::startFromTarget(puzzle);
-  screenValid = false;
+  displayFlags.screenValid = false;
   drawPlayScreen();
-  EXPECT_TRUE(screenValid);
+  EXPECT_TRUE(displayFlags.screenValid);
   EXPECT_EQ(screenTextAt(18, 56, 5), "Moves");
   EXPECT_EQ(screenTextAt(21, 55, 7), "Correct");
   EXPECT_EQ(screenTextAt(24, 57, 4), "Time");

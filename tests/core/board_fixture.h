@@ -18,9 +18,9 @@ inline void startBuiltInBoard(int n) {
 inline int recountCorrect(const Puzzle& p = puzzle) {
   int correct = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(p.TargetBoard, r);
+    const RowExtent extent = rowExtent(p.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (isPiece(p.Board[r][c]) && p.Board[r][c] == p.TargetBoard[r][c]) ++correct;
+      if (isPiece(p.board[r][c]) && p.board[r][c] == p.targetBoard[r][c]) ++correct;
     }
   }
   return correct;

@@ -80,22 +80,22 @@ TEST(CoreRowExtents, FullOutlines) {
 }
 
 TEST_F(CoreBoardTest, SetFullRowExtentsWritesColumns16And17) {
-  setFullRowExtents(Board, 1);
-  EXPECT_EQ(Board[9][ExtentFirstColumn], 5);
-  EXPECT_EQ(Board[9][ExtentLastColumn], 13);
-  EXPECT_EQ(Board[0][ExtentFirstColumn], VoidCode);
-  EXPECT_EQ(Board[10][ExtentLastColumn], VoidCode);
+  setFullRowExtents(puzzle.board, 1);
+  EXPECT_EQ(puzzle.board[9][ExtentFirstColumn], 5);
+  EXPECT_EQ(puzzle.board[9][ExtentLastColumn], 13);
+  EXPECT_EQ(puzzle.board[0][ExtentFirstColumn], VoidCode);
+  EXPECT_EQ(puzzle.board[10][ExtentLastColumn], VoidCode);
 }
 
 TEST_F(CoreBoardTest, RowExtentStaysInsideTheCellColumns) {
-  setExtent(TargetBoard, 1, 20, 0);
-  setExtent(TargetBoard, 2, 0, 17);
-  setExtent(TargetBoard, 3, -5, 300);
-  EXPECT_GT(rowExtent(TargetBoard, 1).first, rowExtent(TargetBoard, 1).last);
-  EXPECT_EQ(rowExtent(TargetBoard, 2).first, 1);
-  EXPECT_EQ(rowExtent(TargetBoard, 2).last, LastCellColumn);
-  EXPECT_EQ(rowExtent(TargetBoard, 3).first, 1);
-  EXPECT_EQ(rowExtent(TargetBoard, 3).last, LastCellColumn);
+  setExtent(puzzle.targetBoard, 1, 20, 0);
+  setExtent(puzzle.targetBoard, 2, 0, 17);
+  setExtent(puzzle.targetBoard, 3, -5, 300);
+  EXPECT_GT(rowExtent(puzzle.targetBoard, 1).first, rowExtent(puzzle.targetBoard, 1).last);
+  EXPECT_EQ(rowExtent(puzzle.targetBoard, 2).first, 1);
+  EXPECT_EQ(rowExtent(puzzle.targetBoard, 2).last, LastCellColumn);
+  EXPECT_EQ(rowExtent(puzzle.targetBoard, 3).first, 1);
+  EXPECT_EQ(rowExtent(puzzle.targetBoard, 3).last, LastCellColumn);
 }
 
 // Cells are given from column 1 of an extent 1..9; '.' is void.
@@ -110,78 +110,79 @@ TEST_F(CoreBoardTest, TrimmingKeepsTheCellsThatAreNotVoid) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cells);
-    setExtent(Board, 4, 1, 9);
+    setExtent(puzzle.board, 4, 1, 9);
     for (int k = 0; k < 9; ++k)
-      Board[4][k + 1] = c.cells[k] == '.' ? VoidCode : static_cast<std::int16_t>(c.cells[k] - '0');
-    trimRowExtent(Board, 4);
-    EXPECT_EQ(Board[4][ExtentFirstColumn], c.first);
-    EXPECT_EQ(Board[4][ExtentLastColumn], c.last);
+      puzzle.board[4][k + 1] =
+          c.cells[k] == '.' ? VoidCode : static_cast<std::int16_t>(c.cells[k] - '0');
+    trimRowExtent(puzzle.board, 4);
+    EXPECT_EQ(puzzle.board[4][ExtentFirstColumn], c.first);
+    EXPECT_EQ(puzzle.board[4][ExtentLastColumn], c.last);
   }
 }
 
 TEST_F(CoreBoardTest, StartUpValues) {
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < BoardColumns; ++c) {
-      ASSERT_EQ(Board[r][c], VoidCode);
-      ASSERT_EQ(TargetBoard[r][c], VoidCode);
+      ASSERT_EQ(puzzle.board[r][c], VoidCode);
+      ASSERT_EQ(puzzle.targetBoard[r][c], VoidCode);
     }
   }
-  EXPECT_EQ(gameState.boardNumber, -1);
-  EXPECT_EQ(gameState.lastBoardChoice, 0);
-  EXPECT_EQ(gameState.moveCount, 0);
-  EXPECT_EQ(gameState.correctCount, 0);
-  EXPECT_EQ(gameState.pieceCount, 0);
-  EXPECT_EQ(gameState.handleCount, 0);
-  EXPECT_FALSE(gameState.solvedOnce);
-  EXPECT_FALSE(gameState.solvedNow);
-  EXPECT_FALSE(gameState.modified);
-  EXPECT_EQ(gridKind, 0);
+  EXPECT_EQ(puzzle.gameState.boardNumber, -1);
+  EXPECT_EQ(puzzle.gameState.lastBoardChoice, 0);
+  EXPECT_EQ(puzzle.gameState.moveCount, 0);
+  EXPECT_EQ(puzzle.gameState.correctCount, 0);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 0);
+  EXPECT_EQ(puzzle.gameState.handleCount, 0);
+  EXPECT_FALSE(puzzle.gameState.solvedOnce);
+  EXPECT_FALSE(puzzle.gameState.solvedNow);
+  EXPECT_FALSE(puzzle.gameState.modified);
+  EXPECT_EQ(puzzle.gridKind, 0);
 }
 
 // A small target: row 1 "piece handle void piece" in columns 2..5, row 2
 // empty (20, 0) but holding codes, row 3 with a piece and a handle outside
 // its extent.
 void makeSmallTarget() {
-  for (int r = 1; r <= 9; ++r) setExtent(TargetBoard, r, EmptyRowFirst, EmptyRowLast);
-  setExtent(TargetBoard, 1, 2, 5);
-  TargetBoard[1][2] = 3;
-  TargetBoard[1][3] = 12;
-  TargetBoard[1][5] = 0;
-  TargetBoard[2][1] = 4;
-  TargetBoard[2][2] = 9;
-  setExtent(TargetBoard, 3, 4, 6);
-  TargetBoard[3][2] = 1;
-  TargetBoard[3][3] = 15;
-  TargetBoard[3][4] = 21;
-  TargetBoard[3][6] = 5;
-  TargetBoard[3][InfoColumn] = 2;
+  for (int r = 1; r <= 9; ++r) setExtent(puzzle.targetBoard, r, EmptyRowFirst, EmptyRowLast);
+  setExtent(puzzle.targetBoard, 1, 2, 5);
+  puzzle.targetBoard[1][2] = 3;
+  puzzle.targetBoard[1][3] = 12;
+  puzzle.targetBoard[1][5] = 0;
+  puzzle.targetBoard[2][1] = 4;
+  puzzle.targetBoard[2][2] = 9;
+  setExtent(puzzle.targetBoard, 3, 4, 6);
+  puzzle.targetBoard[3][2] = 1;
+  puzzle.targetBoard[3][3] = 15;
+  puzzle.targetBoard[3][4] = 21;
+  puzzle.targetBoard[3][6] = 5;
+  puzzle.targetBoard[3][InfoColumn] = 2;
 }
 
 TEST_F(CoreBoardTest, HandleListInReadingOrderInsideTheExtents) {
   makeSmallTarget();
   core::buildHandleList(puzzle);
-  EXPECT_EQ(gameState.pieceCount, 3);
-  ASSERT_EQ(gameState.handleCount, 2);
-  EXPECT_EQ(handleList.column[1], 3);
-  EXPECT_EQ(handleList.row[1], 1);
-  EXPECT_EQ(handleList.column[2], 4);
-  EXPECT_EQ(handleList.row[2], 3);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 3);
+  ASSERT_EQ(puzzle.gameState.handleCount, 2);
+  EXPECT_EQ(puzzle.handleList.column[1], 3);
+  EXPECT_EQ(puzzle.handleList.row[1], 1);
+  EXPECT_EQ(puzzle.handleList.column[2], 4);
+  EXPECT_EQ(puzzle.handleList.row[2], 3);
 }
 
 // A board file may claim columns 1..13 in every row, more cells than either
 // grid's outline holds; every one of them may be a handle.
 TEST_F(CoreBoardTest, HandleListHoldsAHandleInEveryReachableCell) {
   for (int r = 1; r <= 9; ++r) {
-    setExtent(TargetBoard, r, 1, LastCellColumn);
-    for (int c = 1; c <= LastCellColumn; ++c) TargetBoard[r][c] = 12;
+    setExtent(puzzle.targetBoard, r, 1, LastCellColumn);
+    for (int c = 1; c <= LastCellColumn; ++c) puzzle.targetBoard[r][c] = 12;
   }
   core::buildHandleList(puzzle);
-  ASSERT_EQ(gameState.handleCount, 9 * LastCellColumn);
-  EXPECT_EQ(gameState.pieceCount, 0);
-  for (int k = 1; k <= gameState.handleCount; ++k) {
+  ASSERT_EQ(puzzle.gameState.handleCount, 9 * LastCellColumn);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 0);
+  for (int k = 1; k <= puzzle.gameState.handleCount; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(handleList.column[k], (k - 1) % LastCellColumn + 1);
-    EXPECT_EQ(handleList.row[k], (k - 1) / LastCellColumn + 1);
+    EXPECT_EQ(puzzle.handleList.column[k], (k - 1) % LastCellColumn + 1);
+    EXPECT_EQ(puzzle.handleList.row[k], (k - 1) / LastCellColumn + 1);
   }
 }
 
@@ -189,21 +190,21 @@ TEST_F(CoreBoardTest, BuildHandleListStartsAfresh) {
   makeSmallTarget();
   core::buildHandleList(puzzle);
   core::buildHandleList(puzzle);
-  EXPECT_EQ(gameState.pieceCount, 3);
-  EXPECT_EQ(gameState.handleCount, 2);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 3);
+  EXPECT_EQ(puzzle.gameState.handleCount, 2);
 }
 
 TEST_F(CoreBoardTest, CopyTakesOnlyCellsInsideTheExtents) {
   makeSmallTarget();
-  Board[5][5] = 2;  // a leftover of an earlier game
+  puzzle.board[5][5] = 2;  // a leftover of an earlier game
   core::copyTargetIntoBoard(puzzle);
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < BoardColumns; ++c) {
       SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
       const bool extentColumn = r >= 1 && r <= 9 && c >= ExtentFirstColumn;
-      const RowExtent extent = rowExtent(TargetBoard, r);
+      const RowExtent extent = rowExtent(puzzle.targetBoard, r);
       const bool cell = r >= 1 && r <= 9 && c >= extent.first && c <= extent.last;
-      EXPECT_EQ(Board[r][c], extentColumn || cell ? TargetBoard[r][c] : VoidCode);
+      EXPECT_EQ(puzzle.board[r][c], extentColumn || cell ? puzzle.targetBoard[r][c] : VoidCode);
     }
   }
 }
@@ -212,16 +213,16 @@ TEST_F(CoreBoardTest, ResetAfterAGame) {
   makeSmallTarget();
   core::buildHandleList(puzzle);
   core::copyTargetIntoBoard(puzzle);
-  gridKind = 1;
-  gameState.boardNumber = 4;
-  gameState.modified = true;
+  puzzle.gridKind = 1;
+  puzzle.gameState.boardNumber = 4;
+  puzzle.gameState.modified = true;
   resetProgramState();
-  EXPECT_EQ(TargetBoard[1][2], VoidCode);
-  EXPECT_EQ(Board[1][2], VoidCode);
-  EXPECT_EQ(gridKind, 0);
-  EXPECT_EQ(gameState.boardNumber, -1);
-  EXPECT_EQ(gameState.handleCount, 0);
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_EQ(puzzle.targetBoard[1][2], VoidCode);
+  EXPECT_EQ(puzzle.board[1][2], VoidCode);
+  EXPECT_EQ(puzzle.gridKind, 0);
+  EXPECT_EQ(puzzle.gameState.boardNumber, -1);
+  EXPECT_EQ(puzzle.gameState.handleCount, 0);
+  EXPECT_FALSE(puzzle.gameState.modified);
 }
 
 }  // namespace

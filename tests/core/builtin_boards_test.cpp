@@ -37,17 +37,17 @@ TEST_F(CoreBuiltInBoardsTest, EveryBoardMatchesItsFacts) {
     EXPECT_EQ(boardText(facts.number).size(), static_cast<size_t>(BoardTextLength));
     loadBuiltInBoard(facts.number);
     core::buildHandleList(puzzle);
-    EXPECT_EQ(gameState.pieceCount, facts.pieces);
-    EXPECT_EQ(gameState.handleCount, facts.handles);
+    EXPECT_EQ(puzzle.gameState.pieceCount, facts.pieces);
+    EXPECT_EQ(puzzle.gameState.handleCount, facts.handles);
     if (facts.number > 0) {
-      EXPECT_EQ(TargetBoard[1][InfoColumn], facts.kind);
-      EXPECT_EQ(TargetBoard[0][InfoColumn], 0);
-      EXPECT_EQ(TargetBoard[2][InfoColumn], std::min(facts.pieces, 33));
-      for (int r = 3; r <= 9; ++r) EXPECT_EQ(TargetBoard[r][InfoColumn], 0);
+      EXPECT_EQ(puzzle.targetBoard[1][InfoColumn], facts.kind);
+      EXPECT_EQ(puzzle.targetBoard[0][InfoColumn], 0);
+      EXPECT_EQ(puzzle.targetBoard[2][InfoColumn], std::min(facts.pieces, 33));
+      for (int r = 3; r <= 9; ++r) EXPECT_EQ(puzzle.targetBoard[r][InfoColumn], 0);
     } else {
       for (int r = 1; r <= 9; ++r) {
-        EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], fullRowExtent(facts.kind, r).first);
-        EXPECT_EQ(TargetBoard[r][ExtentLastColumn], fullRowExtent(facts.kind, r).last);
+        EXPECT_EQ(puzzle.targetBoard[r][ExtentFirstColumn], fullRowExtent(facts.kind, r).first);
+        EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], fullRowExtent(facts.kind, r).last);
       }
     }
   }
@@ -57,16 +57,16 @@ TEST_F(CoreBuiltInBoardsTest, EveryBoardIsVoidOutsideItsText) {
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
     loadBuiltInBoard(facts.number);
-    for (int c = 0; c < BoardColumns; ++c) EXPECT_EQ(TargetBoard[10][c], VoidCode);
-    for (int c = 0; c < InfoColumn; ++c) EXPECT_EQ(TargetBoard[0][c], VoidCode);
+    for (int c = 0; c < BoardColumns; ++c) EXPECT_EQ(puzzle.targetBoard[10][c], VoidCode);
+    for (int c = 0; c < InfoColumn; ++c) EXPECT_EQ(puzzle.targetBoard[0][c], VoidCode);
     for (int r = 1; r <= 9; ++r) {
-      EXPECT_EQ(TargetBoard[r][0], VoidCode);
-      EXPECT_EQ(TargetBoard[r][14], VoidCode);
+      EXPECT_EQ(puzzle.targetBoard[r][0], VoidCode);
+      EXPECT_EQ(puzzle.targetBoard[r][14], VoidCode);
     }
     for (int r = 1; r <= 9; ++r) {
-      const RowExtent extent = rowExtent(TargetBoard, r);
+      const RowExtent extent = rowExtent(puzzle.targetBoard, r);
       for (int c = extent.first; c <= extent.last; ++c) {
-        const int code = TargetBoard[r][c];
+        const int code = puzzle.targetBoard[r][c];
         EXPECT_TRUE(code >= 0 && code <= 29 && code != 7) << "row " << r << " column " << c;
       }
     }
@@ -78,48 +78,48 @@ TEST_F(CoreBuiltInBoardsTest, DecodingTwiceGivesTheSameTarget) {
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
     loadBuiltInBoard(facts.number);
-    first = TargetBoard;
+    first = puzzle.targetBoard;
     loadBuiltInBoard(facts.number == 30 ? 1 : 30);  // something else in between
     loadBuiltInBoard(facts.number);
-    EXPECT_TRUE(first == TargetBoard);
+    EXPECT_TRUE(first == puzzle.targetBoard);
   }
 }
 
 TEST_F(CoreBuiltInBoardsTest, LoadingTouchesNothingButTheTarget) {
-  gridKind = 1;
-  gameState.pieceCount = 5;
-  Board[4][4] = 2;
+  puzzle.gridKind = 1;
+  puzzle.gameState.pieceCount = 5;
+  puzzle.board[4][4] = 2;
   loadBuiltInBoard(1);
-  EXPECT_EQ(gridKind, 1);
-  EXPECT_EQ(gameState.pieceCount, 5);
-  EXPECT_EQ(gameState.handleCount, 0);
-  EXPECT_EQ(Board[4][4], 2);
+  EXPECT_EQ(puzzle.gridKind, 1);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 5);
+  EXPECT_EQ(puzzle.gameState.handleCount, 0);
+  EXPECT_EQ(puzzle.board[4][4], 2);
 }
 
 TEST_F(CoreBuiltInBoardsTest, BoardOneDecoded) {
   loadBuiltInBoard(1);
-  EXPECT_EQ(TargetBoard[1][InfoColumn], 0);   // square
-  EXPECT_EQ(TargetBoard[2][InfoColumn], 33);  // "X": stored, not counted
+  EXPECT_EQ(puzzle.targetBoard[1][InfoColumn], 0);   // square
+  EXPECT_EQ(puzzle.targetBoard[2][InfoColumn], 33);  // "X": stored, not counted
   for (int r : {1, 9}) {
-    EXPECT_EQ(TargetBoard[r][InfoColumn], 0);
-    EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], EmptyRowFirst);
-    EXPECT_EQ(TargetBoard[r][ExtentLastColumn], EmptyRowLast);
+    EXPECT_EQ(puzzle.targetBoard[r][InfoColumn], 0);
+    EXPECT_EQ(puzzle.targetBoard[r][ExtentFirstColumn], EmptyRowFirst);
+    EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], EmptyRowLast);
   }
   for (int r = 2; r <= 7; ++r) {
     SCOPED_TRACE(r);
     const int left = r <= 4 ? 1 : 0, right = r <= 4 ? 0 : 4;
-    for (int c = 2; c <= 4; ++c) EXPECT_EQ(TargetBoard[r][c], left);
-    for (int c = 5; c <= 7; ++c) EXPECT_EQ(TargetBoard[r][c], right);
-    EXPECT_EQ(TargetBoard[r][8], 12);
-    EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], 2);
-    EXPECT_EQ(TargetBoard[r][ExtentLastColumn], 8);
+    for (int c = 2; c <= 4; ++c) EXPECT_EQ(puzzle.targetBoard[r][c], left);
+    for (int c = 5; c <= 7; ++c) EXPECT_EQ(puzzle.targetBoard[r][c], right);
+    EXPECT_EQ(puzzle.targetBoard[r][8], 12);
+    EXPECT_EQ(puzzle.targetBoard[r][ExtentFirstColumn], 2);
+    EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], 8);
   }
-  for (int c = 2; c <= 7; ++c) EXPECT_EQ(TargetBoard[8][c], 15);
-  EXPECT_EQ(TargetBoard[8][ExtentFirstColumn], 2);
-  EXPECT_EQ(TargetBoard[8][ExtentLastColumn], 7);
+  for (int c = 2; c <= 7; ++c) EXPECT_EQ(puzzle.targetBoard[8][c], 15);
+  EXPECT_EQ(puzzle.targetBoard[8][ExtentFirstColumn], 2);
+  EXPECT_EQ(puzzle.targetBoard[8][ExtentLastColumn], 7);
   core::buildHandleList(puzzle);
-  EXPECT_EQ(gameState.pieceCount, 36);
-  EXPECT_EQ(gameState.handleCount, 12);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 36);
+  EXPECT_EQ(puzzle.gameState.handleCount, 12);
 }
 
 // Boards 16 and 18 carry piece codes in rows 4..8, columns 2..4, left of
@@ -131,10 +131,10 @@ TEST_F(CoreBuiltInBoardsTest, PiecesOutsideTheExtentsAreIgnored) {
     int outside = 0;
     for (int r = 4; r <= 8; ++r) {
       for (int c = 2; c <= 4; ++c) {
-        const RowExtent extent = rowExtent(TargetBoard, r);
+        const RowExtent extent = rowExtent(puzzle.targetBoard, r);
         if (c >= extent.first && c <= extent.last) continue;
-        if (isPiece(TargetBoard[r][c])) ++outside;
-        EXPECT_EQ(Board[r][c], VoidCode);
+        if (isPiece(puzzle.targetBoard[r][c])) ++outside;
+        EXPECT_EQ(puzzle.board[r][c], VoidCode);
       }
     }
     EXPECT_GT(outside, 0);
@@ -145,7 +145,7 @@ TEST_F(CoreBuiltInBoardsTest, BlankBoardsCarryVoidInTheInfoColumn) {
   for (int n : {-1, -2}) {
     SCOPED_TRACE(n);
     loadBuiltInBoard(n);
-    for (int r = 0; r < BoardRows; ++r) EXPECT_EQ(TargetBoard[r][InfoColumn], VoidCode);
+    for (int r = 0; r < BoardRows; ++r) EXPECT_EQ(puzzle.targetBoard[r][InfoColumn], VoidCode);
   }
 }
 
@@ -173,11 +173,11 @@ TEST_F(CoreBuiltInBoardsTest, ABuiltInPuzzleIsTheGamesStartOfThatBoard) {
     EXPECT_TRUE(core::isSolved(made));
     EXPECT_EQ(made.gameState.handleCount, facts.handles);
     startBuiltInBoard(facts.number);
-    EXPECT_EQ(made.Board, Board);
-    EXPECT_EQ(made.TargetBoard, TargetBoard);
-    EXPECT_EQ(made.gridKind, gridKind);
-    EXPECT_EQ(made.handleList, handleList);
-    EXPECT_EQ(made.gameState, gameState);
+    EXPECT_EQ(made.board, puzzle.board);
+    EXPECT_EQ(made.targetBoard, puzzle.targetBoard);
+    EXPECT_EQ(made.gridKind, puzzle.gridKind);
+    EXPECT_EQ(made.handleList, puzzle.handleList);
+    EXPECT_EQ(made.gameState, puzzle.gameState);
   }
 }
 
@@ -204,10 +204,10 @@ TEST_F(CoreBuiltInBoardsTest, ASeededPuzzleIsTheSameEverywhere) {
   };
   for (const Case& c : cases) {
     const Puzzle p = core::seededPuzzle(c.board, c.moves, c.seed);
-    EXPECT_EQ(boardHash(p.Board), c.hash) << c.board;
+    EXPECT_EQ(boardHash(p.board), c.hash) << c.board;
     EXPECT_EQ(p.gameState.boardNumber, c.board);
-    EXPECT_TRUE(p.TargetBoard == core::builtInPuzzle(c.board).TargetBoard);
-    EXPECT_FALSE(p.Board == core::seededPuzzle(c.board, c.moves, c.seed + 1).Board) << c.board;
+    EXPECT_TRUE(p.targetBoard == core::builtInPuzzle(c.board).targetBoard);
+    EXPECT_FALSE(p.board == core::seededPuzzle(c.board, c.moves, c.seed + 1).board) << c.board;
   }
 }
 

@@ -23,12 +23,12 @@ ScriptedOptions startingAt(double secondsOfDay) {
 TEST_F(GameClockTest, ATickPastMidnightMovesTheStartBackADay) {
   reset(startingAt(86390));  // 23:59:50
   startClock();
-  const float start = gameState.clock.startTime;
+  const float start = puzzle.gameState.clock.startTime;
   host::sleep(20.5);
   for (int pass = 0; pass < 2; ++pass) {  // once is enough
     tickClock();
-    EXPECT_EQ(gameState.clock.startTime, start - 86400.0f) << pass;
-    EXPECT_EQ(gameState.clock.clockNow, timerSeconds()) << pass;
+    EXPECT_EQ(puzzle.gameState.clock.startTime, start - 86400.0f) << pass;
+    EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds()) << pass;
     EXPECT_NEAR(elapsedSeconds(), 20.5f, 0.06f) << pass;
     EXPECT_EQ(clockFace().minutes, 0) << pass;
     EXPECT_EQ(clockFace().seconds, 20) << pass;
@@ -40,13 +40,13 @@ TEST_F(GameClockTest, AStoppedClockStandsUntilAnUndoResumesIt) {
   host::sleep(30);
   tickClock();
   stopClock();
-  EXPECT_TRUE(gameState.solvedNow);
+  EXPECT_TRUE(puzzle.gameState.solvedNow);
   host::sleep(100);
   tickClock();
   EXPECT_NEAR(elapsedSeconds(), 30.0f, 0.06f);
   resumeClock();
-  EXPECT_FALSE(gameState.solvedNow);
-  EXPECT_EQ(gameState.clock.clockNow, timerSeconds());
+  EXPECT_FALSE(puzzle.gameState.solvedNow);
+  EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
   EXPECT_NEAR(elapsedSeconds(), 30.0f, 0.06f);
   host::sleep(5);
   resumeClock();  // a running clock goes on as it was
@@ -60,18 +60,18 @@ TEST_F(GameClockTest, APauseKeepsItsTimeOutOfARunningClockOnly) {
     startClock();
     host::sleep(75);
     tickClock();
-    gameState.solvedNow = solved;
-    const GameClock before = gameState.clock;
+    puzzle.gameState.solvedNow = solved;
+    const GameClock before = puzzle.gameState.clock;
     {
       const ClockPause pause;
       host::sleep(300);
     }
     EXPECT_NEAR(elapsedSeconds(), 75.0f, 0.06f) << solved;
     if (solved) {
-      EXPECT_EQ(gameState.clock.startTime, before.startTime);
-      EXPECT_EQ(gameState.clock.clockNow, before.clockNow);
+      EXPECT_EQ(puzzle.gameState.clock.startTime, before.startTime);
+      EXPECT_EQ(puzzle.gameState.clock.clockNow, before.clockNow);
     } else {
-      EXPECT_EQ(gameState.clock.clockNow, timerSeconds());
+      EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
     }
   }
 }
@@ -84,7 +84,7 @@ TEST_F(GameClockTest, ASavedTimeCountsOnFromItsMinutesAndSeconds) {
   for (const auto& c : cases) {
     reset(startingAt(c.startOfDay));
     restoreClock(c.minutes, c.seconds);
-    EXPECT_EQ(gameState.clock.clockNow, timerSeconds());
+    EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
     EXPECT_EQ(clockFace().minutes, c.minutes) << c.minutes << ":" << c.seconds;
     EXPECT_EQ(clockFace().seconds, c.seconds) << c.minutes << ":" << c.seconds;
   }
@@ -99,7 +99,7 @@ TEST_F(GameClockTest, AReadingCountsAsShownOnlyOnceNoted) {
   EXPECT_TRUE(clockChangedSinceShown());
   noteClockShown();
   EXPECT_FALSE(clockChangedSinceShown());
-  EXPECT_EQ(gameState.clock.clockShown, gameState.clock.clockNow);
+  EXPECT_EQ(puzzle.gameState.clock.clockShown, puzzle.gameState.clock.clockNow);
 }
 
 TEST_F(GameClockTest, TheEditorsGameHasNoTime) {
@@ -107,8 +107,8 @@ TEST_F(GameClockTest, TheEditorsGameHasNoTime) {
   host::sleep(10);
   tickClock();
   zeroClock();
-  EXPECT_EQ(gameState.clock.startTime, 0.0f);
-  EXPECT_EQ(gameState.clock.clockNow, 0.0f);
+  EXPECT_EQ(puzzle.gameState.clock.startTime, 0.0f);
+  EXPECT_EQ(puzzle.gameState.clock.clockNow, 0.0f);
   EXPECT_EQ(elapsedSeconds(), 0.0f);
 }
 
@@ -116,8 +116,8 @@ TEST_F(GameClockTest, TheEditorsGameHasNoTime) {
 // power of two), the face changes at the first reading that shows it.
 TEST_F(GameClockTest, TheNextFaceChangeIsTheFirstReadingOfTheNextSecond) {
   for (const float start : {65535.98828125f, 32767.99609375f, 1000.25f}) {
-    gameState.clock.startTime = start;
-    gameState.clock.clockNow = start + 0.5f;
+    puzzle.gameState.clock.startTime = start;
+    puzzle.gameState.clock.clockNow = start + 0.5f;
     const float next = nextFaceChange();
     EXPECT_EQ(std::floor(next - start), 1.0f) << start;
     EXPECT_EQ(std::floor(std::nextafter(next, 0.0f) - start), 0.0f) << start;

@@ -40,20 +40,20 @@ class CoreMovesTest : public CoreBoardTest {
 // An open board of the given kind: every cell of the full outline void,
 // Board and TargetBoard alike. Tests then place what they need.
 void openBoard(int kind) {
-  gridKind = static_cast<std::int16_t>(kind);
-  setFullRowExtents(TargetBoard, kind);
+  puzzle.gridKind = static_cast<std::int16_t>(kind);
+  setFullRowExtents(puzzle.targetBoard, kind);
   core::copyTargetIntoBoard(puzzle);
 }
 
 // Puts a code into both grids, so the cell starts out correct.
 void place(int column, int row, int code) {
-  Board[row][column] = static_cast<std::int16_t>(code);
-  TargetBoard[row][column] = static_cast<std::int16_t>(code);
+  puzzle.board[row][column] = static_cast<std::int16_t>(code);
+  puzzle.targetBoard[row][column] = static_cast<std::int16_t>(code);
 }
 
 void startCounting() {
   core::buildHandleList(puzzle);
-  gameState.correctCount = recountCorrect();
+  puzzle.gameState.correctCount = recountCorrect();
 }
 
 // The two MoveCodes of a handle's family, forward first.
@@ -69,9 +69,9 @@ MoveCode randomMoveAt(int code, std::mt19937& random) {
 
 void scramble(std::mt19937& random, int moves) {
   for (int i = 0; i < moves; ++i) {
-    const int h = static_cast<int>(random() % gameState.handleCount) + 1;
-    const int c = handleList.column[h], r = handleList.row[h];
-    moveAt(c, r, randomMoveAt(Board[r][c], random));
+    const int h = static_cast<int>(random() % puzzle.gameState.handleCount) + 1;
+    const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
+    moveAt(c, r, randomMoveAt(puzzle.board[r][c], random));
   }
 }
 
@@ -130,17 +130,17 @@ TEST_F(CoreMovesTest, InverseRestoresEveryBoardAndCount) {
     startBuiltInBoard(n);
     scramble(random, 40);
     BoardGrid before;
-    before = Board;
-    const int correctBefore = gameState.correctCount;
-    for (int h = 1; h <= gameState.handleCount; ++h) {
-      const int c = handleList.column[h], r = handleList.row[h];
-      const auto [forward, backward] = familyMoves(Board[r][c]);
+    before = puzzle.board;
+    const int correctBefore = puzzle.gameState.correctCount;
+    for (int h = 1; h <= puzzle.gameState.handleCount; ++h) {
+      const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
+      const auto [forward, backward] = familyMoves(puzzle.board[r][c]);
       for (MoveCode move : {forward, backward}) {
         SCOPED_TRACE(testing::Message() << "handle " << c << "," << r << " move " << move);
         moveAt(c, r, move);
         moveAt(c, r, inverseMove(move));
-        ASSERT_TRUE(Board == before);
-        ASSERT_EQ(gameState.correctCount, correctBefore);
+        ASSERT_TRUE(puzzle.board == before);
+        ASSERT_EQ(puzzle.gameState.correctCount, correctBefore);
       }
     }
   }
@@ -154,23 +154,23 @@ TEST_F(CoreMovesTest, RandomPlayKeepsEveryInvariant) {
     SCOPED_TRACE(testing::Message() << "board " << n);
     startBuiltInBoard(n);
     BoardGrid start;
-    start = Board;
-    const std::vector<int> pieces = pieceCodes(Board);
+    start = puzzle.board;
+    const std::vector<int> pieces = pieceCodes(puzzle.board);
     for (int i = 0; i < 2000; ++i) {
-      const int h = static_cast<int>(random() % gameState.handleCount) + 1;
-      const int c = handleList.column[h], r = handleList.row[h];
-      moveAt(c, r, randomMoveAt(Board[r][c], random));
-      ASSERT_EQ(gameState.correctCount, recountCorrect()) << "after move " << i;
+      const int h = static_cast<int>(random() % puzzle.gameState.handleCount) + 1;
+      const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
+      moveAt(c, r, randomMoveAt(puzzle.board[r][c], random));
+      ASSERT_EQ(puzzle.gameState.correctCount, recountCorrect()) << "after move " << i;
     }
     for (int r = 0; r < BoardRows; ++r) {
       for (int col = 0; col < BoardColumns; ++col) {
-        ASSERT_EQ(isPiece(Board[r][col]), isPiece(start[r][col])) << r << "," << col;
+        ASSERT_EQ(isPiece(puzzle.board[r][col]), isPiece(start[r][col])) << r << "," << col;
         if (!isPiece(start[r][col])) {
-          ASSERT_EQ(Board[r][col], start[r][col]) << r << "," << col;
+          ASSERT_EQ(puzzle.board[r][col], start[r][col]) << r << "," << col;
         }
       }
     }
-    EXPECT_EQ(pieceCodes(Board), pieces);
+    EXPECT_EQ(pieceCodes(puzzle.board), pieces);
   }
 }
 
@@ -180,16 +180,16 @@ TEST_F(CoreMovesTest, MovesReportExactlyTheCellsTheyWrite) {
     SCOPED_TRACE(testing::Message() << "board " << n);
     startBuiltInBoard(n);
     for (int i = 0; i < 200; ++i) {
-      const int h = static_cast<int>(random() % gameState.handleCount) + 1;
-      const int c = handleList.column[h], r = handleList.row[h];
+      const int h = static_cast<int>(random() % puzzle.gameState.handleCount) + 1;
+      const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
       BoardGrid before;
-      before = Board;
+      before = puzzle.board;
       redrawn.clear();
-      moveAt(c, r, randomMoveAt(Board[r][c], random));
-      for (const Cell& cell : redrawn) ASSERT_TRUE(isPiece(Board[cell.second][cell.first]));
+      moveAt(c, r, randomMoveAt(puzzle.board[r][c], random));
+      for (const Cell& cell : redrawn) ASSERT_TRUE(isPiece(puzzle.board[cell.second][cell.first]));
       for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= LastCellColumn; ++col) {
-          if (Board[row][col] == before[row][col]) continue;
+          if (puzzle.board[row][col] == before[row][col]) continue;
           ASSERT_NE(std::find(redrawn.begin(), redrawn.end(), Cell{col, row}), redrawn.end());
         }
       }
@@ -207,35 +207,35 @@ TEST_F(CoreMovesTest, AMoveDrawsNothing) {
   moveAt(3, 1, 13);
   EXPECT_EQ(screen.changeCount, changes);
   EXPECT_EQ(redrawn, (std::vector<Cell>{{1, 1}, {2, 1}}));
-  EXPECT_EQ(Board[1][1], 2);
-  EXPECT_EQ(Board[1][2], 1);
+  EXPECT_EQ(puzzle.board[1][1], 2);
+  EXPECT_EQ(puzzle.board[1][2], 1);
 }
 
 TEST_F(CoreMovesTest, RowSlideClosesUpOverHandles) {
   // A B handle C, left to right, in a row whose extent is exactly these cells.
   openBoard(0);
-  Board[1][ExtentFirstColumn] = TargetBoard[1][ExtentFirstColumn] = 2;
-  Board[1][ExtentLastColumn] = TargetBoard[1][ExtentLastColumn] = 5;
+  puzzle.board[1][ExtentFirstColumn] = puzzle.targetBoard[1][ExtentFirstColumn] = 2;
+  puzzle.board[1][ExtentLastColumn] = puzzle.targetBoard[1][ExtentLastColumn] = 5;
   place(1, 1, 6);  // outside the extent: Board holds void there
-  Board[1][1] = VoidCode;
+  puzzle.board[1][1] = VoidCode;
   place(2, 1, 1);
   place(3, 1, 2);
   place(4, 1, 12);
   place(5, 1, 3);
   startCounting();
   moveAt(4, 1, 13);
-  EXPECT_EQ(Board[1][2], 3);
-  EXPECT_EQ(Board[1][3], 1);
-  EXPECT_EQ(Board[1][4], 12);
-  EXPECT_EQ(Board[1][5], 2);
-  EXPECT_EQ(Board[1][1], VoidCode);
+  EXPECT_EQ(puzzle.board[1][2], 3);
+  EXPECT_EQ(puzzle.board[1][3], 1);
+  EXPECT_EQ(puzzle.board[1][4], 12);
+  EXPECT_EQ(puzzle.board[1][5], 2);
+  EXPECT_EQ(puzzle.board[1][1], VoidCode);
   EXPECT_EQ(redrawn, (std::vector<Cell>{{2, 1}, {3, 1}, {5, 1}}));
-  EXPECT_EQ(gameState.correctCount, 0);
+  EXPECT_EQ(puzzle.gameState.correctCount, 0);
   moveAt(4, 1, 14);
-  EXPECT_EQ(Board[1][2], 1);
-  EXPECT_EQ(Board[1][3], 2);
-  EXPECT_EQ(Board[1][5], 3);
-  EXPECT_EQ(gameState.correctCount, 3);
+  EXPECT_EQ(puzzle.board[1][2], 1);
+  EXPECT_EQ(puzzle.board[1][3], 2);
+  EXPECT_EQ(puzzle.board[1][5], 3);
+  EXPECT_EQ(puzzle.gameState.correctCount, 3);
 }
 
 // Pieces p1..p8 clockwise from the upper left hold codes 0..7.
@@ -249,13 +249,13 @@ class CoreSquareRingTest : public CoreMovesTest {
     place(2, 2, 9);
     startCounting();
   }
-  int at(int k) const { return Board[Ring[k].second][Ring[k].first]; }
+  int at(int k) const { return puzzle.board[Ring[k].second][Ring[k].first]; }
 };
 
 TEST_F(CoreSquareRingTest, ClockwiseMovesEveryPieceOnePlace) {
   moveAt(2, 2, 10);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(at(k), (k + 7) % 8) << k;  // p8 upper left, p1 top
-  EXPECT_EQ(gameState.correctCount, 0);
+  EXPECT_EQ(puzzle.gameState.correctCount, 0);
   EXPECT_EQ(redrawn, std::vector<Cell>(std::begin(Ring), std::end(Ring)));
 }
 
@@ -269,7 +269,7 @@ TEST_F(CoreSquareRingTest, CounterClockwiseMovesEveryPieceBack) {
 TEST_F(CoreSquareRingTest, EightTurnsComeRoundAgain) {
   for (int i = 0; i < 8; ++i) moveAt(2, 2, 10);
   for (int k = 0; k < 8; ++k) EXPECT_EQ(at(k), k);
-  EXPECT_EQ(gameState.correctCount, 8);
+  EXPECT_EQ(puzzle.gameState.correctCount, 8);
 }
 
 TEST_F(CoreMovesTest, RingSkipsHandlesAndVoids) {
@@ -282,12 +282,12 @@ TEST_F(CoreMovesTest, RingSkipsHandlesAndVoids) {
   place(3, 3, 12);  // lower right: a handle
   startCounting();  // upper right, lower left, left stay void
   moveAt(2, 2, 10);
-  EXPECT_EQ(Board[2][3], 1);
-  EXPECT_EQ(Board[3][2], 2);
-  EXPECT_EQ(Board[1][1], 3);
-  EXPECT_EQ(Board[1][2], 15);
-  EXPECT_EQ(Board[3][3], 12);
-  EXPECT_EQ(Board[1][3], VoidCode);
+  EXPECT_EQ(puzzle.board[2][3], 1);
+  EXPECT_EQ(puzzle.board[3][2], 2);
+  EXPECT_EQ(puzzle.board[1][1], 3);
+  EXPECT_EQ(puzzle.board[1][2], 15);
+  EXPECT_EQ(puzzle.board[3][3], 12);
+  EXPECT_EQ(puzzle.board[1][3], VoidCode);
   EXPECT_EQ(redrawn, (std::vector<Cell>{{1, 1}, {3, 2}, {2, 3}}));
 }
 
@@ -303,13 +303,14 @@ TEST_F(CoreMovesTest, HexagonalRingHasSixNeighbours) {
   place(c - 1, r + 1, 6);
   startCounting();
   moveAt(c, r, 10);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(Board[ring[k].second][ring[k].first], (k + 5) % 6) << k;
-  EXPECT_EQ(Board[r - 1][c + 1], 6);
-  EXPECT_EQ(Board[r + 1][c - 1], 6);
+  for (int k = 0; k < 6; ++k)
+    EXPECT_EQ(puzzle.board[ring[k].second][ring[k].first], (k + 5) % 6) << k;
+  EXPECT_EQ(puzzle.board[r - 1][c + 1], 6);
+  EXPECT_EQ(puzzle.board[r + 1][c - 1], 6);
   EXPECT_EQ(redrawn, std::vector<Cell>(std::begin(ring), std::end(ring)));
   redrawn.clear();
   moveAt(c, r, 11);
-  for (int k = 0; k < 6; ++k) EXPECT_EQ(Board[ring[k].second][ring[k].first], k) << k;
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(puzzle.board[ring[k].second][ring[k].first], k) << k;
   EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), Cell{c + 1, r - 1}), 0);
   EXPECT_EQ(std::count(redrawn.begin(), redrawn.end(), Cell{c - 1, r + 1}), 0);
 }
@@ -331,14 +332,14 @@ TEST_F(CoreMovesTest, OnePieceRingOrLineRedrawsThatCellOnly) {
       const auto [column, row] = c.piece;
       place(4, 4, c.handle);
       place(column, row, 2);
-      if (!correct) TargetBoard[row][column] = 3;
+      if (!correct) puzzle.targetBoard[row][column] = 3;
       startCounting();
-      const int count = gameState.correctCount;
+      const int count = puzzle.gameState.correctCount;
       const auto [forward, backward] = familyMoves(c.handle);
       for (MoveCode move : {forward, backward}) {
         moveAt(4, 4, move);
-        EXPECT_EQ(Board[row][column], 2);
-        EXPECT_EQ(gameState.correctCount, count);
+        EXPECT_EQ(puzzle.board[row][column], 2);
+        EXPECT_EQ(puzzle.gameState.correctCount, count);
       }
       EXPECT_EQ(redrawn, (std::vector<Cell>{c.piece, c.piece}));
     }
@@ -352,12 +353,12 @@ TEST_F(CoreMovesTest, EmptyRingAndEmptyLineDrawNothing) {
   place(6, 5, 15);
   startCounting();
   BoardGrid before;
-  before = Board;
+  before = puzzle.board;
   for (MoveCode move : {10, 11}) moveAt(5, 5, move);
   for (MoveCode move : {13, 14}) moveAt(5, 4, move);
   for (MoveCode move : {16, 17}) moveAt(6, 5, move);
   EXPECT_TRUE(redrawn.empty());
-  EXPECT_TRUE(Board == before);
+  EXPECT_TRUE(puzzle.board == before);
 }
 
 TEST_F(CoreMovesTest, ColumnSlideRunsPastNarrowerExtents) {
@@ -365,13 +366,13 @@ TEST_F(CoreMovesTest, ColumnSlideRunsPastNarrowerExtents) {
   for (int r = 1; r <= 9; ++r) place(3, r, r % 7);
   place(3, 5, 15);
   // Row 7 does not reach column 3: its cell is void in the Board.
-  Board[7][ExtentFirstColumn] = TargetBoard[7][ExtentFirstColumn] = 5;
-  Board[7][3] = VoidCode;
+  puzzle.board[7][ExtentFirstColumn] = puzzle.targetBoard[7][ExtentFirstColumn] = 5;
+  puzzle.board[7][3] = VoidCode;
   startCounting();
   moveAt(3, 5, 16);
   const int after[10] = {0, 2 % 7, 1, 2, 3, 15, 4, VoidCode, 6, 8 % 7};
   // 9 % 7 = 2 wraps to the top; row 7 is skipped, 6 lands in row 8.
-  for (int r = 1; r <= 9; ++r) EXPECT_EQ(Board[r][3], after[r]) << r;
+  for (int r = 1; r <= 9; ++r) EXPECT_EQ(puzzle.board[r][3], after[r]) << r;
   EXPECT_EQ(redrawn.size(), 7u);
 }
 
@@ -382,11 +383,11 @@ TEST_F(CoreMovesTest, DiagonalFromTheLowerLeftCornerIsOnlyTheHandle) {
   place(1, 9, 18);
   startCounting();
   BoardGrid before;
-  before = Board;
+  before = puzzle.board;
   moveAt(1, 9, 19);
   moveAt(1, 9, 20);
   EXPECT_TRUE(redrawn.empty());
-  EXPECT_TRUE(Board == before);
+  EXPECT_TRUE(puzzle.board == before);
 }
 
 TEST_F(CoreMovesTest, DiagonalFromTheLowerRightCornerWalksUpLeft) {
@@ -398,9 +399,9 @@ TEST_F(CoreMovesTest, DiagonalFromTheLowerRightCornerWalksUpLeft) {
   std::vector<Cell> walk;
   for (int k = 8; k >= 1; --k) walk.emplace_back(k + 4, k);
   EXPECT_EQ(redrawn, walk);
-  for (int k = 1; k <= 7; ++k) EXPECT_EQ(Board[k][k + 4], (k + 1) % 7) << k;
-  EXPECT_EQ(Board[8][12], 1);
-  EXPECT_EQ(Board[9][13], 24);
+  for (int k = 1; k <= 7; ++k) EXPECT_EQ(puzzle.board[k][k + 4], (k + 1) % 7) << k;
+  EXPECT_EQ(puzzle.board[8][12], 1);
+  EXPECT_EQ(puzzle.board[9][13], 24);
 }
 
 TEST_F(CoreMovesTest, AntiDiagonalWalksDownLeft) {
@@ -411,11 +412,11 @@ TEST_F(CoreMovesTest, AntiDiagonalWalksDownLeft) {
   startCounting();
   moveAt(4, 4, 22);
   const int after[8] = {0, 0, 1, 2, 21, 3, 5, 6};  // 7 % 7 = 0 wraps to the top
-  for (int r = 1; r <= 7; ++r) EXPECT_EQ(Board[r][8 - r], after[r]) << r;
+  for (int r = 1; r <= 7; ++r) EXPECT_EQ(puzzle.board[r][8 - r], after[r]) << r;
   moveAt(4, 4, 23);
   for (int r = 1; r <= 7; ++r) {
     if (r == 4) continue;
-    EXPECT_EQ(Board[r][8 - r], r % 7) << r;
+    EXPECT_EQ(puzzle.board[r][8 - r], r % 7) << r;
   }
 }
 
@@ -429,25 +430,25 @@ TEST_F(CoreMovesTest, HexagonalAxesMoveLikeTheirFoldedCodes) {
     std::mt19937 random(5);
     scramble(random, 30);
     BoardGrid start;
-    start = Board;
+    start = puzzle.board;
     moveAt(7, 5, axis);
-    viaAxis = Board;
-    const int countViaAxis = gameState.correctCount;
-    Board = start;
-    gameState.correctCount = recountCorrect();
+    viaAxis = puzzle.board;
+    const int countViaAxis = puzzle.gameState.correctCount;
+    puzzle.board = start;
+    puzzle.gameState.correctCount = recountCorrect();
     moveAt(7, 5, folded);
-    EXPECT_TRUE(Board == viaAxis);
-    EXPECT_EQ(gameState.correctCount, countViaAxis);
-    EXPECT_FALSE(Board == start);
+    EXPECT_TRUE(puzzle.board == viaAxis);
+    EXPECT_EQ(puzzle.gameState.correctCount, countViaAxis);
+    EXPECT_FALSE(puzzle.board == start);
   }
 }
 
 TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
   startBuiltInBoard(3);
   BoardGrid before;
-  before = Board;
+  before = puzzle.board;
   for (int code : {0, 8, 9, 12, 15, 18, 21, 24, 27, 30}) moveAt(5, 4, code);
-  EXPECT_TRUE(Board == before);
+  EXPECT_TRUE(puzzle.board == before);
   EXPECT_TRUE(redrawn.empty());
 }
 
@@ -456,18 +457,18 @@ TEST_F(CoreMovesTest, TwoWayAndNonHandleCodesChangeNothing) {
 TEST_F(CoreMovesTest, MovesAtNoCellChangeNothing) {
   startBuiltInBoard(9);
   BoardGrid before;
-  before = Board;
+  before = puzzle.board;
   const Cell nowhere[] = {{0, 5},  {14, 5},    {5, 0},  {5, 10},
                           {-3, 4}, {200, 200}, {5, -7}, {-32768, 32767}};
   for (const Cell& at : nowhere) {
     for (MoveCode move : {10, 11, 13, 14, 16, 17, 19, 20, 22, 23, 25, 26, 28, 29}) {
       for (int kind : {0, 1}) {
-        gridKind = static_cast<std::int16_t>(kind);
+        puzzle.gridKind = static_cast<std::int16_t>(kind);
         moveAt(at.first, at.second, move);
       }
     }
   }
-  EXPECT_TRUE(Board == before);
+  EXPECT_TRUE(puzzle.board == before);
   EXPECT_TRUE(redrawn.empty());
 }
 

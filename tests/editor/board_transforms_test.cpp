@@ -26,9 +26,9 @@ class EditorTransforms : public ::testing::Test {
 
   // A void outline of the kind, as the editor holds it.
   static void voidOutline(int kind) {
-    clearGrid(Board);
-    gridKind = static_cast<std::int16_t>(kind);
-    setFullRowExtents(Board, kind);
+    clearGrid(puzzle.board);
+    puzzle.gridKind = static_cast<std::int16_t>(kind);
+    setFullRowExtents(puzzle.board, kind);
   }
 };
 
@@ -85,11 +85,11 @@ TEST_F(EditorTransforms, ASingleCodeLandsWhereTheTransformPutsIt) {
   };
   for (const SingleCellCase& c : cases) {
     voidOutline(c.kind);
-    Board[c.from.row][c.from.column] = static_cast<std::int16_t>(c.code);
+    puzzle.board[c.from.row][c.from.column] = static_cast<std::int16_t>(c.code);
     c.transform();
     for (const Cell cell : outlineCells(c.kind)) {
       const bool target = cell.column == c.to.column && cell.row == c.to.row;
-      EXPECT_EQ(Board[cell.row][cell.column], target ? c.codeAfter : VoidCode)
+      EXPECT_EQ(puzzle.board[cell.row][cell.column], target ? c.codeAfter : VoidCode)
           << c.name << " at " << cell.column << "," << cell.row;
     }
   }
@@ -97,10 +97,10 @@ TEST_F(EditorTransforms, ASingleCodeLandsWhereTheTransformPutsIt) {
 
 TEST_F(EditorTransforms, HexagonalMoveUpTurnsRowOneIntoTheEndOfRowNine) {
   voidOutline(Hexagonal);
-  for (int c = 1; c <= 9; ++c) Board[1][c] = static_cast<std::int16_t>(c - 1);  // a1..a9
+  for (int c = 1; c <= 9; ++c) puzzle.board[1][c] = static_cast<std::int16_t>(c - 1);  // a1..a9
   moveBoardUp();
   const int expected[] = {4, 5, 6, 7, 8, 0, 1, 2, 3};  // a5..a9, a1..a4
-  for (int k = 0; k < 9; ++k) EXPECT_EQ(Board[9][5 + k], expected[k]) << "column " << 5 + k;
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(puzzle.board[9][5 + k], expected[k]) << "column " << 5 + k;
 }
 
 // Distinct values in every cell of the outline: each transform moves them
@@ -115,21 +115,23 @@ TEST_F(EditorTransforms, EveryTransformIsAPermutationOfTheOutline) {
       for (const Cell cell : outlineCells(kind)) {
         // Outside the flip tables, so only the places change.
         const auto value = static_cast<std::int16_t>(100 + before.size());
-        Board[cell.row][cell.column] = value;
+        puzzle.board[cell.row][cell.column] = value;
         before.push_back(value);
       }
       t();
       std::vector<std::int16_t> after;
-      for (const Cell cell : outlineCells(kind)) after.push_back(Board[cell.row][cell.column]);
+      for (const Cell cell : outlineCells(kind))
+        after.push_back(puzzle.board[cell.row][cell.column]);
       std::sort(after.begin(), after.end());
       EXPECT_EQ(after, before) << "kind " << kind;
       for (int r = FirstCellRow; r <= LastCellRow; ++r) {
         const RowExtent full = fullRowExtent(kind, r);
-        EXPECT_EQ(Board[r][ExtentFirstColumn], full.first) << "kind " << kind << " row " << r;
-        EXPECT_EQ(Board[r][ExtentLastColumn], full.last) << "kind " << kind << " row " << r;
+        EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], full.first)
+            << "kind " << kind << " row " << r;
+        EXPECT_EQ(puzzle.board[r][ExtentLastColumn], full.last) << "kind " << kind << " row " << r;
       }
-      EXPECT_EQ(Board[0][0], VoidCode);
-      EXPECT_EQ(Board[10][13], VoidCode);
+      EXPECT_EQ(puzzle.board[0][0], VoidCode);
+      EXPECT_EQ(puzzle.board[10][13], VoidCode);
     }
   }
 }
@@ -147,13 +149,13 @@ TEST_F(EditorTransforms, EachTransformHasItsInverse) {
       voidOutline(kind);
       int i = 0;
       for (const Cell cell : outlineCells(kind)) {
-        Board[cell.row][cell.column] = static_cast<std::int16_t>((7 * i++) % FlipMapSize);
+        puzzle.board[cell.row][cell.column] = static_cast<std::int16_t>((7 * i++) % FlipMapSize);
       }
       BoardGrid before;
-      before = Board;
+      before = puzzle.board;
       p.first();
       p.second();
-      EXPECT_TRUE(Board == before) << "kind " << kind;
+      EXPECT_TRUE(puzzle.board == before) << "kind " << kind;
     }
   }
 }

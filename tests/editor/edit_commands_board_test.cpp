@@ -26,26 +26,26 @@ TEST_F(EditorBoardMenu, ACommandRearrangesTheBoardAndRedrawsIt) {
     restart();
     onGrid(Square);
     edit(clickAt(430, 210) + clickOnCell(1, 1) + "key Alt+B\n" + c.keys);
-    EXPECT_EQ(Board[c.row][c.column], c.code) << c.keys;
+    EXPECT_EQ(puzzle.board[c.row][c.column], c.code) << c.keys;
     EXPECT_TRUE(cellShows(c.column, c.row, c.code)) << c.keys;
-    EXPECT_EQ(Board[1][1], VoidCode) << c.keys;
+    EXPECT_EQ(puzzle.board[1][1], VoidCode) << c.keys;
     EXPECT_TRUE(cellShows(1, 1, VoidCode)) << c.keys;
-    EXPECT_TRUE(gameState.modified);
+    EXPECT_TRUE(puzzle.gameState.modified);
   }
 }
 
 TEST_F(EditorBoardMenu, AClickOnItsSeparatorCountsAsAChange) {
   onGrid(Square);
   edit("key Alt+B\nclick 200 135\n");  // the line between the flips and the moves
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_TRUE(puzzle.gameState.modified);
 }
 
 TEST_F(EditorBoardMenu, EveryItemCountsAsAChangeEvenASeparator) {
   onGrid(Hexagonal);
   loadEditMenuSet();
-  setFullRowExtents(Board, Hexagonal);
+  setFullRowExtents(puzzle.board, Hexagonal);
   runEditCommand(EditMenu::Board, EditCommand::None);
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_TRUE(cellShows(1, 1, VoidCode));  // the board was drawn
 }
 

@@ -44,33 +44,33 @@ TEST_F(EditorFiles, SaveAsWritesTheBoardAndTheChangeIsSaved) {
   // New after the save asks nothing: the board is not modified any more.
   run(IntoTheEditor + PaintSquare33 + SaveAsMine + "wait 1\n");
   EXPECT_EQ(lineCount(folder / "MINE.XBD"), 198);
-  EXPECT_EQ(currentFileName, "MINE.XBD");
-  EXPECT_FALSE(gameState.modified);
-  EXPECT_EQ(Board[3][ExtentFirstColumn], 1);  // the whole outline again
-  EXPECT_EQ(Board[3][ExtentLastColumn], 9);
-  EXPECT_EQ(Board[3][3], 4);
+  EXPECT_EQ(gameFileNames.currentFileName, "MINE.XBD");
+  EXPECT_FALSE(puzzle.gameState.modified);
+  EXPECT_EQ(puzzle.board[3][ExtentFirstColumn], 1);  // the whole outline again
+  EXPECT_EQ(puzzle.board[3][ExtentLastColumn], 9);
+  EXPECT_EQ(puzzle.board[3][3], 4);
 }
 
 TEST_F(EditorFiles, OpenBringsTheBoardAndItsGridIntoTheEditor) {
   run(IntoTheEditor + ToHex + PaintHex33 + SaveAsMine + "key Alt+G\nkey S\n" + OpenMine);
-  EXPECT_EQ(gridKind, Hexagonal);
-  EXPECT_EQ(Board[3][3], 4);
-  EXPECT_EQ(Board[3][ExtentFirstColumn], 2);  // the hexagonal outline of row 3
-  EXPECT_EQ(Board[3][ExtentLastColumn], 10);
-  EXPECT_EQ(currentFileName, "MINE.XBD");
-  EXPECT_EQ(brush, 0);
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_EQ(puzzle.gridKind, Hexagonal);
+  EXPECT_EQ(puzzle.board[3][3], 4);
+  EXPECT_EQ(puzzle.board[3][ExtentFirstColumn], 2);  // the hexagonal outline of row 3
+  EXPECT_EQ(puzzle.board[3][ExtentLastColumn], 10);
+  EXPECT_EQ(gameFileNames.currentFileName, "MINE.XBD");
+  EXPECT_EQ(editorState.brush, 0);
+  EXPECT_FALSE(puzzle.gameState.modified);
   EXPECT_EQ(activeAppState(), AppState::Editing);
-  EXPECT_TRUE(screenValid);  // redrawn after the listing
+  EXPECT_TRUE(displayFlags.screenValid);  // redrawn after the listing
 }
 
 TEST_F(EditorFiles, ACancelledOpenKeepsTheBoardButNotTheBrush) {
   // The save question first (No), then Esc in the name entry.
   run(IntoTheEditor + PaintSquare33 + "key Alt+E\nkey O\nkey N\nkey Esc\n");
-  EXPECT_EQ(Board[3][3], 4);
-  EXPECT_EQ(gridKind, Square);
-  EXPECT_EQ(brush, 0);
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_EQ(puzzle.board[3][3], 4);
+  EXPECT_EQ(puzzle.gridKind, Square);
+  EXPECT_EQ(editorState.brush, 0);
+  EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_EQ(activeAppState(), AppState::Editing);
 }
 
@@ -80,10 +80,10 @@ TEST_F(EditorFiles, CancelAtTheQuestionAbandonsTheCommand) {
   for (const char* command : commands) {
     run(IntoTheEditor + PaintSquare33 + command + "key C\nwait 1\n");
     EXPECT_EQ(activeAppState(), AppState::Editing) << command;
-    EXPECT_EQ(gridKind, Square) << command;
-    EXPECT_EQ(Board[3][3], 4) << command;
-    EXPECT_TRUE(gameState.modified) << command;
-    EXPECT_TRUE(screenValid) << command;
+    EXPECT_EQ(puzzle.gridKind, Square) << command;
+    EXPECT_EQ(puzzle.board[3][3], 4) << command;
+    EXPECT_TRUE(puzzle.gameState.modified) << command;
+    EXPECT_TRUE(displayFlags.screenValid) << command;
     EXPECT_EQ(screen.mode, ScreenMode::Graphics) << command;
   }
 }
@@ -91,9 +91,9 @@ TEST_F(EditorFiles, CancelAtTheQuestionAbandonsTheCommand) {
 TEST_F(EditorFiles, ClosingTheWindowAsksAndCancelGoesOnEditing) {
   run(IntoTheEditor + PaintSquare33 + "close\nkey C\n" + PaintSquare33.substr(14) + "wait 1\n");
   EXPECT_EQ(activeAppState(), AppState::Editing);
-  EXPECT_EQ(Board[3][3], 4);
-  EXPECT_TRUE(gameState.modified);
-  EXPECT_TRUE(screenValid);
+  EXPECT_EQ(puzzle.board[3][3], 4);
+  EXPECT_TRUE(puzzle.gameState.modified);
+  EXPECT_TRUE(displayFlags.screenValid);
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
 }
 

@@ -29,14 +29,14 @@ const std::string DontSave = "key N\n";
 
 // Paints code on the cell of a `kind` board: the palette, then the cell.
 std::string paint(int kind, int code, int column, int row) {
-  gridKind = static_cast<std::int16_t>(kind);  // the geometry to click by
+  puzzle.gridKind = static_cast<std::int16_t>(kind);  // the geometry to click by
   std::string script;
   for (const PaletteEntry& e : editorPalette()) {
     if (e.code == code) script += clickLine({e.x + 16, e.y + 16});
   }
   const PixelPoint origin = cellOrigin(column, row);
   script += clickLine({origin.x + 16, origin.y + 16});
-  gridKind = 0;
+  puzzle.gridKind = 0;
   return script;
 }
 
@@ -55,10 +55,11 @@ bool onPlayScreen() { return screenTextAt(21, 55, 7) == "Correct"; }
 bool emptyOutline(int kind) {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent e = fullRowExtent(kind, r);
-    if (Board[r][ExtentFirstColumn] != e.first || Board[r][ExtentLastColumn] != e.last)
+    if (puzzle.board[r][ExtentFirstColumn] != e.first ||
+        puzzle.board[r][ExtentLastColumn] != e.last)
       return false;
     for (int c = e.first; c <= e.last; ++c) {
-      if (Board[r][c] != VoidCode) return false;
+      if (puzzle.board[r][c] != VoidCode) return false;
     }
   }
   return true;
@@ -86,21 +87,21 @@ TEST_F(EditorCommands, PlayHandsTheBoardToANewGame) {
     EXPECT_EQ(activeAppState(), AppState::Playing);
     EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
     EXPECT_FALSE(loadedMenuSet().voidVisible);
-    EXPECT_EQ(gridKind, kind);
-    EXPECT_EQ(gameState.boardNumber, 0);
-    EXPECT_EQ(gameState.handleCount, 1);
-    EXPECT_EQ(handleList.column[1], first);
-    EXPECT_EQ(handleList.row[1], 5);
-    EXPECT_EQ(gameState.pieceCount, 2);
-    EXPECT_EQ(TargetBoard[5][first], 12);
-    EXPECT_EQ(TargetBoard[5][first + 1], 0);
-    EXPECT_EQ(TargetBoard[5][first + 2], 1);
+    EXPECT_EQ(puzzle.gridKind, kind);
+    EXPECT_EQ(puzzle.gameState.boardNumber, 0);
+    EXPECT_EQ(puzzle.gameState.handleCount, 1);
+    EXPECT_EQ(puzzle.handleList.column[1], first);
+    EXPECT_EQ(puzzle.handleList.row[1], 5);
+    EXPECT_EQ(puzzle.gameState.pieceCount, 2);
+    EXPECT_EQ(puzzle.targetBoard[5][first], 12);
+    EXPECT_EQ(puzzle.targetBoard[5][first + 1], 0);
+    EXPECT_EQ(puzzle.targetBoard[5][first + 2], 1);
     // Each row's extent is trimmed to its cells; a void row has none.
-    EXPECT_EQ(TargetBoard[5][ExtentFirstColumn], first);
-    EXPECT_EQ(TargetBoard[5][ExtentLastColumn], first + 2);
+    EXPECT_EQ(puzzle.targetBoard[5][ExtentFirstColumn], first);
+    EXPECT_EQ(puzzle.targetBoard[5][ExtentLastColumn], first + 2);
     for (int r : {1, 4, 6, 9}) {
-      EXPECT_EQ(TargetBoard[r][ExtentFirstColumn], EmptyRowFirst) << kind << " row " << r;
-      EXPECT_EQ(TargetBoard[r][ExtentLastColumn], EmptyRowLast) << kind << " row " << r;
+      EXPECT_EQ(puzzle.targetBoard[r][ExtentFirstColumn], EmptyRowFirst) << kind << " row " << r;
+      EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], EmptyRowLast) << kind << " row " << r;
     }
     // Void cells are drawn no more: the well's void cells show background.
     EXPECT_EQ(pixelAt(cellOrigin(1, 1).x, cellOrigin(1, 1).y), 0);
@@ -135,32 +136,32 @@ TEST_F(EditorCommands, NewStartsAnEmptyBoardOfTheSameGrid) {
     const std::string grid = kind == Hexagonal ? ToHex : "";
     const int first = fullRowExtent(kind, 5).first;
     run(IntoTheEditor + grid + paint(kind, 4, first, 5) + "key Alt+E\nkey N\n" + DontSave);
-    EXPECT_EQ(gridKind, kind);
+    EXPECT_EQ(puzzle.gridKind, kind);
     EXPECT_TRUE(emptyOutline(kind)) << kind;
-    EXPECT_FALSE(gameState.modified);
-    EXPECT_EQ(brush, 0);
+    EXPECT_FALSE(puzzle.gameState.modified);
+    EXPECT_EQ(editorState.brush, 0);
     EXPECT_EQ(activeAppState(), AppState::Editing);
     EXPECT_TRUE(loadedMenuSet().voidVisible);
-    EXPECT_TRUE(screenValid);  // redrawn
+    EXPECT_TRUE(displayFlags.screenValid);  // redrawn
   }
 }
 
 TEST_F(EditorCommands, AChangeOfGridStartsAnEmptyBoardOfTheOtherKind) {
   run(IntoTheEditor + paint(Square, 4, 3, 3) + ToHex + DontSave);
-  EXPECT_EQ(gridKind, Hexagonal);
+  EXPECT_EQ(puzzle.gridKind, Hexagonal);
   EXPECT_TRUE(emptyOutline(Hexagonal));
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_FALSE(puzzle.gameState.modified);
   run(IntoTheEditor + ToHex + paint(Hexagonal, 4, 3, 3) + "key Alt+G\nkey S\n" + DontSave);
-  EXPECT_EQ(gridKind, Square);
+  EXPECT_EQ(puzzle.gridKind, Square);
   EXPECT_TRUE(emptyOutline(Square));
 }
 
 TEST_F(EditorCommands, ChoosingTheGridInUseKeepsTheBoard) {
   run(IntoTheEditor + paint(Square, 4, 3, 3) + "key Alt+G\nkey S\n");
-  EXPECT_EQ(gridKind, Square);
-  EXPECT_EQ(Board[3][3], 4);
-  EXPECT_TRUE(gameState.modified);
-  EXPECT_TRUE(screenValid);  // redrawn
+  EXPECT_EQ(puzzle.gridKind, Square);
+  EXPECT_EQ(puzzle.board[3][3], 4);
+  EXPECT_TRUE(puzzle.gameState.modified);
+  EXPECT_TRUE(displayFlags.screenValid);  // redrawn
 }
 
 // The run ends while the Grid menu is open; item 1 is highlighted, so the
@@ -176,7 +177,7 @@ TEST_F(EditorCommands, TheGridMenuMarksTheGridInUse) {
 TEST_F(EditorCommands, HelpComesBackToTheWholeEditorScreen) {
   run(IntoTheEditor + paint(Square, 5, 3, 3) + "key Alt+H\nkey Enter\nwait 1\nkey Esc\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::Editing);
-  EXPECT_TRUE(screenValid);
+  EXPECT_TRUE(displayFlags.screenValid);
   EXPECT_TRUE(cellShows(3, 3, 5));
   EXPECT_TRUE(cellShows(4, 3, VoidCode));
   EXPECT_EQ(screenTextAt(5, 13, 3), "dit");  // the edit set's bar
@@ -191,19 +192,19 @@ TEST_F(EditorCommands, AltXEndsTheProgram) {
 TEST_F(EditorCommands, EditBoardFromAGameOpensItsTarget) {
   run(std::string(PastTheTitle) + "key Down\nkey Enter\nkey Alt+Q\nkey E\n");  // board 2
   EXPECT_EQ(activeAppState(), AppState::Editing);
-  EXPECT_EQ(gridKind, Hexagonal);
+  EXPECT_EQ(puzzle.gridKind, Hexagonal);
   EXPECT_TRUE(loadedMenuSet().voidVisible);
   EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const RowExtent e = fullRowExtent(Hexagonal, r);
-    const RowExtent played = rowExtent(TargetBoard, r);
+    const RowExtent played = rowExtent(puzzle.targetBoard, r);
     for (int c = e.first; c <= e.last; ++c) {
       const bool inGame = c >= played.first && c <= played.last;
-      EXPECT_EQ(Board[r][c], inGame ? TargetBoard[r][c] : VoidCode) << c << "," << r;
+      EXPECT_EQ(puzzle.board[r][c], inGame ? puzzle.targetBoard[r][c] : VoidCode) << c << "," << r;
     }
   }
-  EXPECT_FALSE(gameState.modified);
-  EXPECT_EQ(gameState.boardNumber, 0);
+  EXPECT_FALSE(puzzle.gameState.modified);
+  EXPECT_EQ(puzzle.gameState.boardNumber, 0);
 }
 
 }  // namespace

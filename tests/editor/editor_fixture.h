@@ -35,12 +35,12 @@ class EditorTest : public PlayTest {
 
   // The grid kind of the next edit; set before a script is built from
   // cell positions.
-  static void onGrid(int kind) { gridKind = static_cast<std::int16_t>(kind); }
+  static void onGrid(int kind) { puzzle.gridKind = static_cast<std::int16_t>(kind); }
 
   // Enters the editor on an empty board of the current grid kind and plays
   // `script` into it until the script has run out.
   void edit(std::string_view script) {
-    clearGrid(TargetBoard);
+    clearGrid(puzzle.targetBoard);
     play(script, enterEditor);
   }
 
@@ -48,7 +48,7 @@ class EditorTest : public PlayTest {
   static void prepare() {
     // As start-up makes it, for the pull-down menus.
     fillBox(0, 0, 138, 15, 15);
-    HighlightBar = getImage(0, 0, 138, 15);
+    highlightBar = getImage(0, 0, 138, 15);
     clearScreen();
   }
 };

@@ -49,8 +49,9 @@ TEST_F(EditorPainting, PaletteClicksChooseTheBrush) {
     onGrid(c.kind);
     // Code 2 first, so that a click that keeps the brush shows.
     edit(clickAt(510, 100) + clickAt(c.x, c.y));
-    EXPECT_EQ(brush, c.brush == Keep ? 2 : c.brush) << c.kind << " at " << c.x << "," << c.y;
-    EXPECT_FALSE(gameState.modified);
+    EXPECT_EQ(editorState.brush, c.brush == Keep ? 2 : c.brush)
+        << c.kind << " at " << c.x << "," << c.y;
+    EXPECT_FALSE(puzzle.gameState.modified);
   }
 }
 
@@ -62,7 +63,7 @@ bool markerAround(int x, int y) {
 TEST_F(EditorPainting, TheMarkerMovesToTheChosenEntry) {
   onGrid(Hexagonal);
   edit(clickAt(540, 200));
-  EXPECT_EQ(brush, 28);
+  EXPECT_EQ(editorState.brush, 28);
   EXPECT_TRUE(markerAround(538, 195));
   EXPECT_FALSE(markerAround(430, 87));
 }
@@ -74,7 +75,7 @@ TEST_F(EditorPainting, TheScreenShowsPaletteOutlineAndMenuBar) {
     restart();
     onGrid(kind);
     edit("");
-    EXPECT_TRUE(screenValid);
+    EXPECT_TRUE(displayFlags.screenValid);
     EXPECT_TRUE(loadedMenuSet().voidVisible);
     for (const PaletteEntry& e : editorPalette()) {
       const ImageBlock shown = getImage(e.x, e.y, e.x + 31, e.y + 31);
@@ -85,8 +86,8 @@ TEST_F(EditorPainting, TheScreenShowsPaletteOutlineAndMenuBar) {
     EXPECT_EQ(editorPalette().size(), kind == Square ? 23u : 20u);
     for (int r = FirstCellRow; r <= LastCellRow; ++r) {
       const RowExtent e = fullRowExtent(kind, r);
-      EXPECT_EQ(Board[r][ExtentFirstColumn], e.first);
-      EXPECT_EQ(Board[r][ExtentLastColumn], e.last);
+      EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], e.first);
+      EXPECT_EQ(puzzle.board[r][ExtentLastColumn], e.last);
       for (int c = e.first; c <= e.last; ++c)
         EXPECT_TRUE(cellShows(c, r, VoidCode)) << c << "," << r;
     }
@@ -110,9 +111,9 @@ TEST_F(EditorPainting, TheReleasedPointerPaintsOneCellOfTheOutline) {
     restart();
     onGrid(c.kind);
     edit(clickAt(550, 130) + clickOnCell(c.column, c.row));  // code 6
-    EXPECT_EQ(Board[c.row][c.column], 6) << c.kind << " " << c.column << "," << c.row;
+    EXPECT_EQ(puzzle.board[c.row][c.column], 6) << c.kind << " " << c.column << "," << c.row;
     EXPECT_TRUE(cellShows(c.column, c.row, 6));
-    EXPECT_TRUE(gameState.modified);
+    EXPECT_TRUE(puzzle.gameState.modified);
   }
 }
 
@@ -122,8 +123,8 @@ TEST_F(EditorPainting, PressDragAndReleasePaintsOnlyWhereTheButtonWentUp) {
   edit(clickAt(480, 100) + "press " + std::to_string(from.x) + " " + std::to_string(from.y) +
        "\nmove " + std::to_string(to.x) + " " + std::to_string(to.y) + "\nrelease " +
        std::to_string(to.x) + " " + std::to_string(to.y) + "\n");
-  EXPECT_EQ(Board[2][2], VoidCode);
-  EXPECT_EQ(Board[3][4], 1);
+  EXPECT_EQ(puzzle.board[2][2], VoidCode);
+  EXPECT_EQ(puzzle.board[3][4], 1);
 }
 
 TEST_F(EditorPainting, ClicksOutsideTheOutlineChangeNothing) {
@@ -134,9 +135,9 @@ TEST_F(EditorPainting, ClicksOutsideTheOutlineChangeNothing) {
     restart();
     onGrid(c.kind);
     edit(clickAt(480, 100) + clickAt(c.x, c.y));
-    EXPECT_FALSE(gameState.modified) << c.kind << " at " << c.x << "," << c.y;
+    EXPECT_FALSE(puzzle.gameState.modified) << c.kind << " at " << c.x << "," << c.y;
     for (int r = 0; r < BoardRows; ++r) {
-      for (int col = 0; col <= LastCellColumn; ++col) EXPECT_EQ(Board[r][col], VoidCode);
+      for (int col = 0; col <= LastCellColumn; ++col) EXPECT_EQ(puzzle.board[r][col], VoidCode);
     }
   }
 }
@@ -144,8 +145,8 @@ TEST_F(EditorPainting, ClicksOutsideTheOutlineChangeNothing) {
 TEST_F(EditorPainting, PaintingACellWithTheCodeItHoldsStillCountsAsAChange) {
   onGrid(Square);
   edit(clickAt(450, 130) + clickOnCell(5, 5));
-  EXPECT_EQ(Board[5][5], VoidCode);
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_EQ(puzzle.board[5][5], VoidCode);
+  EXPECT_TRUE(puzzle.gameState.modified);
 }
 
 struct CursorCase {
@@ -178,7 +179,7 @@ TEST_F(EditorPainting, TheKeyboardCursorStepsWholeCellsWithinItsRange) {
   };
   for (const CursorCase& c : cases) {
     restart();
-    keyboardMode = 1;
+    pointerModel.keyboardMode = 1;
     onGrid(c.kind);
     edit(c.keys);
     EXPECT_EQ(keyboardCursor.x, c.x) << c.kind << " " << c.keys;
@@ -187,20 +188,20 @@ TEST_F(EditorPainting, TheKeyboardCursorStepsWholeCellsWithinItsRange) {
 }
 
 TEST_F(EditorPainting, EnterChoosesFromThePaletteAndSpacePaintsWhileButtonsDoNothing) {
-  keyboardMode = 1;
+  pointerModel.keyboardMode = 1;
   onGrid(Hexagonal);
   edit(keys("Right", 9) + keys("Up", 4) + "key Enter\n" + keys("Left", 9) + keys("Down", 4) +
        "key Space\n" + clickAt(480, 100) + clickOnCell(2, 2));
-  EXPECT_EQ(brush, 3);
-  EXPECT_EQ(Board[5][7], 3);  // (243, 249) lies in hexagonal cell (7, 5)
-  EXPECT_EQ(Board[2][2], VoidCode);
+  EXPECT_EQ(editorState.brush, 3);
+  EXPECT_EQ(puzzle.board[5][7], 3);  // (243, 249) lies in hexagonal cell (7, 5)
+  EXPECT_EQ(puzzle.board[2][2], VoidCode);
 }
 
 TEST_F(EditorPainting, WithoutKeyboardModeTheCursorKeysDoNothing) {
   onGrid(Square);
   edit(keys("Left", 2) + "key Space\n");
   EXPECT_EQ(keyboardCursor.x, 243);
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_FALSE(puzzle.gameState.modified);
 }
 
 struct ShownCase {
@@ -233,8 +234,8 @@ TEST_F(EditorPainting, TheBarRightOfTheLastTitleDoesNothing) {
   onGrid(Square);
   edit("dump before.att\n" + clickAt(460, 70) + "dump after.att\n");
   EXPECT_EQ(readFile(folder / "before.att"), readFile(folder / "after.att"));
-  EXPECT_TRUE(screenValid);
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_TRUE(displayFlags.screenValid);
+  EXPECT_FALSE(puzzle.gameState.modified);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST_F(FilePromptsProgram, AYesThatSavesNothingKeepsThePlayerWhereTheyWere) {
         << c.what;
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.what;  // the program did not end
     EXPECT_EQ(activeAppState(), c.stays) << c.what;
-    EXPECT_TRUE(gameState.modified) << c.what;
+    EXPECT_TRUE(puzzle.gameState.modified) << c.what;
     EXPECT_TRUE(bytesOf(folder / "after.att") == bytesOf(folder / "before.att")) << c.what;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 4)
         << c.what;  // the data files and the two dumps: nothing was saved
@@ -70,7 +70,7 @@ TEST_F(FilePromptsProgram, ANameThatWouldReplaceAnotherFileAsksFirst) {
     std::ofstream(folder / c.existing) << "old";
     run(saveAs + "type " + c.typed + "\nkey Enter\n" + c.answer + "wait 1\n");
     EXPECT_EQ(bytesOf(folder / c.existing) != "old", c.replaced) << c.what;
-    EXPECT_EQ(gameState.modified, !c.replaced) << c.what;
+    EXPECT_EQ(puzzle.gameState.modified, !c.replaced) << c.what;
     if (!c.replaced) {
       // Back at the entry with the typed name kept: Enter asks again.
       EXPECT_TRUE(screenShows("Save game as:")) << c.what;
@@ -89,8 +89,8 @@ TEST_F(FilePromptsProgram, NoAtTheReplaceQuestionGoesBackToTheEntryWithTheName) 
       "key Backspace\nkey Backspace\ntype x\nkey Enter\nwait 1\n");
   EXPECT_EQ(bytesOf(folder / "holiday1.XGM"), "old");
   EXPECT_TRUE(fs::exists(folder / "holidayx.XGM"));
-  EXPECT_EQ(currentFileName, "holidayx.XGM");
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_EQ(gameFileNames.currentFileName, "holidayx.XGM");
+  EXPECT_FALSE(puzzle.gameState.modified);
 }
 
 }  // namespace

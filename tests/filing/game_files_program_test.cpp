@@ -23,7 +23,7 @@ TEST_F(StorageFilesProgram, AGameSavedFromTheMenuOpensFromTheSelectionScreen) {
   // Board 1 from the selection screen, then Save As... (hot letter A).
   run(std::string(PastTheTitle) + "key Enter\nkey Alt+Q\ntype a\ntype G1\nkey Enter\n");
   ASSERT_TRUE(std::filesystem::exists(folder / "G1.XGM"));
-  EXPECT_EQ(currentFileName, "G1.XGM");
+  EXPECT_EQ(gameFileNames.currentFileName, "G1.XGM");
   std::ifstream in(folder / "G1.XGM", std::ios::binary);
   SavedGame saved;
   ASSERT_TRUE(readGameFile(in, saved));
@@ -31,16 +31,16 @@ TEST_F(StorageFilesProgram, AGameSavedFromTheMenuOpensFromTheSelectionScreen) {
 
   run(std::string(PastTheTitle) + "key o\ntype G1\nkey Enter\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::Playing);
-  EXPECT_EQ(currentFileName, "G1.XGM");
-  EXPECT_EQ(gameState.boardNumber, 1);
-  EXPECT_TRUE(saved.board == Board);
+  EXPECT_EQ(gameFileNames.currentFileName, "G1.XGM");
+  EXPECT_EQ(puzzle.gameState.boardNumber, 1);
+  EXPECT_TRUE(saved.board == puzzle.board);
 }
 
 TEST_F(StorageFilesProgram, AnOpenGameThatFailsComesBackToTheSelectionScreen) {
   std::ofstream(folder / "BAD.XGM") << " 8 \r\n";
   run(std::string(PastTheTitle) + "key o\ntype BAD\nkey Enter\nkey Enter\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::BoardSelection);
-  EXPECT_EQ(currentFileName, "");
+  EXPECT_EQ(gameFileNames.currentFileName, "");
 }
 
 // A folder that refuses writing, root included: the game plays there, and

@@ -37,26 +37,26 @@ struct GameSnapshot {
 
 GameSnapshot snapshot() {
   GameSnapshot s;
-  s.board = Board;
-  s.target = TargetBoard;
-  s.kind = gridKind;
-  s.state = gameState;
+  s.board = puzzle.board;
+  s.target = puzzle.targetBoard;
+  s.kind = puzzle.gridKind;
+  s.state = puzzle.gameState;
   s.lists = moveHistory;
-  s.current = currentFileName;
+  s.current = gameFileNames.currentFileName;
   return s;
 }
 
 void expectUnchanged(const GameSnapshot& before, const std::string& what) {
-  EXPECT_TRUE(Board == before.board) << what;
-  EXPECT_TRUE(TargetBoard == before.target) << what;
-  EXPECT_EQ(gridKind, before.kind) << what;
-  EXPECT_EQ(gameState.moveCount, before.state.moveCount) << what;
-  EXPECT_EQ(gameState.boardNumber, before.state.boardNumber) << what;
-  EXPECT_EQ(gameState.handleCount, before.state.handleCount) << what;
-  EXPECT_EQ(gameState.clock.startTime, before.state.clock.startTime) << what;
+  EXPECT_TRUE(puzzle.board == before.board) << what;
+  EXPECT_TRUE(puzzle.targetBoard == before.target) << what;
+  EXPECT_EQ(puzzle.gridKind, before.kind) << what;
+  EXPECT_EQ(puzzle.gameState.moveCount, before.state.moveCount) << what;
+  EXPECT_EQ(puzzle.gameState.boardNumber, before.state.boardNumber) << what;
+  EXPECT_EQ(puzzle.gameState.handleCount, before.state.handleCount) << what;
+  EXPECT_EQ(puzzle.gameState.clock.startTime, before.state.clock.startTime) << what;
   EXPECT_EQ(moveHistory.undoCount, before.lists.undoCount) << what;
   EXPECT_EQ(moveHistory.undoList, before.lists.undoList) << what;
-  EXPECT_EQ(currentFileName, before.current) << what;
+  EXPECT_EQ(gameFileNames.currentFileName, before.current) << what;
 }
 
 int firstHexagonalBoard() {
@@ -74,19 +74,19 @@ int firstHexagonalBoard() {
 void setUpGame(int number, bool fromFile) {
   chooseBuiltInBoard(number);
   core::copyTargetIntoBoard(puzzle);
-  const int pieces = gameState.pieceCount;
-  gameState.boardNumber = fromFile ? 0 : number;
-  gameState.moveCount = 9;
-  gameState.correctCount = pieces - 2;
-  gameState.bestMoveCount = 1000;
+  const int pieces = puzzle.gameState.pieceCount;
+  puzzle.gameState.boardNumber = fromFile ? 0 : number;
+  puzzle.gameState.moveCount = 9;
+  puzzle.gameState.correctCount = pieces - 2;
+  puzzle.gameState.bestMoveCount = 1000;
   moveHistory.undoList[0] = {1, 2, 3};  // a file opened earlier may have put it there
   for (int k = 1; k <= 4; ++k) moveHistory.undoList[k] = {std::int16_t(k), 5, 13};
   for (int k = 1; k <= 2; ++k) moveHistory.redoList[k] = {3, std::int16_t(k), 17};
   moveHistory.undoCount = 4;
   moveHistory.redoCount = 2;
-  gameState.clock.clockNow = timerSeconds();
-  gameState.clock.startTime = gameState.clock.clockNow - 125.5f;
-  gameState.modified = true;
+  puzzle.gameState.clock.clockNow = timerSeconds();
+  puzzle.gameState.clock.startTime = puzzle.gameState.clock.clockNow - 125.5f;
+  puzzle.gameState.modified = true;
 }
 
 void openGameNamed(const std::string& name) {
@@ -102,11 +102,11 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
     resetStorage();
     setUpGame(c.number, c.fromFile);
     saveGame("round");
-    EXPECT_FALSE(gameState.modified);
-    EXPECT_EQ(currentFileName, "round.XGM");
+    EXPECT_FALSE(puzzle.gameState.modified);
+    EXPECT_EQ(gameFileNames.currentFileName, "round.XGM");
     const GameSnapshot saved = snapshot();
-    EXPECT_EQ(Board[8][InfoColumn], 2);  // the header stays in the Board
-    EXPECT_EQ(Board[9][InfoColumn], 5);
+    EXPECT_EQ(puzzle.board[8][InfoColumn], 2);  // the header stays in the Board
+    EXPECT_EQ(puzzle.board[9][InfoColumn], 5);
 
     resetBoardState();
     resetMoveHistory();
@@ -114,49 +114,50 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
     openGameNamed("round");
     const std::string what =
         "board " + std::to_string(c.number) + (c.fromFile ? " from a file" : "");
-    EXPECT_TRUE(Board == saved.board) << what;
-    EXPECT_TRUE(TargetBoard == saved.target) << what;
-    EXPECT_EQ(gridKind, saved.kind) << what;
-    EXPECT_EQ(gameState.boardNumber, saved.state.boardNumber) << what;
-    EXPECT_EQ(gameState.moveCount, 9) << what;
-    EXPECT_EQ(gameState.correctCount, saved.state.correctCount) << what;
-    EXPECT_EQ(gameState.pieceCount, saved.state.pieceCount) << what;
-    EXPECT_EQ(gameState.handleCount, saved.state.handleCount) << what;
-    EXPECT_FALSE(gameState.solvedOnce) << what;
-    EXPECT_FALSE(gameState.solvedNow) << what;
-    EXPECT_EQ(gameState.bestMoveCount, 1000) << what;
+    EXPECT_TRUE(puzzle.board == saved.board) << what;
+    EXPECT_TRUE(puzzle.targetBoard == saved.target) << what;
+    EXPECT_EQ(puzzle.gridKind, saved.kind) << what;
+    EXPECT_EQ(puzzle.gameState.boardNumber, saved.state.boardNumber) << what;
+    EXPECT_EQ(puzzle.gameState.moveCount, 9) << what;
+    EXPECT_EQ(puzzle.gameState.correctCount, saved.state.correctCount) << what;
+    EXPECT_EQ(puzzle.gameState.pieceCount, saved.state.pieceCount) << what;
+    EXPECT_EQ(puzzle.gameState.handleCount, saved.state.handleCount) << what;
+    EXPECT_FALSE(puzzle.gameState.solvedOnce) << what;
+    EXPECT_FALSE(puzzle.gameState.solvedNow) << what;
+    EXPECT_EQ(puzzle.gameState.bestMoveCount, 1000) << what;
     EXPECT_EQ(moveHistory.undoCount, 4) << what;
     EXPECT_EQ(moveHistory.redoCount, 2) << what;
     EXPECT_EQ(moveHistory.undoList, saved.lists.undoList) << what;
     EXPECT_EQ(moveHistory.redoList, saved.lists.redoList) << what;
     // The clock runs on from the saved whole seconds.
-    EXPECT_FLOAT_EQ(gameState.clock.clockNow, timerSeconds()) << what;
-    EXPECT_FLOAT_EQ(gameState.clock.clockNow - gameState.clock.startTime, 125.0f) << what;
-    EXPECT_EQ(currentFileName, "round.XGM") << what;
-    EXPECT_FALSE(screenValid) << what;
+    EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow, timerSeconds()) << what;
+    EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow - puzzle.gameState.clock.startTime, 125.0f)
+        << what;
+    EXPECT_EQ(gameFileNames.currentFileName, "round.XGM") << what;
+    EXPECT_FALSE(displayFlags.screenValid) << what;
   }
 }
 
 TEST_F(StorageFilesGame, AGameSavedSolvedReopensSolvedWithItsClockStopped) {
   setUpGame(3, false);
-  gameState.correctCount = gameState.pieceCount;
-  gameState.moveCount = 40;
+  puzzle.gameState.correctCount = puzzle.gameState.pieceCount;
+  puzzle.gameState.moveCount = 40;
   saveGame("solved");
   resetBoardState();
   openGameNamed("solved");
-  EXPECT_TRUE(gameState.solvedOnce);
-  EXPECT_TRUE(gameState.solvedNow);
-  EXPECT_EQ(gameState.bestMoveCount, 40);
-  EXPECT_FLOAT_EQ(gameState.clock.clockNow - gameState.clock.startTime, 125.0f);
+  EXPECT_TRUE(puzzle.gameState.solvedOnce);
+  EXPECT_TRUE(puzzle.gameState.solvedNow);
+  EXPECT_EQ(puzzle.gameState.bestMoveCount, 40);
+  EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow - puzzle.gameState.clock.startTime, 125.0f);
 }
 
 TEST_F(StorageFilesGame, AClockPastMidnightIsSavedAsTheGameShowsIt) {
   setUpGame(3, false);
-  gameState.clock.clockNow = 30.0f;
-  gameState.clock.startTime = 86400.0f - 90.0f;  // started 90 s before midnight
+  puzzle.gameState.clock.clockNow = 30.0f;
+  puzzle.gameState.clock.startTime = 86400.0f - 90.0f;  // started 90 s before midnight
   saveGame("late");
-  EXPECT_EQ(Board[8][InfoColumn], 2);
-  EXPECT_EQ(Board[9][InfoColumn], 0);
+  EXPECT_EQ(puzzle.board[8][InfoColumn], 2);
+  EXPECT_EQ(puzzle.board[9][InfoColumn], 0);
 }
 
 TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
@@ -170,7 +171,7 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   std::filesystem::copy_file("good.XGM", "sub/good.XGM");
   std::filesystem::create_directory("DIR.XGM");
   setUpGame(9, false);
-  currentFileName = "before.XGM";
+  gameFileNames.currentFileName = "before.XGM";
   const GameSnapshot before = snapshot();
   for (const char* name :
        {"missing", "SHORT", "FULL", "sub/good", "../good", "C:good", "DIR", ".XGM"}) {
@@ -209,11 +210,11 @@ TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
 
 TEST_F(StorageFilesGame, ACancelledOpenChangesNothingAndSaysNothing) {
   setUpGame(5, false);
-  currentFileName = "before.XGM";
+  gameFileNames.currentFileName = "before.XGM";
   const GameSnapshot before = snapshot();
-  screenValid = true;
+  displayFlags.screenValid = true;
   EXPECT_TRUE(runWith("type good\nkey Esc\n", [] { EXPECT_FALSE(openGame()); }));
-  EXPECT_FALSE(screenValid);
+  EXPECT_FALSE(displayFlags.screenValid);
   expectUnchanged(before, "cancelled");
   EXPECT_TRUE(runWith("key Esc\n", [] { EXPECT_FALSE(openBoard()); }));
   expectUnchanged(before, "board cancelled");
@@ -226,15 +227,15 @@ TEST_F(StorageFilesGame, SaveWithoutANameAsksForOneAndPutsTheScreenBack) {
   const auto saveAsked = [] { saveGame(""); };
   EXPECT_TRUE(runWith("type MyGame\nkey Enter\n", saveAsked));
   EXPECT_EQ(screen.pixels, screenBefore);
-  EXPECT_EQ(currentFileName, "MyGame.XGM");
+  EXPECT_EQ(gameFileNames.currentFileName, "MyGame.XGM");
   EXPECT_TRUE(std::filesystem::exists("MyGame.XGM"));
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_FALSE(puzzle.gameState.modified);
 
-  gameState.modified = true;
+  puzzle.gameState.modified = true;
   EXPECT_TRUE(runWith("type Other\nkey Esc\n", saveAsked));
   EXPECT_EQ(screen.pixels, screenBefore);
-  EXPECT_EQ(currentFileName, "MyGame.XGM");
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_EQ(gameFileNames.currentFileName, "MyGame.XGM");
+  EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_EQ(fileCount(), 1u);
 }
 
@@ -246,8 +247,8 @@ TEST_F(StorageFilesGame, UnsafeNamesAreNeverWritten) {
     setUpGame(5, false);
     EXPECT_FALSE(runWith("", [&] { saveGame(name); })) << name;
     EXPECT_TRUE(screenShows("Can't save.")) << name;
-    EXPECT_EQ(currentFileName, normalizeFileName(name, ".XGM")) << name;
-    EXPECT_TRUE(gameState.modified) << name;
+    EXPECT_EQ(gameFileNames.currentFileName, normalizeFileName(name, ".XGM")) << name;
+    EXPECT_TRUE(puzzle.gameState.modified) << name;
   }
   EXPECT_EQ(fileCount(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty("sub"));
@@ -273,37 +274,37 @@ TEST_F(StorageFilesGame, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_TRUE(screenShows("Can't save."));
   EXPECT_EQ(fileBytes("OLD.XGM"), "the old game");
   EXPECT_EQ(fileCount(), 1u);  // no temporary left behind
-  EXPECT_TRUE(gameState.modified);
-  EXPECT_EQ(currentFileName, "OLD.XGM");  // "Save" tries the same name again
+  EXPECT_TRUE(puzzle.gameState.modified);
+  EXPECT_EQ(gameFileNames.currentFileName, "OLD.XGM");  // "Save" tries the same name again
 }
 #endif
 
 // An editor board of the hexagonal grid with an empty row and a row whose
 // ends are void.
 void setUpEditorBoard() {
-  gridKind = 1;
-  clearGrid(Board);
-  setFullRowExtents(Board, 1);
+  puzzle.gridKind = 1;
+  clearGrid(puzzle.board);
+  setFullRowExtents(puzzle.board, 1);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(Board, r);
+    const RowExtent extent = rowExtent(puzzle.board, r);
     for (int c = extent.first; c <= extent.last; ++c)
-      Board[r][c] = static_cast<std::int16_t>((r + c) % 7);
+      puzzle.board[r][c] = static_cast<std::int16_t>((r + c) % 7);
   }
-  Board[3][5] = 9;
-  Board[6][7] = 25;
-  for (int c = 3; c <= 10; ++c) Board[4][c] = VoidCode;
-  Board[2][2] = Board[2][3] = Board[2][9] = VoidCode;
-  gameState.modified = true;
+  puzzle.board[3][5] = 9;
+  puzzle.board[6][7] = 25;
+  for (int c = 3; c <= 10; ++c) puzzle.board[4][c] = VoidCode;
+  puzzle.board[2][2] = puzzle.board[2][3] = puzzle.board[2][9] = VoidCode;
+  puzzle.gameState.modified = true;
 }
 
 TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   setUpEditorBoard();
   saveBoard("hexa");
-  EXPECT_FALSE(gameState.modified);
-  EXPECT_EQ(currentFileName, "hexa.XBD");
+  EXPECT_FALSE(puzzle.gameState.modified);
+  EXPECT_EQ(gameFileNames.currentFileName, "hexa.XBD");
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    EXPECT_EQ(Board[r][ExtentFirstColumn], fullRowExtent(1, r).first) << r;
-    EXPECT_EQ(Board[r][ExtentLastColumn], fullRowExtent(1, r).last) << r;
+    EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], fullRowExtent(1, r).first) << r;
+    EXPECT_EQ(puzzle.board[r][ExtentLastColumn], fullRowExtent(1, r).last) << r;
   }
   BoardGrid file;
   std::istringstream in(fileBytes("hexa.XBD"));
@@ -315,19 +316,19 @@ TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   const int info[] = {0, 1, 77 - 8 - 3 - 2, 0, 0, 0, 0, 0, 0, 0, VoidCode};
   for (int r = 0; r < BoardRows; ++r) EXPECT_EQ(file[r][InfoColumn], info[r]) << r;
 
-  gridKind = 0;
-  gameState.boardNumber = 4;
-  gameState.modified = true;
+  puzzle.gridKind = 0;
+  puzzle.gameState.boardNumber = 4;
+  puzzle.gameState.modified = true;
   resetGameFiles();
   EXPECT_TRUE(runWith("type hexa\nkey Enter\n", [] { EXPECT_TRUE(openBoard()); }));
-  EXPECT_EQ(currentFileName, "hexa.XBD");
-  EXPECT_TRUE(TargetBoard == file);
-  EXPECT_EQ(gridKind, 1);
-  EXPECT_EQ(gameState.boardNumber, 0);
-  EXPECT_FALSE(gameState.modified);
-  EXPECT_EQ(gameState.handleCount, 2);
-  EXPECT_EQ(gameState.pieceCount, 77 - 8 - 3 - 2);
-  const RowExtent empty = rowExtent(TargetBoard, 4);
+  EXPECT_EQ(gameFileNames.currentFileName, "hexa.XBD");
+  EXPECT_TRUE(puzzle.targetBoard == file);
+  EXPECT_EQ(puzzle.gridKind, 1);
+  EXPECT_EQ(puzzle.gameState.boardNumber, 0);
+  EXPECT_FALSE(puzzle.gameState.modified);
+  EXPECT_EQ(puzzle.gameState.handleCount, 2);
+  EXPECT_EQ(puzzle.gameState.pieceCount, 77 - 8 - 3 - 2);
+  const RowExtent empty = rowExtent(puzzle.targetBoard, 4);
   EXPECT_GT(empty.first, empty.last);
 }
 
@@ -349,7 +350,7 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
   for (const auto& c : cases) {
     resetStorage();
     c.setUp();
-    currentFileName = std::string("OLD") + c.extension;
+    gameFileNames.currentFileName = std::string("OLD") + c.extension;
     const Puzzle puzzleBefore = puzzle;
     const UndoRedoLists listsBefore = moveHistory;
     const std::uint32_t drawingsBefore = screen.changeCount;
@@ -357,7 +358,7 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
     EXPECT_TRUE(c.writeQuietly(quiet)) << c.what;
     EXPECT_TRUE(puzzle == puzzleBefore) << c.what;
     EXPECT_TRUE(moveHistory == listsBefore) << c.what;
-    EXPECT_EQ(currentFileName, std::string("OLD") + c.extension) << c.what;
+    EXPECT_EQ(gameFileNames.currentFileName, std::string("OLD") + c.extension) << c.what;
     EXPECT_EQ(screen.changeCount, drawingsBefore) << c.what;  // nothing was drawn
 
     c.save("SAVED");
@@ -371,7 +372,7 @@ TEST_F(StorageFilesGame, AFailedBoardOpenEmptiesTheNameAndKeepsTheTarget) {
   bad[1][InfoColumn] = 3;  // no grid kind
   writeFile("BAD.XBD", boardFileText(bad));
   loadBuiltInBoard(7);
-  gridKind = TargetBoard[1][InfoColumn];
+  puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
   const GameSnapshot before = snapshot();
   for (const char* name : {"BAD", "none", "a/b"}) {
     bool opened = true;
@@ -391,9 +392,9 @@ TEST_F(StorageFilesGame, AFailedBoardSaveStillGivesTheEditorItsOutline) {
   freshRun(folder.string());
   setUpEditorBoard();
   EXPECT_TRUE(runWith("key Enter\n", [] { EXPECT_FALSE(saveBoard("HEXA")); }));
-  EXPECT_TRUE(gameState.modified);
-  EXPECT_EQ(Board[4][ExtentFirstColumn], fullRowExtent(1, 4).first);
-  EXPECT_EQ(Board[4][ExtentLastColumn], fullRowExtent(1, 4).last);
+  EXPECT_TRUE(puzzle.gameState.modified);
+  EXPECT_EQ(puzzle.board[4][ExtentFirstColumn], fullRowExtent(1, 4).first);
+  EXPECT_EQ(puzzle.board[4][ExtentLastColumn], fullRowExtent(1, 4).last);
 }
 
 struct AskCase {
@@ -427,9 +428,9 @@ TEST_F(StorageFilesGame, TheAskFirstRule) {
     for (const auto& entry : std::filesystem::directory_iterator(workFolder))
       std::filesystem::remove(entry);
     setUpGame(5, false);
-    preferences.askSaveChange = c.askSaveChange;
-    gameState.modified = c.modified;
-    currentFileName = c.current;
+    preferencesState.preferences.askSaveChange = c.askSaveChange;
+    puzzle.gameState.modified = c.modified;
+    gameFileNames.currentFileName = c.current;
     drawBusyScreen();
     const auto screenBefore = screen.pixels;
     bool goesOn = false;
@@ -454,8 +455,8 @@ TEST_F(StorageFilesGame, TheEditorsQuestionSavesTheBoard) {
     resetStorage();
     std::filesystem::remove("ED.XBD");
     setUpEditorBoard();
-    preferences.askSaveChange = c.askSaveChange;
-    currentFileName = c.current;
+    preferencesState.preferences.askSaveChange = c.askSaveChange;
+    gameFileNames.currentFileName = c.current;
     bool goesOn = false;
     EXPECT_TRUE(runWith(c.script, [&] { goesOn = confirmDiscardBoard(); })) << c.script;
     EXPECT_EQ(goesOn, c.goesOn) << c.script;

@@ -32,7 +32,7 @@ const std::string TurnTiny = clickLine(pointInCell(5, 5));
 
 TEST_F(StorageScoresPlay, SolvingABuiltInBoardRecordsTheNameTyped) {
   makeTarget(0, {{4, 4, 0}, {5, 4, 1}, {6, 4, 2}, {5, 5, 10}});
-  gameState.boardNumber = 2;
+  puzzle.gameState.boardNumber = 2;
   play(TurnTiny + TurnTiny + "dump solved.att\nkey Space\ndump prompt.att\ntype Ann\nkey Enter\n" +
            "dump after.att\n",
        newGameThenPlay);

@@ -66,7 +66,7 @@ TEST_F(StorageScoresBest, ANewBestAsksForTheNameAndIsRecorded) {
     std::filesystem::remove(HighScoreFileName);
     if (c.stored) storeRecord(*c.stored);
     const std::string before = c.stored ? storedRecord() : "";
-    gameState.boardNumber = Board;
+    puzzle.gameState.boardNumber = Board;
     scriptedLoad(c.written ? "type Ann\nkey Enter\n" : "");
     checkBestResult(c.moves, c.seconds);
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.moves << " " << c.seconds;
@@ -81,13 +81,13 @@ TEST_F(StorageScoresBest, ANewBestAsksForTheNameAndIsRecorded) {
 TEST_F(StorageScoresBest, ThePromptIsPutBackAndCancellingWritesNothing) {
   drawBusyScreen();
   const std::vector<std::uint8_t> busy(screen.pixels.begin(), screen.pixels.end());
-  gameState.boardNumber = Board;
+  puzzle.gameState.boardNumber = Board;
   scriptedLoad("type Zed\nkey Esc\n");
   checkBestResult(10, 20.0f);
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(std::equal(busy.begin(), busy.end(), screen.pixels.begin()));
   EXPECT_FALSE(std::filesystem::exists(HighScoreFileName));  // looking wrote nothing
-  EXPECT_FALSE(pointer.shown);
+  EXPECT_FALSE(pointerModel.pointer.shown);
 
   scriptedLoad("");  // the run ends while the prompt waits
   EXPECT_THROW(checkBestResult(10, 20.0f), ProgramEnd);
@@ -103,7 +103,7 @@ TEST_F(StorageScoresBest, NamesAreStoredPaddedOrCutToThirtyBytes) {
   for (const auto& c : cases) {
     resetStorage();
     std::filesystem::remove(HighScoreFileName);
-    gameState.boardNumber = Board;
+    puzzle.gameState.boardNumber = Board;
     scriptedLoad("type " + c.typed + "\nkey Enter\n");
     checkBestResult(10, 20.0f);
     EXPECT_EQ(storedRecord().substr(4), c.stored) << c.typed;
@@ -112,7 +112,7 @@ TEST_F(StorageScoresBest, NamesAreStoredPaddedOrCutToThirtyBytes) {
 
 // A later better solution compares with the file, not with this game.
 TEST_F(StorageScoresBest, EachCheckReadsTheFileAgain) {
-  gameState.boardNumber = Board;
+  puzzle.gameState.boardNumber = Board;
   scriptedLoad("type Ann\nkey Enter\n");
   checkBestResult(60, 30.0f);
   storeRecord({20, 30, "Other"});  // someone else's better result meanwhile
@@ -123,7 +123,7 @@ TEST_F(StorageScoresBest, EachCheckReadsTheFileAgain) {
 
 TEST_F(StorageScoresBest, AFailedReadStillAsksAndTheFailedWriteSoundsTheTone) {
   std::filesystem::create_directory(HighScoreFileName);
-  gameState.boardNumber = Board;
+  puzzle.gameState.boardNumber = Board;
   scriptedLoad("key Space\ntype Ann\nkey Enter\n");
   checkBestResult(60, 30.0f);
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
@@ -149,15 +149,15 @@ TEST_F(StorageScoresShow, ShowsTheStoredRecord) {
   for (const auto& c : cases) {
     resetStorage();
     storeRecord(c.stored);
-    gameState.boardNumber = Board;
+    puzzle.gameState.boardNumber = Board;
     showUntilTheRunEnds();
     EXPECT_EQ(screenTextAt(13, 25, 31),
               c.stored.name + std::string(31 - c.stored.name.size(), ' '));
     EXPECT_EQ(screenTextAt(14, 25, 31), c.moves + std::string(31 - c.moves.size(), ' '));
     EXPECT_EQ(screenTextAt(15, 25, 31), c.time + std::string(31 - c.time.size(), ' '));
   }
-  const ButtonEntry& ok = ButtonTable[1];
-  const ButtonEntry& erase = ButtonTable[2];
+  const ButtonEntry& ok = dialogKit.buttonTable[1];
+  const ButtonEntry& erase = dialogKit.buttonTable[2];
   EXPECT_EQ(std::tuple(ok.left, ok.top, ok.right, ok.bottom, ok.hotKey),
             std::tuple(374, 250, 448, 275, 'O'));
   EXPECT_EQ(std::tuple(erase.left, erase.top, erase.right, erase.bottom, erase.hotKey),
@@ -175,7 +175,7 @@ TEST_F(StorageScoresShow, ANameOfOddBytesIsShownAsStored) {
   odd[3] = '\b';
   odd[29] = static_cast<char>(255);
   storeRecord({5, 6, odd});
-  gameState.boardNumber = Board;
+  puzzle.gameState.boardNumber = Board;
   showUntilTheRunEnds();
   EXPECT_EQ(screenTextAt(13, 26, 3), "\r\n\b");       // as glyphs, not as line ends
   EXPECT_EQ(screenTextAt(14, 25, 10), "Moves :  5");  // nothing moved the text
@@ -186,7 +186,7 @@ TEST_F(StorageScoresShow, NoRecordSaysSo) {
   for (const std::string& file : {std::string(), recordBytes({-4, 5, "x"})}) {
     resetStorage();
     if (!file.empty()) storeRecord({-4, 5, "x"});
-    gameState.boardNumber = Board;
+    puzzle.gameState.boardNumber = Board;
     showUntilTheRunEnds();  // in the message box
     EXPECT_TRUE(screenShows("No score was recorded."));
     resetStorage();
@@ -219,11 +219,11 @@ TEST_F(StorageScoresShow, OkKeepsTheRecordAndEraseClearsIt) {
   for (const auto& c : cases) {
     resetStorage();
     storeRecord({123, 75, "Alice"});
-    gameState.boardNumber = Board;
+    puzzle.gameState.boardNumber = Board;
     scriptedLoad(c.script);
     showHighScore();
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.script;
-    EXPECT_FALSE(screenValid) << c.script;
+    EXPECT_FALSE(displayFlags.screenValid) << c.script;
     EXPECT_EQ(storedRecord(), c.erased ? std::string(4, '\0') + std::string(30, ' ')
                                        : recordBytes({123, 75, "Alice"}))
         << c.script;

@@ -60,10 +60,10 @@ TEST_F(StorageFilesEntry, TheListingHoldsTheFilesOfOneExtensionInNameOrder) {
 TEST_F(StorageFilesEntry, TheListingShowsTenColumnsAName) {
   writeFile("AB.XGM", "");
   writeFile("CDEFGHIJ.XGM", "");
-  screenValid = true;
+  displayFlags.screenValid = true;
   showDirectory("XGM");
-  EXPECT_EQ(listingShown, 1);
-  EXPECT_FALSE(screenValid);
+  EXPECT_EQ(nameEntryState.listingShown, 1);
+  EXPECT_FALSE(displayFlags.screenValid);
   EXPECT_EQ(screenTextAt(11, 5, 10), "Directory:");
   // Column 1 and 80 hold the frame's edges as well.
   EXPECT_EQ(screenTextAt(13, 2, 20), "AB        CDEFGHIJ  ");
@@ -133,7 +133,7 @@ TEST_F(StorageFilesEntry, TheFieldShowsTheTextAndItsCursor) {
 TEST_F(StorageFilesEntry, AboveAListingTheBoxMovesToTheTop) {
   showDirectory("XGM");
   EXPECT_EQ(entered("type up\nclick 415 262\nclick 415 102\n"), "up");
-  EXPECT_EQ(listingShown, 0);
+  EXPECT_EQ(nameEntryState.listingShown, 0);
   EXPECT_EQ(screenTextAt(3, 25, 4), "Name");
   EXPECT_EQ(screenTextAt(5, 25, 3), "up_");
   EXPECT_EQ(screenTextAt(7, 53, 1), "K");
@@ -146,9 +146,9 @@ TEST_F(StorageFilesEntry, AboveAListingTheBoxMovesToTheTop) {
 TEST_F(StorageFilesEntry, KeysWaitingAndAHeldButtonDoNotReachTheEntry) {
   pushKey("x");
   pushKey(std::string(1, '\r'));
-  pointer.x = 415;
-  pointer.y = 262;
-  pointer.buttons = 1;
+  pointerModel.pointer.x = 415;
+  pointerModel.pointer.y = 262;
+  pointerModel.pointer.buttons = 1;
   EXPECT_EQ(entered("release 415 262\ntype y\nkey Enter\n"), "y");
 }
 

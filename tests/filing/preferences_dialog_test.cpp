@@ -17,7 +17,7 @@ auto fields(const Preferences& p) {
 
 // The symbol of radio button or check box `id` shows its dot or cross.
 bool marked(int id) {
-  const ButtonEntry& b = ButtonTable[id];
+  const ButtonEntry& b = dialogKit.buttonTable[id];
   return pixelAt((b.left + b.right) / 2, (b.top + b.bottom) / 2) != 0;
 }
 
@@ -40,9 +40,9 @@ constexpr const char* ClickUndo = "click 357 230\n";
 constexpr const char* ClickAsk = "click 357 262\n";
 
 TEST_F(StoragePrefsDialog, DrawsItsControlsAndTheSettingsInUse) {
-  preferences = {1, 0, 1, 3};
+  preferencesState.preferences = {1, 0, 1, 3};
   runDialog("key Esc\n");
-  EXPECT_FALSE(screenValid);
+  EXPECT_FALSE(displayFlags.screenValid);
   EXPECT_EQ(screenTextAt(10, 35, 11), "Preferences");
   EXPECT_EQ(screenTextAt(13, 17, 19), "Amount of Shuffling");
   // The hot letters are underlined, so they do not read as plain glyphs.
@@ -59,7 +59,7 @@ TEST_F(StoragePrefsDialog, DrawsItsControlsAndTheSettingsInUse) {
       {9, 351, 224, 364, 237, 'U', true},  {10, 351, 256, 364, 269, 'A', false},
   };
   for (const Expected& e : expected) {
-    const ButtonEntry& b = ButtonTable[e.id];
+    const ButtonEntry& b = dialogKit.buttonTable[e.id];
     EXPECT_EQ(std::tuple(b.left, b.top, b.right, b.bottom, b.hotKey, b.state),
               std::tuple(e.left, e.top, e.right, e.bottom, e.hotKey, e.marked ? 2 : 1))
         << e.id;
@@ -108,9 +108,9 @@ TEST_F(StoragePrefsDialog, KeysAndClicksChangeTheWorkingCopyAndOkMakesItCount) {
   };
   for (const ChoiceCase& c : cases) {
     resetStorage();
-    preferences = start;
+    preferencesState.preferences = start;
     runDialog(c.script);
-    EXPECT_EQ(fields(preferences), fields(c.inUse)) << c.script;
+    EXPECT_EQ(fields(preferencesState.preferences), fields(c.inUse)) << c.script;
     EXPECT_FALSE(std::filesystem::exists(PreferencesFileName)) << c.script;
   }
 }
@@ -126,7 +126,7 @@ TEST_F(StoragePrefsDialog, TheMarksFollowTheWorkingCopy) {
   };
   for (const auto& c : cases) {
     resetStorage();
-    preferences = {1, 0, 1, 2};
+    preferencesState.preferences = {1, 0, 1, 2};
     scriptedLoad(c.script);  // the run ends while the dialog waits
     EXPECT_THROW(preferencesDialog(), ProgramEnd);
     for (int id = 5; id <= 10; ++id) EXPECT_EQ(marked(id), c.shown[id - 5]) << c.script << id;
@@ -149,7 +149,7 @@ TEST_F(StoragePrefsDialog, SaveWritesTheWorkingCopyAndShowsSavedOkForASecond) {
   // Save, then Cancel: the file changed, the settings in use did not.
   resetStorage();
   runDialog("key u\nkey s\nkey Esc\n");
-  EXPECT_EQ(fields(preferences), fields(Preferences{}));
+  EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{}));
   EXPECT_EQ(fileBytes(PreferencesFileName), preferencesText({1, 1, 0, 2}));
   EXPECT_EQ(fileCount(), 1u);
 }
@@ -163,7 +163,7 @@ TEST_F(StoragePrefsDialog, ASaveThatFailsSaysSoAndTheDialogGoesOn) {
 
   resetStorage();
   runDialog("key s\nkey Space\nkey w\nkey Enter\n");
-  EXPECT_EQ(preferences.showShuffling, 0);
+  EXPECT_EQ(preferencesState.preferences.showShuffling, 0);
   EXPECT_TRUE(std::filesystem::is_directory(PreferencesFileName));
   EXPECT_EQ(fileCount(), 1u);  // no temporary left behind
 }

@@ -56,7 +56,7 @@ bool HelpViewerTest::help(std::string_view script) {
   resetPointer();
   mouseReset();
   mouseHide();
-  screenValid = true;
+  displayFlags.screenValid = true;
   scriptedLoad(script);
   try {
     showHelp();

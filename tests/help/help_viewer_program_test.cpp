@@ -28,7 +28,9 @@ using HelpInTheProgram = ProgramTest;
 bool onSelectionScreen() { return screenTextAt(28, 54, 8) == "Open Boa"; }
 bool onPlayScreen() { return screenTextAt(18, 56, 5) == "Moves"; }
 
-float elapsedGameTime() { return gameState.clock.clockNow - gameState.clock.startTime; }
+float elapsedGameTime() {
+  return puzzle.gameState.clock.clockNow - puzzle.gameState.clock.startTime;
+}
 
 }  // namespace
 
@@ -38,7 +40,7 @@ TEST_F(HelpInTheProgram, FromTheBoardSelectionScreen) {
   EXPECT_EQ(pageShown(), HelpIndexPage);
   run(intoHelp + "key 4\nkey x\n");
   EXPECT_TRUE(onSelectionScreen());
-  EXPECT_EQ(gameState.lastBoardChoice, 6);
+  EXPECT_EQ(puzzle.gameState.lastBoardChoice, 6);
 }
 
 TEST_F(HelpInTheProgram, FromThePlayMenuWithTheClockHeld) {
@@ -79,11 +81,11 @@ TEST_F(HelpInTheProgram, AHelpFileThatCannotBeReadLeavesTheGameInPlay) {
     }
     run(playing + "key Alt+H\nkey h\n");
     EXPECT_TRUE(screenShows("QUARNEX.HLX file error."));
-    const int moves = gameState.moveCount;
+    const int moves = puzzle.gameState.moveCount;
     EXPECT_EQ(run(playing + "key Alt+H\nkey h\nkey Enter\n"), 0);
     EXPECT_TRUE(onPlayScreen());
     EXPECT_EQ(activeAppState(), AppState::Playing);
-    EXPECT_EQ(gameState.moveCount, moves);
+    EXPECT_EQ(puzzle.gameState.moveCount, moves);
     if (pipeEnd >= 0) ::close(pipeEnd);
   }
 }

@@ -53,7 +53,7 @@ bool raisedFrame(int x1, int y1, int x2, int y2) {
 
 TEST_F(HelpIndex, TextsOrnamentsAndFrames) {
   EXPECT_FALSE(help(""));
-  EXPECT_FALSE(screenValid);
+  EXPECT_FALSE(displayFlags.screenValid);
   EXPECT_EQ(screenTextAt(3, 34, 12), "Quarnex Help");
   EXPECT_EQ(screenTextAt(5, 30, 5), "Index");
   for (int c = 1; c <= 9; ++c) {
@@ -168,28 +168,28 @@ TEST_F(HelpNavigation, AClickOffTheBarKeepsWaiting) {
 
 TEST_F(HelpClock, TheElapsedGameTimeIsTheSameAfterLeaving) {
   const float entry = timerSeconds();
-  gameState.clock.startTime = entry - 75.0f;
-  gameState.clock.clockNow = entry;
+  puzzle.gameState.clock.startTime = entry - 75.0f;
+  puzzle.gameState.clock.clockNow = entry;
   ASSERT_TRUE(help("wait 40\nkey 2\nwait 300\nkey n\nwait 7\nkey Esc\n"));
   EXPECT_GT(timerSeconds() - entry, 340.0f);
-  EXPECT_FLOAT_EQ(gameState.clock.clockNow, timerSeconds());
-  EXPECT_NEAR(gameState.clock.clockNow - gameState.clock.startTime, 75.0f, 0.01f);
+  EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
+  EXPECT_NEAR(puzzle.gameState.clock.clockNow - puzzle.gameState.clock.startTime, 75.0f, 0.01f);
 }
 
 TEST_F(HelpClock, AStoppedClockIsLeftAsItStood) {
-  gameState.solvedNow = true;
-  gameState.clock.startTime = 100.0f;
-  gameState.clock.clockNow = 160.0f;
+  puzzle.gameState.solvedNow = true;
+  puzzle.gameState.clock.startTime = 100.0f;
+  puzzle.gameState.clock.clockNow = 160.0f;
   ASSERT_TRUE(help("wait 40\nkey 1\nwait 30\nkey x\n"));
-  EXPECT_EQ(gameState.clock.startTime, 100.0f);
-  EXPECT_EQ(gameState.clock.clockNow, 160.0f);
+  EXPECT_EQ(puzzle.gameState.clock.startTime, 100.0f);
+  EXPECT_EQ(puzzle.gameState.clock.clockNow, 160.0f);
 }
 
 TEST_F(HelpFailures, AMissingFileShowsTheMessageAndLeaves) {
   std::filesystem::remove(folder / "QUARNEX.HLX");
   EXPECT_FALSE(help("wait 1\n"));  // the run ends while the message waits
   EXPECT_EQ(screenTextAt(14, 26, 28), "  QUARNEX.HLX file error.   ");
-  EXPECT_FALSE(screenValid);
+  EXPECT_FALSE(displayFlags.screenValid);
 
   clearScreen();
   drawLine(0, 0, 639, 479, 4);

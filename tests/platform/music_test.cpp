@@ -106,14 +106,14 @@ TEST_F(Sound, EffectsWithSoundOn) {
   };
   for (const Case& c : cases) {
     resetSound();
-    soundOn = 1;
+    soundModel.soundOn = 1;
     playEffect(c.effect);
     expectSounds(takeSoundLog(), c.want, "effect " + std::to_string(static_cast<int>(c.effect)));
   }
 }
 
 TEST_F(Sound, SweepsSpanTheirRange) {
-  soundOn = 1;
+  soundModel.soundOn = 1;
   playEffect(SoundEffect::RedoSweep);
   auto rising = takeSoundLog();
   ASSERT_EQ(rising.size(), 34u);

@@ -102,7 +102,7 @@ TEST_F(NameCase, TheListingShowsNamesDifferingInCaseOnce) {
 TEST_F(NameCase, PreferencesInAnotherCaseAreReadAndSavedOver) {
   write("quarnex.prf", "0 0 0 3\r\n");
   loadPreferences();
-  EXPECT_EQ(preferences.shuffleAmount, 3);
+  EXPECT_EQ(preferencesState.preferences.shuffleAmount, 3);
   ASSERT_TRUE(savePreferences(Preferences{}));
   EXPECT_EQ(entries(), (std::vector<std::string>{"quarnex.prf"}));
   EXPECT_EQ(contents("quarnex.prf"), preferencesText(Preferences{}));

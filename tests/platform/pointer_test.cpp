@@ -32,16 +32,16 @@ TEST_F(PointerDevice, ResetFindsTheHostsDeviceAndShowsItsPointer) {
     resetPointer();
     resetPolling();
     EXPECT_EQ(mouseReset() != 0, present);
-    EXPECT_EQ(pointer.present, present);
-    EXPECT_EQ(pointer.shown, present);
+    EXPECT_EQ(pointerModel.pointer.present, present);
+    EXPECT_EQ(pointerModel.pointer.shown, present);
   }
 }
 
 TEST_F(PointerDevice, WithoutADeviceEverythingReadsZeroAndStaysHidden) {
-  pointer.x = 100, pointer.y = 200, pointer.buttons = 1;
+  pointerModel.pointer.x = 100, pointerModel.pointer.y = 200, pointerModel.pointer.buttons = 1;
   mouseShow();
   showPointer();
-  EXPECT_FALSE(pointer.shown);
+  EXPECT_FALSE(pointerModel.pointer.shown);
   for (int which : {0, 1, 2}) EXPECT_EQ(read(which), 0) << which;
 }
 
@@ -51,8 +51,9 @@ TEST_F(PointerDevice, ReadsPositionAndButtonsKeptOnTheScreen) {
   };
   for (Case c : {Case{100, 200, 1, 100, 200}, Case{639, 479, 6, 639, 479}, Case{-5, 900, 0, 0, 479},
                  Case{700, -1, 4, 639, 0}}) {
-    pointer.present = true;
-    pointer.x = c.x, pointer.y = c.y, pointer.buttons = c.buttons;
+    pointerModel.pointer.present = true;
+    pointerModel.pointer.x = c.x, pointerModel.pointer.y = c.y,
+    pointerModel.pointer.buttons = c.buttons;
     EXPECT_EQ(read(1), c.readX);
     EXPECT_EQ(read(2), c.readY);
     EXPECT_EQ(read(0), c.buttons);
@@ -67,23 +68,23 @@ TEST_F(PointerDevice, ShowPointerObeysKeyboardMode) {
   };
   for (Case c : {Case{0, true}, Case{1, false}}) {
     resetPointer();
-    pointer.present = true;
-    keyboardMode = c.keyboardMode;
+    pointerModel.pointer.present = true;
+    pointerModel.keyboardMode = c.keyboardMode;
     showPointer();
-    EXPECT_EQ(pointer.shown, c.shown) << c.keyboardMode;
+    EXPECT_EQ(pointerModel.pointer.shown, c.shown) << c.keyboardMode;
     showPointer();
-    EXPECT_EQ(pointer.shown, c.shown) << c.keyboardMode;
+    EXPECT_EQ(pointerModel.pointer.shown, c.shown) << c.keyboardMode;
   }
 }
 
 TEST_F(PointerDevice, ShowAndHideAreIdempotent) {
-  pointer.present = true;
+  pointerModel.pointer.present = true;
   mouseShow();
   mouseShow();
-  EXPECT_TRUE(pointer.shown);
+  EXPECT_TRUE(pointerModel.pointer.shown);
   mouseHide();
   mouseHide();
-  EXPECT_FALSE(pointer.shown);
+  EXPECT_FALSE(pointerModel.pointer.shown);
 }
 
 }  // namespace

@@ -100,12 +100,12 @@ TEST_F(SoundQueueTest, FullQueueWaitsUntilAnEntryHasPlayed) {
 // end: the wave is the same as with both queued before anything played.
 TEST_F(SoundQueueTest, ANewEffectDoesNotCutThePlayingOneShort) {
   constexpr int Total = 2600;  // a 2-tick tone and a sweep, about 0.3 s
-  soundOn = 1;
+  soundModel.soundOn = 1;
   playEffect(SoundEffect::RotationTone);
   playEffect(SoundEffect::RedoSweep);
   std::string together = shape(render(Total));
   resetSound();
-  soundOn = 1;
+  soundModel.soundOn = 1;
   playEffect(SoundEffect::RotationTone);
   std::string split = shape(render(450));
   playEffect(SoundEffect::RedoSweep);

@@ -14,7 +14,7 @@ class DialogAboutBox : public DialogTest {
     resetPicture();
     SpriteSheet[OrnamentTile] = 32;  // a blank 32 x 32 ornament
     SpriteSheet[OrnamentTile + 1] = 32;
-    screenValid = true;
+    displayFlags.screenValid = true;
   }
   void TearDown() override {
     resetPicture();
@@ -49,7 +49,7 @@ TEST_F(DialogAboutBox, LinesStandAtTheirPlacesWithTheirLengths) {
   }
   EXPECT_EQ(shown[141 * ScreenWidth + 300], 15);  // the raised frame
   EXPECT_EQ(shown[339 * ScreenWidth + 300], 8);
-  EXPECT_EQ(ButtonTable[0].top, 16 * 20 - 22);
+  EXPECT_EQ(dialogKit.buttonTable[0].top, 16 * 20 - 22);
 }
 
 TEST_F(DialogAboutBox, TheFixedLinesReadExactly) {
@@ -66,25 +66,25 @@ TEST_F(DialogAboutBox, AnyKeyOrClickClosesItAndClearsScreenValid) {
   const char* scripts[] = {"key x\n", "key Enter\n", "click 320 310\n", "click 10 470\n"};
   for (const char* script : scripts) {
     freshRun(folder.string());
-    screenValid = true;
+    displayFlags.screenValid = true;
     scriptedLoad(script);
     EXPECT_NO_THROW(showAboutBox()) << script;
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
-    EXPECT_FALSE(screenValid) << script;
-    EXPECT_FALSE(pointer.shown) << script;
+    EXPECT_FALSE(displayFlags.screenValid) << script;
+    EXPECT_FALSE(pointerModel.pointer.shown) << script;
     EXPECT_EQ(pixelAt(300, 141), 15) << script;  // left for the caller's redraw
   }
 }
 
 TEST_F(DialogAboutBox, TheButtonHeldWhenItOpensDoesNotCloseIt) {
-  pointer.x = 50;
-  pointer.y = 70;
-  pointer.buttons = 1;  // the click on the menu icon, not yet released
+  pointerModel.pointer.x = 50;
+  pointerModel.pointer.y = 70;
+  pointerModel.pointer.buttons = 1;  // the click on the menu icon, not yet released
   // Closing on the held button would leave the new click unread.
   scriptedLoad("release 50 70\nclick 300 300\n");
   showAboutBox();
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
-  EXPECT_FALSE(screenValid);
+  EXPECT_FALSE(displayFlags.screenValid);
 }
 
 }  // namespace

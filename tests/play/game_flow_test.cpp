@@ -40,7 +40,7 @@ void notePause() {
   while (edge < 538 && pixelAt(edge + 1, 390) == 7) ++edge;
   bool shown = true;
   for (int column = 4; column <= 6; ++column)
-    shown = shown && cellShows(column, 4, Board[4][column]);
+    shown = shown && cellShows(column, 4, puzzle.board[4][column]);
   pauses.push_back({edge, shown});
 }
 
@@ -60,24 +60,24 @@ TEST_F(PlayGameFlow, ShuffledThenSolvedByTurningTheHandleTheAllowedWay) {
   EXPECT_FALSE(dumpShows("later.att", "You did it!"));
   // The clock stood still through the five seconds after the solution.
   EXPECT_EQ(dumpTextAt("later.att", 24, 65, 7), "00 : 00");
-  EXPECT_EQ(gameState.clock.clockShown, gameState.clock.clockNow);
-  EXPECT_LT(gameState.clock.clockNow, timerSeconds() - 4);
-  EXPECT_TRUE(gameState.solvedNow);
-  EXPECT_TRUE(gameState.solvedOnce);
-  EXPECT_EQ(gameState.bestMoveCount, 2);
-  EXPECT_FALSE(gameState.modified);  // leaving now asks no save question
+  EXPECT_EQ(puzzle.gameState.clock.clockShown, puzzle.gameState.clock.clockNow);
+  EXPECT_LT(puzzle.gameState.clock.clockNow, timerSeconds() - 4);
+  EXPECT_TRUE(puzzle.gameState.solvedNow);
+  EXPECT_TRUE(puzzle.gameState.solvedOnce);
+  EXPECT_EQ(puzzle.gameState.bestMoveCount, 2);
+  EXPECT_FALSE(puzzle.gameState.modified);  // leaving now asks no save question
 }
 
 TEST_F(PlayGameFlow, MovesAfterTheSolutionCountButAnnounceNothing) {
   makeTinyTarget();
   play(TurnTiny + TurnTiny + "key x\n" + TurnTiny + TurnTiny + TurnTiny + "dump later.att\n",
        newGameThenPlay);
-  EXPECT_EQ(gameState.moveCount, 5);
-  EXPECT_EQ(gameState.correctCount, 3);  // solved again
+  EXPECT_EQ(puzzle.gameState.moveCount, 5);
+  EXPECT_EQ(puzzle.gameState.correctCount, 3);  // solved again
   EXPECT_FALSE(dumpShows("later.att", "You did it!"));
   EXPECT_FALSE(dumpShows("later.att", "Better Solution."));
-  EXPECT_EQ(gameState.bestMoveCount, 2);
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_EQ(puzzle.gameState.bestMoveCount, 2);
+  EXPECT_TRUE(puzzle.gameState.modified);
 }
 
 TEST_F(PlayGameFlow, SolvingAgainWithAsManyMovesAnnouncesNothing) {
@@ -85,8 +85,8 @@ TEST_F(PlayGameFlow, SolvingAgainWithAsManyMovesAnnouncesNothing) {
   // Solved in 2, one turn more, then undone: solved again in 2.
   play(TurnTiny + TurnTiny + "key x\nwait 3\n" + TurnTiny + "key Alt+Z\ndump again.att\n",
        newGameThenPlay);
-  EXPECT_EQ(gameState.moveCount, 2);
-  EXPECT_TRUE(gameState.solvedNow);
+  EXPECT_EQ(puzzle.gameState.moveCount, 2);
+  EXPECT_TRUE(puzzle.gameState.solvedNow);
   EXPECT_FALSE(dumpShows("again.att", "Better Solution."));
   EXPECT_FALSE(dumpShows("again.att", "You did it!"));
   EXPECT_EQ(dumpTextAt("again.att", 24, 65, 7), "00 : 00");  // as it stopped
@@ -116,7 +116,7 @@ int turnsToSolve(const TurnHandle& h) {
   for (int turns = 0; turns < 3; ++turns) {
     bool solved = true;
     for (CellPosition p : h.ring)
-      solved = solved && Board[p.row][p.column] == TargetBoard[p.row][p.column];
+      solved = solved && puzzle.board[p.row][p.column] == puzzle.targetBoard[p.row][p.column];
     if (solved) return turns;
     core::applyMove(puzzle, h.column, h.row, 10);
   }
@@ -156,9 +156,9 @@ TEST_F(PlayGameFlow, AShorterSolutionAfterUndoingIsABetterSolution) {
   EXPECT_TRUE(dumpShows("first.att", "You did it!"));
   EXPECT_EQ(dumpTextAt("first.att", 18, 65, 5), "   " + std::to_string(longWay) + " ");
   EXPECT_TRUE(dumpShows("better.att", "Better Solution."));
-  EXPECT_EQ(gameState.moveCount, firstTurns + lastTurns);
-  EXPECT_EQ(gameState.bestMoveCount, firstTurns + lastTurns);
-  EXPECT_TRUE(gameState.solvedNow);
+  EXPECT_EQ(puzzle.gameState.moveCount, firstTurns + lastTurns);
+  EXPECT_EQ(puzzle.gameState.bestMoveCount, firstTurns + lastTurns);
+  EXPECT_TRUE(puzzle.gameState.solvedNow);
 }
 
 TEST_F(PlayGameFlow, AShuffleThatLeavesTheBoardSolvedIsAnnouncedAtOnce) {
@@ -168,7 +168,7 @@ TEST_F(PlayGameFlow, AShuffleThatLeavesTheBoardSolvedIsAnnouncedAtOnce) {
   play("dump solved.att\nkey x\n", newGameThenPlay);
   EXPECT_TRUE(dumpShows("solved.att", "You did it!"));
   EXPECT_EQ(dumpTextAt("solved.att", 18, 65, 5), "   0 ");
-  EXPECT_EQ(gameState.bestMoveCount, 0);
+  EXPECT_EQ(puzzle.gameState.bestMoveCount, 0);
 }
 
 struct ShuffleCase {
@@ -182,17 +182,17 @@ TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
   for (const ShuffleCase& c : cases) {
     reset(watchingPauses());
     makeTinyTarget();
-    preferences.shuffleAmount = c.amount;
-    preferences.showShuffling = c.shown;
+    preferencesState.preferences.shuffleAmount = c.amount;
+    preferencesState.preferences.showShuffling = c.shown;
     play("", newGameThenPlay);
     // A shown move shows the three pieces where they went and pauses 20 ms;
     // an unshown shuffle pauses never and takes no time.
     const double seconds = c.shown ? 0.02 * c.moves : 0.0;
     EXPECT_EQ(pauses.size(), c.shown ? 1u * c.moves : 0u) << c.amount;
     for (const ShufflePause& pause : pauses) EXPECT_TRUE(pause.piecesShown) << c.amount;
-    EXPECT_NEAR(gameState.clock.startTime, 12 * 3600.0 + seconds, 0.06) << c.amount;
+    EXPECT_NEAR(puzzle.gameState.clock.startTime, 12 * 3600.0 + seconds, 0.06) << c.amount;
     for (int column = 4; column <= 6; ++column)
-      EXPECT_TRUE(cellShows(column, 4, Board[4][column])) << c.amount;
+      EXPECT_TRUE(cellShows(column, 4, puzzle.board[4][column])) << c.amount;
     EXPECT_EQ(pixelAt(470, 383), 0);  // the bar is gone
   }
 }
@@ -200,7 +200,7 @@ TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
 TEST_F(PlayGameFlow, TheProgressBarsEdgeRoundsHalvesToEven) {
   reset(watchingPauses());
   makeTinyTarget();
-  preferences.shuffleAmount = 1;  // 20 moves: 3.3 pixels a move
+  preferencesState.preferences.shuffleAmount = 1;  // 20 moves: 3.3 pixels a move
   play("", newGameThenPlay);
   ASSERT_EQ(pauses.size(), 20u);
   const struct {
@@ -214,16 +214,16 @@ TEST_F(PlayGameFlow, AnUnshownShuffleLeavesTheSolvedBoardOnTheScreen) {
   core::startFromTarget(puzzle);
   drawPlayScreen();
   shuffleBoard(false);
-  ASSERT_NE(gameState.correctCount, gameState.pieceCount);
+  ASSERT_NE(puzzle.gameState.correctCount, puzzle.gameState.pieceCount);
   for (int column = 4; column <= 6; ++column)
-    EXPECT_TRUE(cellShows(column, 4, TargetBoard[4][column])) << column;
+    EXPECT_TRUE(cellShows(column, 4, puzzle.targetBoard[4][column])) << column;
 }
 
 // The game's shuffle is the rules' shuffle, seeded from the clock: the same
 // seed scrambles a copy of the puzzle into the same position.
 TEST_F(PlayGameFlow, TheGamesShuffleIsTheRulesShuffleSeededByTheClock) {
   makeTwoHandleTarget();
-  preferences.shuffleAmount = 3;
+  preferencesState.preferences.shuffleAmount = 3;
   core::startFromTarget(puzzle);
   Puzzle copy = puzzle;
   RandomGenerator random;
@@ -231,7 +231,7 @@ TEST_F(PlayGameFlow, TheGamesShuffleIsTheRulesShuffleSeededByTheClock) {
   drawPlayScreen();
   shuffleBoard(false);
   core::shuffle(copy, 80, random);
-  copy.gameState.clock = gameState.clock;  // the shown clock is the game's
+  copy.gameState.clock = puzzle.gameState.clock;  // the shown clock is the game's
   EXPECT_EQ(copy, puzzle);
   EXPECT_EQ(random, randomGenerator);
 }

@@ -43,10 +43,10 @@ TEST_F(Hints, AHintBlinksTheNextMoveAndChangesNothing) {
     ScriptedOptions options;
     options.onSleep = [&] { shown.push_back(screen.pixels); };
     run("wait 3\nkey F1\nwait 1\n", options, start);
-    EXPECT_EQ(gameState.moveCount, 0) << start.board;
+    EXPECT_EQ(puzzle.gameState.moveCount, 0) << start.board;
     EXPECT_EQ(moveHistory.undoCount, 0) << start.board;
     ASSERT_FALSE(hintState.moves.empty()) << start.board;
-    EXPECT_TRUE(gameState.helped) << start.board;
+    EXPECT_TRUE(puzzle.gameState.helped) << start.board;
     // The last frame of the shuffle, then the blinks: the handle's tile
     // framed in white and not, and at the end the board as it was.
     const PlayerMove hinted = hintState.moves.front();
@@ -79,7 +79,7 @@ TEST_F(Hints, InKeyboardModeEnterMakesTheHintedMove) {
 TEST_F(Hints, SolvePlaysToTheEndAndUndoTakesItBack) {
   run("wait 3\nkey F2\nwait 2\n", {}, Hexagonal);
   EXPECT_TRUE(screenShows("You did it!"));
-  const int solution = gameState.moveCount;
+  const int solution = puzzle.gameState.moveCount;
   EXPECT_GT(solution, 0);
   EXPECT_EQ(moveHistory.undoCount, solution);
 
@@ -87,12 +87,12 @@ TEST_F(Hints, SolvePlaysToTheEndAndUndoTakesItBack) {
   run("wait 3\nkey F2\nwait 2\nkey Enter\nwait 1\nkey Alt+M\ntype u\nwait 1\n", {}, Hexagonal);
   EXPECT_FALSE(screenShows("You're the best player."));
   EXPECT_FALSE(fs::exists(folder / "QUARNEX.HIS"));
-  EXPECT_EQ(gameState.moveCount, solution - 1);
+  EXPECT_EQ(puzzle.gameState.moveCount, solution - 1);
 }
 
 TEST_F(Hints, AKeyStopsSolveAndDoesNothingElse) {
   run("wait 3\nkey F2\nkey x\nwait 1\n", {}, Square);
-  EXPECT_EQ(gameState.moveCount, 1);  // one step, then the key between steps
+  EXPECT_EQ(puzzle.gameState.moveCount, 1);  // one step, then the key between steps
   EXPECT_EQ(activeAppState(), AppState::Playing);
   EXPECT_FALSE(screenShows("You did it!"));
 }
@@ -115,7 +115,7 @@ TEST_F(Hints, AnUnsolvablePositionSaysSo) {
   std::ofstream(folder / "G1.XGM", std::ios::binary) << gameFileText(game);
   run(std::string(PastTheTitle) + "key o\ntype G1\nkey Enter\nwait 1\nkey F1\n");
   EXPECT_TRUE(screenShows("No solution from here."));
-  EXPECT_EQ(gameState.moveCount, 0);
+  EXPECT_EQ(puzzle.gameState.moveCount, 0);
 }
 
 }  // namespace

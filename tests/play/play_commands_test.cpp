@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuarnexMenuStates,
 TEST_F(MenuTest, EditBoardMakesTheScreenBeRedrawn) {
   scriptedLoad("type e\n");
   EXPECT_EQ(stateAfter([] { pullDownMenu(1); }), AppState::Editing);
-  EXPECT_FALSE(screenValid);
+  EXPECT_FALSE(displayFlags.screenValid);
 }
 
 TEST_F(MenuTest, ExitEndsTheProgram) {
@@ -62,29 +62,29 @@ TEST_F(MenuTest, OptionsSwitchSoundAndTheKeyboard) {
   const auto before = screen.pixels;
   scriptedLoad("type s\n");
   pullDownMenu(3);
-  EXPECT_EQ(soundOn, 1);
+  EXPECT_EQ(soundModel.soundOn, 1);
   scriptedLoad("click 300 100\n");  // Sound again, by the pointer
   pullDownMenu(3);
-  EXPECT_EQ(soundOn, 0);
+  EXPECT_EQ(soundModel.soundOn, 0);
   scriptedLoad("type k\n");
   pullDownMenu(3);
-  EXPECT_EQ(keyboardMode, 1);
+  EXPECT_EQ(pointerModel.keyboardMode, 1);
   scriptedLoad("type m\n");
   pullDownMenu(3);
-  EXPECT_EQ(keyboardMode, 0);
+  EXPECT_EQ(pointerModel.keyboardMode, 0);
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(screen.pixels == before) << "a menu left traces";
 }
 
 TEST_F(MenuTest, MouseIsRefusedWithoutAPointerDevice) {
-  noPointerDevice = 1;
-  keyboardMode = 1;
+  pointerModel.noPointerDevice = 1;
+  pointerModel.keyboardMode = 1;
   runPlayCommand(PlayMenu::Options, PlayCommand::Mouse);
-  EXPECT_EQ(keyboardMode, 1);
+  EXPECT_EQ(pointerModel.keyboardMode, 1);
 }
 
 TEST_F(MenuTest, GreyHighScoreAndSeparatorsDoNothing) {
-  gameState.boardNumber = 0;
+  puzzle.gameState.boardNumber = 0;
   drawBusyScreen();
   const auto before = screen.pixels;
   // Each returns at once: no dialog waits, so no script is needed.
@@ -94,11 +94,11 @@ TEST_F(MenuTest, GreyHighScoreAndSeparatorsDoNothing) {
   pullDownMenu(3);  // the separator below Sound
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(screen.pixels == before);
-  EXPECT_TRUE(screenValid);
+  EXPECT_TRUE(displayFlags.screenValid);
 }
 
 TEST_F(MenuTest, TheMoveMenuDoesNothingWhileUndoIsDisabled) {
-  preferences.undoEnabled = 0;
+  preferencesState.preferences.undoEnabled = 0;
   moveHistory.undoCount = 3;
   moveHistory.redoCount = 2;
   for (int command : {PlayCommand::Undo, PlayCommand::Redo, PlayCommand::None, PlayCommand::UndoAll,
@@ -112,8 +112,8 @@ TEST_F(MenuTest, TheMoveMenuDoesNothingWhileUndoIsDisabled) {
 void makeTwoMoves() {
   loadShippedPicture();  // the moves draw their cells
   startBuiltInBoard(1);
-  const int column = handleList.column[1], row = handleList.row[1];
-  const MoveCode move = resolveDirection(Board[row][column], 5, 5);
+  const int column = puzzle.handleList.column[1], row = puzzle.handleList.row[1];
+  const MoveCode move = resolveDirection(puzzle.board[row][column], 5, 5);
   recordMove(column, row, move);
   recordMove(column, row, move);
 }
@@ -143,12 +143,12 @@ TEST_F(MenuTest, TheMoveMenuUndoesAndRedoes) {
 }
 
 TEST_F(MenuTest, UndoAndRedoNeedSomethingInTheirLists) {
-  gameState.modified = false;
+  puzzle.gameState.modified = false;
   runPlayCommand(PlayMenu::Move, PlayCommand::Undo);
   runPlayCommand(PlayMenu::Move, PlayCommand::Redo);
   EXPECT_EQ(moveHistory.undoCount, 0);
   EXPECT_EQ(moveHistory.redoCount, 0);
-  EXPECT_FALSE(gameState.modified);  // neither undoMove nor redoMove ran
+  EXPECT_FALSE(puzzle.gameState.modified);  // neither undoMove nor redoMove ran
 }
 
 // A separator, a command of another menu, or a menu that is none.
@@ -159,9 +159,9 @@ TEST_F(MenuTest, OtherCommandsDoNothing) {
   for (const auto& mi : items) {
     EXPECT_NO_THROW(runPlayCommand(mi[0], mi[1])) << mi[0] << "," << mi[1];
   }
-  EXPECT_EQ(soundOn, 0);
-  EXPECT_EQ(keyboardMode, 0);
-  EXPECT_TRUE(screenValid);
+  EXPECT_EQ(soundModel.soundOn, 0);
+  EXPECT_EQ(pointerModel.keyboardMode, 0);
+  EXPECT_TRUE(displayFlags.screenValid);
 }
 
 // Alt keys in play.
@@ -202,7 +202,7 @@ TEST_F(MenuTest, AltXExits) {
 TEST_F(MenuTest, OtherKeysAreLeftToThePlayLoop) {
   moveHistory.undoCount = 2;
   moveHistory.redoCount = 1;
-  preferences.undoEnabled = 0;  // Alt+Z and Alt+R reach a disabled menu
+  preferencesState.preferences.undoEnabled = 0;  // Alt+Z and Alt+R reach a disabled menu
   drawBusyScreen();
   const auto before = screen.pixels;
   const std::string keys[] = {
@@ -217,7 +217,7 @@ TEST_F(MenuTest, OtherKeysAreLeftToThePlayLoop) {
 TEST_F(MenuTest, AltZAndAltRWithEmptyListsDoNothing) {
   EXPECT_FALSE(menuShortcut(altKey(44)));
   EXPECT_FALSE(menuShortcut(altKey(19)));
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_FALSE(puzzle.gameState.modified);
 }
 
 }  // namespace

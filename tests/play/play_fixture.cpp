@@ -21,19 +21,19 @@
 #include "tests/shipped_picture.h"
 
 void makeTarget(int kind, const std::vector<TargetCell>& cells) {
-  clearGrid(TargetBoard);
+  clearGrid(puzzle.targetBoard);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    TargetBoard[r][ExtentFirstColumn] = EmptyRowFirst;
-    TargetBoard[r][ExtentLastColumn] = EmptyRowLast;
+    puzzle.targetBoard[r][ExtentFirstColumn] = EmptyRowFirst;
+    puzzle.targetBoard[r][ExtentLastColumn] = EmptyRowLast;
   }
   for (const TargetCell& cell : cells) {
-    BoardRow& row = TargetBoard[cell.row];
+    BoardRow& row = puzzle.targetBoard[cell.row];
     row[cell.column] = static_cast<std::int16_t>(cell.code);
     row[ExtentFirstColumn] = std::min<std::int16_t>(row[ExtentFirstColumn], cell.column);
     row[ExtentLastColumn] = std::max<std::int16_t>(row[ExtentLastColumn], cell.column);
   }
-  TargetBoard[1][InfoColumn] = static_cast<std::int16_t>(kind);
-  gridKind = static_cast<std::int16_t>(kind);
+  puzzle.targetBoard[1][InfoColumn] = static_cast<std::int16_t>(kind);
+  puzzle.gridKind = static_cast<std::int16_t>(kind);
   core::buildHandleList(puzzle);
 }
 
@@ -84,11 +84,11 @@ void PlayTest::reset(ScriptedOptions options) {
   options.outputDirectory = folder.string();
   scriptedReset(options);
   setScreenMode(ScreenMode::Graphics);
-  if (mouseReset() == 0) noPointerDevice = 1;
-  keyboardMode = noPointerDevice;
+  if (mouseReset() == 0) pointerModel.noPointerDevice = 1;
+  pointerModel.keyboardMode = pointerModel.noPointerDevice;
   mouseHide();
   loadShippedPicture();
-  gameState.boardNumber = 0;
+  puzzle.gameState.boardNumber = 0;
 }
 
 void PlayTest::play(std::string_view script, void (*start)()) {

@@ -42,9 +42,9 @@ TEST_F(PlayInput, TheCursorStopsAtTheEdgesOfTheBoardWell) {
       {Hexagonal, ScanCode::Home, 81, 89}, {Square, ScanCode::PageDown, 387, 389},
   };
   for (const RangeCase& c : cases) {
-    gridKind = static_cast<std::int16_t>(c.kind);
+    puzzle.gridKind = static_cast<std::int16_t>(c.kind);
     resetKeyboardCursor();
-    keyboardMode = 1;
+    pointerModel.keyboardMode = 1;
     pressKey(extended(c.scanCode), 30);
     EXPECT_EQ(keyboardCursor.x, c.x) << c.kind << " key " << c.scanCode;
     EXPECT_EQ(keyboardCursor.y, c.y) << c.kind << " key " << c.scanCode;
@@ -52,9 +52,9 @@ TEST_F(PlayInput, TheCursorStopsAtTheEdgesOfTheBoardWell) {
 }
 
 TEST_F(PlayInput, TheCursorPointRoundsHalvesToEven) {
-  gridKind = Square;
+  puzzle.gridKind = Square;
   resetKeyboardCursor();
-  keyboardMode = 1;
+  pointerModel.keyboardMode = 1;
   handleScreenKey(PlayScreenInput, extended(ScanCode::Up));
   EXPECT_EQ(keyboardCursor.y, 231.5f);
   EXPECT_EQ(keyboardCursorY(), 232);
@@ -80,9 +80,9 @@ TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
       {"4", 0, 243, 249},
   };
   for (const KeyCase& c : cases) {
-    gridKind = Hexagonal;
+    puzzle.gridKind = Hexagonal;
     resetKeyboardCursor();
-    keyboardMode = c.mode;
+    pointerModel.keyboardMode = c.mode;
     handleScreenKey(PlayScreenInput, c.key);
     EXPECT_EQ(keyboardCursor.x, c.x) << c.key << " mode " << c.mode;
     EXPECT_EQ(keyboardCursor.y, c.y) << c.key << " mode " << c.mode;
@@ -93,7 +93,7 @@ TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
 // announced; the play loop draws it on its first pass.
 void startSolvedGame() {
   core::startFromTarget(puzzle);
-  gameState.solvedOnce = gameState.solvedNow = true;
+  puzzle.gameState.solvedOnce = puzzle.gameState.solvedNow = true;
 }
 
 struct KeyClickCase {
@@ -145,7 +145,7 @@ TEST_F(PlayInput, AClickInTheGapBesideATileBelongsToThatTile) {
     play(clickLine(pointInCell(5, 5, c.dx, c.dy)), playLoop);
     ASSERT_EQ(moveHistory.undoCount, 1) << c.code << " at " << c.dx << "," << c.dy;
     EXPECT_EQ(moveHistory.undoList[1].moveCode, c.moveCode);
-    EXPECT_EQ(gameState.moveCount, 1);
+    EXPECT_EQ(puzzle.gameState.moveCount, 1);
   }
 }
 
@@ -173,9 +173,9 @@ TEST_F(PlayInput, AClickActsWhereTheButtonIsReleased) {
     reset();
     makePlusTarget(10);
     startSolvedGame();
-    keyboardMode = c.mode;
+    pointerModel.keyboardMode = c.mode;
     play(c.script, playLoop);
-    EXPECT_EQ(gameState.moveCount, c.moves) << c.name;
+    EXPECT_EQ(puzzle.gameState.moveCount, c.moves) << c.name;
     EXPECT_EQ(moveHistory.undoCount, c.moves) << c.name;
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.name;
   }
@@ -190,7 +190,7 @@ TEST_F(PlayInput, RotationsAndSlidesSoundDifferentTones) {
     reset();
     makePlusTarget(c.code);
     startSolvedGame();
-    soundOn = 1;
+    soundModel.soundOn = 1;
     play(clickLine(pointInCell(5, 5)), playLoop);
     const std::vector<QueuedSound> sounds = takeSoundLog();
     ASSERT_EQ(sounds.size(), 1u) << c.code;
@@ -202,7 +202,7 @@ TEST_F(PlayInput, WithSoundOffAMoveIsSilent) {
   makePlusTarget(10);
   startSolvedGame();
   play(clickLine(pointInCell(5, 5)), playLoop);
-  EXPECT_EQ(gameState.moveCount, 1);
+  EXPECT_EQ(puzzle.gameState.moveCount, 1);
   EXPECT_TRUE(takeSoundLog().empty());
 }
 

@@ -25,7 +25,7 @@ Seen seen;
 
 void drawn() {
   ++seen.draws;
-  screenValid = true;
+  displayFlags.screenValid = true;
 }
 bool takesAltQ(const std::string& key) {
   seen.shortcuts.push_back(key);
@@ -47,7 +47,7 @@ void keys(const std::vector<std::string>& pressed) {
 TEST_F(ScreenLoop, AKeyGoesToTheMenuKeysFirstThenMovesTheCursorByItsStride) {
   seen = {};
   resetKeyboardCursor();  // 243, 249, steps 18 and 17.5
-  keyboardMode = 1;
+  pointerModel.keyboardMode = 1;
   keys({extended(16), extended('K'), "M", "x"});
   EXPECT_EQ(seen.shortcuts.size(), 4u);
   EXPECT_EQ(keyboardCursor.x, 243.0f);  // Alt+Q was the menu's; K left, M right
@@ -62,7 +62,7 @@ TEST_F(ScreenLoop, AKeyGoesToTheMenuKeysFirstThenMovesTheCursorByItsStride) {
 TEST_F(ScreenLoop, OutOfKeyboardModeKeysLeaveTheCursorAndClickNothing) {
   seen = {};
   resetKeyboardCursor();
-  keyboardMode = 0;
+  pointerModel.keyboardMode = 0;
   keys({extended('K'), " ", std::string(1, ControlKey::Enter)});
   EXPECT_EQ(keyboardCursor.x, 243.0f);
   EXPECT_TRUE(seen.clicks.empty());
@@ -76,7 +76,7 @@ void loopTestScreen() {
 // every pass without input is a quiet one.
 TEST_F(ScreenLoop, APassDrawsAnInvalidScreenClicksOnReleaseAndWaitsQuietly) {
   seen = {};
-  screenValid = false;
+  displayFlags.screenValid = false;
   play("move 100 200\npress 100 200\nmove 120 220\nrelease 120 220\n", loopTestScreen);
   EXPECT_EQ(seen.draws, 1);
   ASSERT_EQ(seen.clicks.size(), 1u);

@@ -29,7 +29,7 @@ TEST_F(PlayStatusPanel, TheMoveCountMovesRightAtThreeDigits) {
   };
   for (const MovesCase& c : cases) {
     clearScreen();
-    gameState.moveCount = c.moves;
+    puzzle.gameState.moveCount = c.moves;
     drawCounters();
     EXPECT_EQ(screenTextAt(18, c.column, 5), c.text) << c.moves;
     if (c.column == 66) {
@@ -47,8 +47,8 @@ TEST_F(PlayStatusPanel, CorrectOverPiecesFillsTenColumns) {
   const CorrectCase cases[] = {
       {12, 36, "  12 / 36 "}, {0, 7, "   0 / 7  "}, {81, 81, "  81 / 81 "}};
   for (const CorrectCase& c : cases) {
-    gameState.correctCount = c.correct;
-    gameState.pieceCount = c.pieces;
+    puzzle.gameState.correctCount = c.correct;
+    puzzle.gameState.pieceCount = c.pieces;
     drawCounters();
     EXPECT_EQ(screenTextAt(21, 63, 10), c.text);
   }
@@ -69,21 +69,21 @@ TEST_F(PlayStatusPanel, TheClockShowsMinutesAndSecondsSinceTheStart) {
       {86390, 10.5, "00 : 20"},          // started at 23:59:50
   };
   for (const ClockCase& c : cases) {
-    gameState.clock.startTime = timerFromSeconds(c.start);
-    gameState.clock.clockNow = timerFromSeconds(c.now);
+    puzzle.gameState.clock.startTime = timerFromSeconds(c.start);
+    puzzle.gameState.clock.clockNow = timerFromSeconds(c.now);
     drawClock();
     EXPECT_EQ(screenTextAt(24, 65, 7), c.text) << c.start << " to " << c.now;
-    EXPECT_EQ(gameState.clock.clockShown, gameState.clock.clockNow);
+    EXPECT_EQ(puzzle.gameState.clock.clockShown, puzzle.gameState.clock.clockNow);
   }
 }
 
 TEST_F(PlayStatusPanel, DrawingTheClockAfterMidnightLeavesItsStartAlone) {
-  gameState.clock.startTime = timerFromSeconds(86390);
-  gameState.clock.clockNow = timerFromSeconds(10.5);
+  puzzle.gameState.clock.startTime = timerFromSeconds(86390);
+  puzzle.gameState.clock.clockNow = timerFromSeconds(10.5);
   for (int pass = 0; pass < 2; ++pass) {
     drawClock();
     EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 20") << pass;
-    EXPECT_EQ(gameState.clock.startTime, timerFromSeconds(86390)) << pass;
+    EXPECT_EQ(puzzle.gameState.clock.startTime, timerFromSeconds(86390)) << pass;
   }
 }
 
@@ -92,7 +92,7 @@ TEST_F(PlayStatusPanel, AGameStartedBeforeMidnightCountsOnAfterIt) {
   lateEvening.startSecondsOfDay = 86390;  // 23:59:50
   reset(lateEvening);
   makeTarget(0, {{4, 4, 0}, {5, 4, 1}, {6, 4, 2}, {5, 5, 10}});
-  preferences.showShuffling = 0;  // the clock starts at 23:59:50 exactly
+  preferencesState.preferences.showShuffling = 0;  // the clock starts at 23:59:50 exactly
   play("wait 20.5\n", newGameThenPlay);
   EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 20");
 }

@@ -48,9 +48,9 @@ struct Snapshot {
 
 Snapshot snapshot() {
   Snapshot s{};
-  s.board = Board;
-  s.correct = gameState.correctCount;
-  s.moves = gameState.moveCount;
+  s.board = puzzle.board;
+  s.correct = puzzle.gameState.correctCount;
+  s.moves = puzzle.gameState.moveCount;
   s.undos = moveHistory.undoCount;
   s.redos = moveHistory.redoCount;
   return s;
@@ -75,13 +75,13 @@ TEST_F(PlayUndo, UndoThenRedoPutsEverythingBack) {
     for (int m : c.moves) move(m);
     const Snapshot before = snapshot();
     undoMove();
-    EXPECT_EQ(gameState.moveCount, before.moves - 1);
+    EXPECT_EQ(puzzle.gameState.moveCount, before.moves - 1);
     EXPECT_EQ(moveHistory.redoCount, 1);
-    EXPECT_EQ(gameState.correctCount, recountCorrect());
+    EXPECT_EQ(puzzle.gameState.correctCount, recountCorrect());
     redoMove();
     expectSame(snapshot(), before, c.handle);
     for (int column = 4; column <= 6; ++column)
-      EXPECT_TRUE(cellShows(column, 5, Board[5][column])) << c.handle;
+      EXPECT_TRUE(cellShows(column, 5, puzzle.board[5][column])) << c.handle;
     EXPECT_EQ(screenTextAt(18, 65, 5), "   " + std::to_string(before.moves) + " ");
   }
 }
@@ -95,7 +95,7 @@ TEST_F(PlayUndo, TheRedoListStaysOnlyWhileThePlayerRepeatsItsTopMove) {
   for (const auto& c : cases) {
     reset();
     startPlus(9);
-    gameState.solvedOnce = gameState.solvedNow = true;  // no announcements
+    puzzle.gameState.solvedOnce = puzzle.gameState.solvedNow = true;  // no announcements
     move(10);
     move(10);
     undoMove();
@@ -104,7 +104,7 @@ TEST_F(PlayUndo, TheRedoListStaysOnlyWhileThePlayerRepeatsItsTopMove) {
     resolveClick(p.x, p.y);
     EXPECT_EQ(moveHistory.redoCount, c.redoLeft) << c.dx;
     EXPECT_EQ(moveHistory.undoCount, 1) << c.dx;
-    EXPECT_EQ(gameState.moveCount, 1) << c.dx;
+    EXPECT_EQ(puzzle.gameState.moveCount, 1) << c.dx;
   }
 }
 
@@ -135,14 +135,14 @@ TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
   EXPECT_TRUE(dumpShows("full.att", "Undo list is full."));
   expectSame(atMessage, before, 501);
   EXPECT_EQ(moveHistory.undoCount, 101);
-  EXPECT_EQ(gameState.moveCount, 501);
+  EXPECT_EQ(puzzle.gameState.moveCount, 501);
   for (int j = 1; j <= 101; ++j)
     ASSERT_EQ(moveHistory.undoList[j], record(patternCode(400 + j))) << j;
 
   undoAll();
   EXPECT_EQ(moveHistory.undoCount, 0);
   EXPECT_EQ(moveHistory.redoCount, 101);
-  EXPECT_EQ(gameState.moveCount, 400);
+  EXPECT_EQ(puzzle.gameState.moveCount, 400);
 }
 
 // What a rescue written while "Undo list is full." waits would hold: the
@@ -153,11 +153,11 @@ bool modifiedAtTheHide;
 TEST_F(PlayUndo, TheGameIsWholeWhileTheFullListIsSaid) {
   startPlus(9);
   for (int i = 1; i <= 500; ++i) move(patternCode(i));
-  gameState.modified = false;  // as if just opened from its file
+  puzzle.gameState.modified = false;  // as if just opened from its file
   const Snapshot before = snapshot();
   host::setKeepHandler([] {
     atTheHide = snapshot();
-    modifiedAtTheHide = gameState.modified;
+    modifiedAtTheHide = puzzle.gameState.modified;
   });
   scriptedLoad("hide\ndump full.att\nkey x\n");
   move(patternCode(501));
@@ -165,7 +165,7 @@ TEST_F(PlayUndo, TheGameIsWholeWhileTheFullListIsSaid) {
   expectSame(atTheHide, before, 501);
   EXPECT_FALSE(modifiedAtTheHide);
   EXPECT_EQ(moveHistory.undoCount, 101);
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_TRUE(puzzle.gameState.modified);
 }
 
 TEST_F(PlayUndo, UndoAllAndRedoAllStopAtAPressAndReturnAfterItsRelease) {
@@ -182,14 +182,14 @@ TEST_F(PlayUndo, UndoAllAndRedoAllStopAtAPressAndReturnAfterItsRelease) {
     if (c.command == redoAll) {
       for (int i = 0; i < 5; ++i) undoMove();
     }
-    soundOn = 1;
+    soundModel.soundOn = 1;
     takeSoundLog();
     scriptedLoad("press 300 450\nrelease 300 450\n");
     c.command();
     EXPECT_EQ(*c.count, 4) << c.name;  // one step, then the press between steps
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.name;
-    EXPECT_EQ(pointer.buttons, 0) << c.name;
-    EXPECT_EQ(soundOn, 1) << c.name;
+    EXPECT_EQ(pointerModel.pointer.buttons, 0) << c.name;
+    EXPECT_EQ(soundModel.soundOn, 1) << c.name;
     EXPECT_TRUE(takeSoundLog().empty()) << c.name;  // the steps were silent
   }
 }
@@ -202,7 +202,7 @@ TEST_F(PlayUndo, UndoAllShowsEveryStepAtItsPace) {
   EXPECT_EQ(moveHistory.undoCount, 0);
   EXPECT_NEAR(scriptedElapsedSeconds() - before, 4 * 0.02, 1e-9);  // between the steps
   for (int column = 4; column <= 6; ++column)
-    EXPECT_TRUE(cellShows(column, 5, TargetBoard[5][column])) << column;
+    EXPECT_TRUE(cellShows(column, 5, puzzle.targetBoard[5][column])) << column;
 }
 
 TEST_F(PlayUndo, UndoingTheSolutionResumesTheClockFromWhatItShowed) {
@@ -213,17 +213,17 @@ TEST_F(PlayUndo, UndoingTheSolutionResumesTheClockFromWhatItShowed) {
   for (const auto& c : cases) {
     reset();
     startPlus(10);
-    gameState.solvedOnce = true;  // announced already
-    gameState.bestMoveCount = 0;
-    gameState.clock.startTime = timerSeconds();
+    puzzle.gameState.solvedOnce = true;  // announced already
+    puzzle.gameState.bestMoveCount = 0;
+    puzzle.gameState.clock.startTime = timerSeconds();
     host::sleep(30);
-    gameState.clock.clockNow = timerSeconds();
+    puzzle.gameState.clock.clockNow = timerSeconds();
     checkSolved();  // the clock stops at 00 : 30
-    ASSERT_TRUE(gameState.solvedNow);
+    ASSERT_TRUE(puzzle.gameState.solvedNow);
     host::sleep(100);
     for (int i = 0; i < c.movesAfterSolution; ++i) move(10);
     undoMove();
-    EXPECT_FALSE(gameState.solvedNow);
+    EXPECT_FALSE(puzzle.gameState.solvedNow);
     checkSolved();
     EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 30") << c.movesAfterSolution;
     host::sleep(5);

@@ -48,7 +48,7 @@ TEST_F(CloseQuestion, CancelReturnsToWhatShowedExactlyAsItWas) {
     EXPECT_EQ(bytesOf(folder / "asked.att") != before, c.questionLooksNew) << c.what;
     EXPECT_TRUE(bytesOf(folder / "after.att") == before) << c.what;
     EXPECT_EQ(activeAppState(), AppState::Playing) << c.what;
-    EXPECT_EQ(gameState.modified, c.gameStillChanged) << c.what;
+    EXPECT_EQ(puzzle.gameState.modified, c.gameStillChanged) << c.what;
     EXPECT_EQ(screen.mode, ScreenMode::Graphics) << c.what;
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.what;
   }
@@ -63,7 +63,7 @@ TEST_F(CloseQuestion, TheInterruptedDialogsButtonsStillAnswerAfterCancel) {
   run(ChangedGame + "key Alt+Q\ntype a\ntype abc\nclose\nkey C\nclick 410 264\nwait 1\n");
   EXPECT_TRUE(fs::exists(folder / "abc.XGM"));  // the typed name was kept
   EXPECT_EQ(activeAppState(), AppState::Playing);
-  EXPECT_FALSE(gameState.modified);
+  EXPECT_FALSE(puzzle.gameState.modified);
 }
 
 TEST_F(CloseQuestion, YesSavesUnderTheNameBeingTypedOrAsksForOne) {
@@ -123,7 +123,7 @@ TEST_F(CloseQuestion, AMessageBoxStillPutsBackItsScreenAfterTheQuestion) {
   run(ChangedGame + "dump play.att\n" + highScore + "key Enter\nwait 1\ndump plain.att\n");
   run(ChangedGame + highScore + "close\nkey y\nkey Esc\nkey Enter\nwait 1\ndump after.att\n");
   EXPECT_EQ(activeAppState(), AppState::Playing);
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_TRUE(bytesOf(folder / "after.att") == bytesOf(folder / "plain.att"));
 }
 

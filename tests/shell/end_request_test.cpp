@@ -91,14 +91,15 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
 TEST_F(EndRequest, TheRescuedGameOpensLikeAnyOther) {
   run(ChangedGame + "signal TERM\n");
   BoardGrid played;
-  played = Board;
+  played = puzzle.board;
   // The first key closes the message that tells of the rescue.
   run(std::string(PastTheTitle) + "key Enter\nkey o\ntype RESCUE\nkey Enter\nwait 1\n");
   EXPECT_EQ(activeAppState(), AppState::Playing);
-  EXPECT_EQ(currentFileName, "RESCUE.XGM");
-  EXPECT_EQ(gameState.moveCount, 1);
+  EXPECT_EQ(gameFileNames.currentFileName, "RESCUE.XGM");
+  EXPECT_EQ(puzzle.gameState.moveCount, 1);
   for (int r = FirstCellRow; r <= LastCellRow; ++r)
-    for (int c = 0; c < InfoColumn; ++c) EXPECT_EQ(Board[r][c], played[r][c]) << r << "," << c;
+    for (int c = 0; c < InfoColumn; ++c)
+      EXPECT_EQ(puzzle.board[r][c], played[r][c]) << r << "," << c;
 }
 
 // Everything a hide could change that the player would notice, or that the
@@ -161,23 +162,23 @@ void expectRescuedGame(const fs::path& file, const char* what) {
   std::ifstream in(file, std::ios::binary);
   SavedGame game;
   ASSERT_TRUE(readGameFile(in, game)) << what;
-  EXPECT_TRUE(sameCells(game.board, Board)) << what;
-  EXPECT_EQ(infoValue(game.board, GridKindRow), gridKind) << what;
-  EXPECT_EQ(infoValue(game.board, PieceCountRow), gameState.pieceCount) << what;
-  EXPECT_EQ(infoValue(game.board, MoveCountRow), gameState.moveCount) << what;
-  EXPECT_EQ(infoValue(game.board, CorrectCountRow), gameState.correctCount) << what;
-  EXPECT_EQ(infoValue(game.board, BoardNumberRow), gameState.boardNumber) << what;
+  EXPECT_TRUE(sameCells(game.board, puzzle.board)) << what;
+  EXPECT_EQ(infoValue(game.board, GridKindRow), puzzle.gridKind) << what;
+  EXPECT_EQ(infoValue(game.board, PieceCountRow), puzzle.gameState.pieceCount) << what;
+  EXPECT_EQ(infoValue(game.board, MoveCountRow), puzzle.gameState.moveCount) << what;
+  EXPECT_EQ(infoValue(game.board, CorrectCountRow), puzzle.gameState.correctCount) << what;
+  EXPECT_EQ(infoValue(game.board, BoardNumberRow), puzzle.gameState.boardNumber) << what;
   EXPECT_EQ(game.lists.undoCount, moveHistory.undoCount) << what;
   EXPECT_EQ(game.lists.redoCount, moveHistory.redoCount) << what;
-  EXPECT_GT(gameState.moveCount, 0) << what;
+  EXPECT_GT(puzzle.gameState.moveCount, 0) << what;
 }
 
 void expectRescuedBoard(const fs::path& file, const char* what) {
   std::ifstream in(file, std::ios::binary);
   BoardGrid board;
   ASSERT_TRUE(readBoardFile(in, board)) << what;
-  EXPECT_TRUE(sameCells(board, Board)) << what;
-  EXPECT_EQ(infoValue(board, GridKindRow), gridKind) << what;
+  EXPECT_TRUE(sameCells(board, puzzle.board)) << what;
+  EXPECT_EQ(infoValue(board, GridKindRow), puzzle.gridKind) << what;
   EXPECT_EQ(infoValue(board, PieceCountRow), 1) << what;
 }
 
@@ -211,7 +212,7 @@ TEST_F(EndRequest, AHiddenPageKeepsTheChangedWorkAndChangesNothingElse) {
     expectSameRun(plain, hidden, c.what);
     // The data files, the dump, the rescue and its note.
     EXPECT_EQ(filesIn(folder), c.rescue ? 5 : 3) << c.what;
-    EXPECT_EQ(gameState.modified, c.rescue != nullptr) << c.what;
+    EXPECT_EQ(puzzle.gameState.modified, c.rescue != nullptr) << c.what;
     if (c.rescue && std::string(c.rescue) == "RESCUE.XGM")
       expectRescuedGame(folder / c.rescue, c.what);
     if (c.rescue && std::string(c.rescue) == "RESCUE.XBD")
@@ -226,7 +227,7 @@ TEST_F(EndRequest, AHiddenPageKeepsTheChangedWorkAndChangesNothingElse) {
 // same file.
 TEST_F(EndRequest, EachHideKeepsTheGameAsItStandsThen) {
   run(ChangedGame + "hide\nclick 170 177\nwait 1\nhide\n");
-  EXPECT_EQ(gameState.moveCount, 2);
+  EXPECT_EQ(puzzle.gameState.moveCount, 2);
   expectRescuedGame(folder / "RESCUE.XGM", "after two moves");
   EXPECT_FALSE(fs::exists(folder / "RESCUE2.XGM"));
 }

@@ -69,17 +69,17 @@ bool soundQueueAtStartUp() { return soundQueueEmpty() && takeSoundLog().empty();
 const StateCase States[] = {
     {"puzzle", "puzzle",
      [] {
-       Board[3][4] = 1;
-       gameState.clock.startTime = 5;
+       puzzle.board[3][4] = 1;
+       puzzle.gameState.clock.startTime = 5;
      },
      [] { return valueInitialised(puzzle); }},
-    {"displayFlags", "displayFlags", [] { screenValid = true; },
+    {"displayFlags", "displayFlags", [] { displayFlags.screenValid = true; },
      [] { return valueInitialised(displayFlags); }},
     {"moveHistory", "moveHistory", [] { moveHistory.redoCount = 3; },
      [] { return valueInitialised(moveHistory); }},
     {"keyboardCursor", "keyboardCursor", [] { keyboardCursor.x += 18; },
      [] { return valueInitialised(keyboardCursor); }},
-    {"dialogKit", "dialogKit", [] { ButtonTable[4].left = 9; },
+    {"dialogKit", "dialogKit", [] { dialogKit.buttonTable[4].left = 9; },
      [] { return valueInitialised(dialogKit); }},
     {"menuBarState", "menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
     {"programState", "programState", [] { programState.closeQuestionShowing = true; },
@@ -91,15 +91,16 @@ const StateCase States[] = {
        hintState.moves.push_back({3, 4, 10});
      },
      [] { return valueInitialised(hintState); }},
-    {"gameFileNames", "gameFileNames and nameEntryState", [] { currentFileName = "A.XGM"; },
+    {"gameFileNames", "gameFileNames and nameEntryState",
+     [] { gameFileNames.currentFileName = "A.XGM"; },
      [] { return valueInitialised(gameFileNames); }},
-    {"nameEntryState", "gameFileNames and nameEntryState", [] { listingShown = true; },
-     [] { return valueInitialised(nameEntryState); }},
+    {"nameEntryState", "gameFileNames and nameEntryState",
+     [] { nameEntryState.listingShown = true; }, [] { return valueInitialised(nameEntryState); }},
     {"preferencesState", "preferencesState", [] { preferencesState.working.shuffleAmount = 3; },
      [] { return valueInitialised(preferencesState); }},
     {"scoreRecord", "scoreRecord", [] { scoreRecord.name = "Somebody"; },
      [] { return valueInitialised(scoreRecord); }},
-    {"editorState", "editorState", [] { brush = 12; },
+    {"editorState", "editorState", [] { editorState.brush = 12; },
      [] { return valueInitialised(editorState); }},
     {"soundModel", "soundModel and the sound queue", [] { playMusic("L16>"); },
      [] { return valueInitialised(soundModel); }},
@@ -115,8 +116,8 @@ const StateCase States[] = {
     {"screen", "screen", [] { fillBox(0, 0, 9, 9, 4); }, screenAtStartUp},
     {"SpriteSheet", "SpriteSheet", [] { SpriteSheet[0] = 32; },
      [] { return valueInitialised(SpriteSheet); }},
-    {"HighlightBar", "HighlightBar", [] { HighlightBar = getImage(0, 0, 138, 15); },
-     [] { return valueInitialised(HighlightBar); }},
+    {"HighlightBar", "HighlightBar", [] { highlightBar = getImage(0, 0, 138, 15); },
+     [] { return valueInitialised(highlightBar); }},
 };
 
 TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
@@ -124,10 +125,10 @@ TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
   run(std::string(PastTheTitle) +
       "key Down\nkey Enter\nwait 3\nclick 170 177\nkey Alt+O\nkey Enter\nkey Alt+M\ntype u\n"
       "click 170 177\nwait 1\n");
-  ASSERT_EQ(gameState.boardNumber, 2);  // the game was played
-  ASSERT_EQ(gameState.moveCount, 1);
+  ASSERT_EQ(puzzle.gameState.boardNumber, 2);  // the game was played
+  ASSERT_EQ(puzzle.gameState.moveCount, 1);
   ASSERT_EQ(moveHistory.redoCount, 0);
-  ASSERT_EQ(soundOn, 1);
+  ASSERT_EQ(soundModel.soundOn, 1);
   for (const StateCase& state : States) {
     state.change();
     EXPECT_FALSE(state.atStartUp()) << state.name << " did not change";

@@ -239,7 +239,7 @@ TEST_F(BoardSelection, MovingKeysStopAtTheEdges) {
   for (const Case& c : cases) {
     run(std::string(PastTheTitle) + c.keys);
     EXPECT_TRUE(highlighted(c.board)) << c.keys;
-    EXPECT_EQ(gameState.lastBoardChoice, c.board) << c.keys;
+    EXPECT_EQ(puzzle.gameState.lastBoardChoice, c.board) << c.keys;
   }
 }
 
@@ -255,18 +255,18 @@ TEST_F(BoardSelection, HelpAndPreferenceComeBackWithTheSameBoard) {
 TEST_F(BoardSelection, EnterStartsTheHighlightedBoard) {
   run(std::string(PastTheTitle) + "key Right\nkey Enter\n");
   EXPECT_TRUE(onPlayScreen());
-  EXPECT_EQ(gameState.boardNumber, 6);
-  EXPECT_EQ(gameState.lastBoardChoice, 6);
+  EXPECT_EQ(puzzle.gameState.boardNumber, 6);
+  EXPECT_EQ(puzzle.gameState.lastBoardChoice, 6);
 }
 
 TEST_F(BoardSelection, AClickOnAPreviewStartsThatBoard) {
   run(std::string(PastTheTitle) + "click 150 130\n");  // column 1, row 1: board 7
   EXPECT_TRUE(onPlayScreen());
-  EXPECT_EQ(gameState.boardNumber, 7);
-  EXPECT_EQ(gridKind, 0);
+  EXPECT_EQ(puzzle.gameState.boardNumber, 7);
+  EXPECT_EQ(puzzle.gridKind, 0);
   run(std::string(PastTheTitle) + "click 150 210\n");  // board 8, hexagonal
-  EXPECT_EQ(gameState.boardNumber, 8);
-  EXPECT_NE(gridKind, 0);
+  EXPECT_EQ(puzzle.gameState.boardNumber, 8);
+  EXPECT_NE(puzzle.gridKind, 0);
 }
 
 TEST_F(BoardSelection, ExitWritesNoFile) {
@@ -324,7 +324,7 @@ TEST_F(BoardSelection, TheToolbarBandsAndTheirEdges) {
   for (const Case& c : cases) {
     run(std::string(PastTheTitle) + c.click + "wait 2\n");
     EXPECT_EQ(scriptedCommandsLeft() > 0, c.ended) << c.click;
-    EXPECT_EQ(gameState.boardNumber, c.boardNumber) << c.click;
+    EXPECT_EQ(puzzle.gameState.boardNumber, c.boardNumber) << c.click;
   }
 }
 
@@ -335,7 +335,7 @@ TEST_F(BoardSelection, OpenGameAndOpenBoardCancelledComeBack) {
     run(std::string(PastTheTitle) + "key Down\n" + key + "wait 1\nkey Esc\n");
     EXPECT_TRUE(onSelectionScreen()) << key;
     EXPECT_TRUE(highlighted(2)) << key;
-    EXPECT_EQ(gameState.boardNumber, -1) << key;
+    EXPECT_EQ(puzzle.gameState.boardNumber, -1) << key;
   }
 }
 
@@ -345,8 +345,8 @@ TEST_F(BoardSelection, ThePreviewsLeaveTheGamesBoardsAlone) {
   run(std::string(PastTheTitle) + "key Esc\n");
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < BoardColumns; ++c) {
-      EXPECT_EQ(Board[r][c], VoidCode) << r << "," << c;
-      EXPECT_EQ(TargetBoard[r][c], VoidCode) << r << "," << c;
+      EXPECT_EQ(puzzle.board[r][c], VoidCode) << r << "," << c;
+      EXPECT_EQ(puzzle.targetBoard[r][c], VoidCode) << r << "," << c;
     }
   }
 }
@@ -378,11 +378,11 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
   ASSERT_EQ(SpriteSheet[OrnamentTile], 32);  // the pictures were loaded
   resetProgramState();
   EXPECT_EQ(std::count(SpriteSheet.begin(), SpriteSheet.end(), 0), SpriteSheetWords);
-  EXPECT_EQ(gameState.boardNumber, -1);
+  EXPECT_EQ(puzzle.gameState.boardNumber, -1);
   EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-  brush = 5;
+  editorState.brush = 5;
   resetProgramState();
-  EXPECT_EQ(brush, 0);
+  EXPECT_EQ(editorState.brush, 0);
 }
 
 // A seeded start goes straight into play, past the title's wait and the
@@ -396,15 +396,15 @@ TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
     EXPECT_EQ(run("wait 3\n", {}, seeded), 0);
     EXPECT_EQ(activeAppState(), AppState::Playing) << seeded.board;
     EXPECT_TRUE(onPlayScreen()) << seeded.board;
-    EXPECT_EQ(gameState.boardNumber, seeded.board);
-    EXPECT_EQ(gameState.moveCount, 0);
-    EXPECT_TRUE(Board == expected.Board) << seeded.board;
-    EXPECT_EQ(gameState.correctCount, expected.gameState.correctCount) << seeded.board;
+    EXPECT_EQ(puzzle.gameState.boardNumber, seeded.board);
+    EXPECT_EQ(puzzle.gameState.moveCount, 0);
+    EXPECT_TRUE(puzzle.board == expected.board) << seeded.board;
+    EXPECT_EQ(puzzle.gameState.correctCount, expected.gameState.correctCount) << seeded.board;
   }
   const Puzzle expected = core::seededPuzzle(1, 20, 7);
   run("wait 3\nkey Alt+Q\nkey Enter\nwait 3\n", {}, SeededStart{1, {20, 7}});  // New
   EXPECT_EQ(activeAppState(), AppState::Playing);
-  EXPECT_FALSE(Board == expected.Board);
+  EXPECT_FALSE(puzzle.board == expected.board);
 }
 
 using AboutBoxInPlay = ProgramTest;

@@ -31,12 +31,12 @@ inline Puzzle solvedPosition(const std::vector<std::string>& rows) {
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const int row = r + 1;
     for (int c = 0; c < static_cast<int>(rows[r].size()); ++c)
-      p.TargetBoard[row][c + 1] = cellCodeOf(rows[r][c]);
-    p.TargetBoard[row][ExtentFirstColumn] = 1;
-    p.TargetBoard[row][ExtentLastColumn] = static_cast<std::int16_t>(rows[r].size());
+      p.targetBoard[row][c + 1] = cellCodeOf(rows[r][c]);
+    p.targetBoard[row][ExtentFirstColumn] = 1;
+    p.targetBoard[row][ExtentLastColumn] = static_cast<std::int16_t>(rows[r].size());
   }
   for (int r = 0; r < BoardRows; ++r)
-    for (int c = 0; c < BoardColumns; ++c) p.Board[r][c] = p.TargetBoard[r][c];
+    for (int c = 0; c < BoardColumns; ++c) p.board[r][c] = p.targetBoard[r][c];
   return p;
 }
 

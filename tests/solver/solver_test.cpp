@@ -106,7 +106,7 @@ TEST_P(UnsolvableTable, SaysSoWithoutSearching) {
   Puzzle position = solvedPosition(c.target);
   const Puzzle board = solvedPosition(c.board);
   for (int r = 0; r < BoardRows; ++r)
-    for (int col = 0; col < BoardColumns; ++col) position.Board[r][col] = board.Board[r][col];
+    for (int col = 0; col < BoardColumns; ++col) position.board[r][col] = board.board[r][col];
   SolveBudget budget;
   budget.nodeLimit = 1;  // no search could settle it in one position
   EXPECT_EQ(solvePosition(position, budget).outcome, SolveOutcome::Unsolvable);

@@ -42,11 +42,11 @@ TEST_F(StorageFilesKept, ASaveTheHostCannotKeepShowsTheFailure) {
   hostKeepsFiles(false);
   loadBuiltInBoard(3);
   core::copyTargetIntoBoard(puzzle);
-  gameState.boardNumber = 3;
-  gameState.modified = true;
+  puzzle.gameState.boardNumber = 3;
+  puzzle.gameState.modified = true;
   EXPECT_FALSE(runWith("", [] { saveGame("KEPT"); }));  // the message waits for the player
   EXPECT_TRUE(screenShows("Can't save."));
-  EXPECT_TRUE(gameState.modified);
+  EXPECT_TRUE(puzzle.gameState.modified);
 }
 
 }  // namespace

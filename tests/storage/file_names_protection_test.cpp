@@ -25,11 +25,11 @@ using StorageProtection = FilesTest;
 
 void setUpGame() {
   loadBuiltInBoard(5);
-  gridKind = TargetBoard[1][InfoColumn];
+  puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
   core::buildHandleList(puzzle);
   core::copyTargetIntoBoard(puzzle);
-  gameState.boardNumber = 5;
-  gameState.modified = true;
+  puzzle.gameState.boardNumber = 5;
+  puzzle.gameState.modified = true;
 }
 
 std::string recordBytes(const ScoreRecord& record) {
@@ -66,7 +66,7 @@ TEST_F(StorageProtection, AReadOnlyGameOrBoardIsNotReplaced) {
     EXPECT_TRUE(screenShows("Can't save."));
     EXPECT_EQ(fileBytes(c.file), "the player's own");
     EXPECT_EQ(fs::status(c.file).permissions(), fs::perms(0444));
-    EXPECT_TRUE(gameState.modified);
+    EXPECT_TRUE(puzzle.gameState.modified);
   }
   EXPECT_EQ(fileCount(), 2u);  // no temporary left behind
 }
@@ -87,7 +87,7 @@ TEST_F(StorageProtection, AReadOnlyHighScoreFileIsViewedButNotWritten) {
   const std::string file = std::string(4 * ScoreRecordSize, '\0') + recordBytes({40, 75, "Ann"});
   writeFile(HighScoreFileName, file);
   fs::permissions(HighScoreFileName, fs::perms(0444));
-  gameState.boardNumber = 5;
+  puzzle.gameState.boardNumber = 5;
   scriptedLoad("key Enter\n");
   showHighScore();
   EXPECT_EQ(scriptedCommandsLeft(), 0u);  // the dialog, not a message, took the key
@@ -106,7 +106,7 @@ TEST_F(StorageProtection, AReadOnlyHighScoreFileIsViewedButNotWritten) {
 TEST_F(StorageProtection, AHugeSparseHighScoreFileIsUsedRecordByRecord) {
   writeFile(HighScoreFileName, "");
   fs::resize_file(HighScoreFileName, 2ull << 30);
-  gameState.boardNumber = 7;
+  puzzle.gameState.boardNumber = 7;
   scriptedLoad("type Cy\nkey Enter\n");
   checkBestResult(30, 61.0f);
   EXPECT_EQ(storedRecord(7), recordBytes({30, 61, "Cy"}));
@@ -124,7 +124,7 @@ TEST_F(StorageProtection, AHugeSparseHighScoreFileIsUsedRecordByRecord) {
 TEST_F(StorageProtection, AHighScoreLinkOutsideTheFolderIsNeverFollowed) {
   const fs::path outside = workFolder.parent_path() / (workFolder.filename().string() + "-his");
   fs::create_symlink(outside, HighScoreFileName);
-  gameState.boardNumber = 2;
+  puzzle.gameState.boardNumber = 2;
   EXPECT_FALSE(loadScore());  // the best results' box says "Can't load high score."
   EXPECT_EQ(scoreRecord.moves, 0);
   for (void (*write)() : {saveScore, eraseScore}) {
@@ -159,13 +159,13 @@ TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
       }
       EXPECT_FALSE(runWith("type BIG\nkey Enter\n", c.open));
       EXPECT_TRUE(screenShows("Can't load file."));
-      EXPECT_EQ(currentFileName, "");
+      EXPECT_EQ(gameFileNames.currentFileName, "");
     }
   }
   fs::create_symlink("/dev/zero", PreferencesFileName);
-  preferences = {0, 0, 0, 3};
+  preferencesState.preferences = {0, 0, 0, 3};
   loadPreferences();
-  EXPECT_EQ(preferences.shuffleAmount, Preferences{}.shuffleAmount);
+  EXPECT_EQ(preferencesState.preferences.shuffleAmount, Preferences{}.shuffleAmount);
 }
 #endif
 

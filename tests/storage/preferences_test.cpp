@@ -42,7 +42,7 @@ TEST_F(StoragePrefsFile, EverySavedSettingReadsBack) {
     EXPECT_EQ(line.substr(42, 2), " " + std::to_string(saved.shuffleAmount));
     resetPreferences();
     loadPreferences();
-    EXPECT_EQ(fields(preferences), fields(saved));
+    EXPECT_EQ(fields(preferencesState.preferences), fields(saved));
   }
 }
 
@@ -73,17 +73,18 @@ TEST_F(StoragePrefsFile, ReadsFourNumbersOrKeepsTheDefaults) {
   for (const ReadCase& c : cases) {
     std::filesystem::remove(PreferencesFileName);
     if (c.contents) writeFile(PreferencesFileName, c.contents);
-    preferences = {0, 1, 1, 3};  // what was in use is not kept either
+    preferencesState.preferences = {0, 1, 1, 3};  // what was in use is not kept either
     loadPreferences();
-    EXPECT_EQ(fields(preferences), fields(c.expected)) << (c.contents ? c.contents : "(none)");
+    EXPECT_EQ(fields(preferencesState.preferences), fields(c.expected))
+        << (c.contents ? c.contents : "(none)");
   }
 }
 
 TEST_F(StoragePrefsFile, AnUnreadableFileGivesTheDefaults) {
   std::filesystem::create_directory(PreferencesFileName);
-  preferences = {0, 0, 0, 3};
+  preferencesState.preferences = {0, 0, 0, 3};
   loadPreferences();
-  EXPECT_EQ(fields(preferences), fields(Preferences{}));
+  EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{}));
 }
 
 #ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
@@ -93,9 +94,9 @@ TEST_F(StoragePrefsFile, APipeUnderTheNameIsNeverRead) {
   const int fd = ::open(PreferencesFileName, O_RDWR | O_NONBLOCK);
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::write(fd, "x ", 2), 2);
-  preferences = {0, 0, 0, 3};
+  preferencesState.preferences = {0, 0, 0, 3};
   loadPreferences();
-  EXPECT_EQ(fields(preferences), fields(Preferences{}));
+  EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{}));
   char left[4];
   EXPECT_EQ(::read(fd, left, sizeof left), 2);
   ::close(fd);
@@ -139,7 +140,7 @@ TEST_F(StoragePrefsFile, ASaveReplacesTheFileAndKeepsItsPermissions) {
             std::filesystem::perms(0640));
   EXPECT_EQ(fileCount(), 1u);
   loadPreferences();
-  EXPECT_EQ(fields(preferences), fields(Preferences{1, 0, 1, 3}));
+  EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{1, 0, 1, 3}));
 }
 #endif
 

@@ -62,7 +62,7 @@ class StorageFolderTest : public DialogTest {
   void resetStorage() {
     resetProgramState();
     freshRun(folder.string());
-    screenValid = true;
+    displayFlags.screenValid = true;
   }
 
   static std::string fileBytes(const std::string& name) {

@@ -33,7 +33,7 @@ TEST_F(StorageScoresFile, RecordLayoutByteForByte) {
 }
 
 TEST_F(StorageScoresFile, RecordKLiesAtItsOffsetAndTheFileGrowsToHoldIt) {
-  gameState.boardNumber = 3;
+  puzzle.gameState.boardNumber = 3;
   EXPECT_TRUE(loadScore());  // no file yet: no result, and none made
   EXPECT_EQ(scoreRecord.moves, 0);
   EXPECT_EQ(fileCount(), 0u);
@@ -41,7 +41,7 @@ TEST_F(StorageScoresFile, RecordKLiesAtItsOffsetAndTheFileGrowsToHoldIt) {
   saveScore();
   const std::string file = fileBytes(HighScoreFileName);
   EXPECT_EQ(file, std::string(68, '\0') + recordBytes({40, 90, "Carol"}));
-  gameState.boardNumber = 1;
+  puzzle.gameState.boardNumber = 1;
   loadScore();
   EXPECT_EQ(scoreRecord.moves, 0);  // skipped records read as no result
   // A record before the end is replaced in place; the rest stays.
@@ -49,7 +49,7 @@ TEST_F(StorageScoresFile, RecordKLiesAtItsOffsetAndTheFileGrowsToHoldIt) {
   saveScore();
   EXPECT_EQ(fileBytes(HighScoreFileName),
             recordBytes({7, 8, "Dan"}) + std::string(34, '\0') + recordBytes({40, 90, "Carol"}));
-  gameState.boardNumber = 3;
+  puzzle.gameState.boardNumber = 3;
   loadScore();
   EXPECT_EQ(std::tuple(scoreRecord.moves, scoreRecord.seconds, scoreRecord.name),
             std::tuple(40, 90, "Carol" + std::string(25, ' ')));
@@ -69,7 +69,7 @@ TEST_F(StorageScoresFile, WhatReadsAsNoResult) {
   };
   for (const auto& c : cases) {
     writeFile(HighScoreFileName, c.file);
-    gameState.boardNumber = 2;
+    puzzle.gameState.boardNumber = 2;
     scoreRecord.moves = 77;
     loadScore();
     EXPECT_EQ(scoreRecord.moves, c.moves) << c.file.size();
@@ -78,7 +78,7 @@ TEST_F(StorageScoresFile, WhatReadsAsNoResult) {
 
 TEST_F(StorageScoresFile, BoardsFromAFileOrTheEditorHaveNoRecord) {
   for (int board : {0, -1}) {
-    gameState.boardNumber = board;
+    puzzle.gameState.boardNumber = board;
     scoreRecord = {5, 5, "x"};
     loadScore();
     EXPECT_EQ(scoreRecord.moves, 0);
@@ -92,7 +92,7 @@ TEST_F(StorageScoresFile, BoardsFromAFileOrTheEditorHaveNoRecord) {
 
 TEST_F(StorageScoresFile, EraseWritesNoResultAndSpaces) {
   writeFile(HighScoreFileName, recordBytes({3, 4, "Eve"}) + recordBytes({5, 6, "Fay"}));
-  gameState.boardNumber = 1;
+  puzzle.gameState.boardNumber = 1;
   scoreRecord = {3, 4, "Eve"};
   eraseScore();
   EXPECT_EQ(std::tuple(scoreRecord.moves, scoreRecord.seconds), std::tuple(0, 0));
@@ -102,7 +102,7 @@ TEST_F(StorageScoresFile, EraseWritesNoResultAndSpaces) {
 
 TEST_F(StorageScoresFile, ALoadThatFailsSaysSoAndCountsAsNoResult) {
   std::filesystem::create_directory(HighScoreFileName);
-  gameState.boardNumber = 4;
+  puzzle.gameState.boardNumber = 4;
   scoreRecord.moves = 12;
   EXPECT_FALSE(loadScore());
   EXPECT_EQ(scoreRecord.moves, 0);
@@ -113,7 +113,7 @@ TEST_F(StorageScoresFile, ALoadThatFailsSaysSoAndCountsAsNoResult) {
 
 TEST_F(StorageScoresFile, AWriteThatFailsSoundsTheErrorTone) {
   std::filesystem::create_directory(HighScoreFileName);
-  gameState.boardNumber = 4;
+  puzzle.gameState.boardNumber = 4;
   for (void (*write)() : {saveScore, eraseScore}) {
     scoreRecord = {12, 34, "Gus"};
     takeSoundLog();

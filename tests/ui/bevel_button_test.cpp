@@ -64,7 +64,7 @@ TEST_F(DialogButtons, RectanglesFollowTheTextPosition) {
   int id = 0;
   for (const RectangleCase& c : cases) {
     drawButton(id, c.kind, c.row, c.column, c.label, ButtonEnabled, 1);
-    const ButtonEntry& b = ButtonTable[id];
+    const ButtonEntry& b = dialogKit.buttonTable[id];
     EXPECT_EQ(b.state, ButtonEnabled);
     EXPECT_EQ(b.left, c.left) << c.label;
     EXPECT_EQ(b.top, c.top) << c.label;
@@ -75,7 +75,7 @@ TEST_F(DialogButtons, RectanglesFollowTheTextPosition) {
 }
 
 TEST_F(DialogButtons, HitTestIsStrictlyInside) {
-  ButtonTable[5] = ButtonEntry{1, 10, 20, 30, 40, 0, 0};
+  dialogKit.buttonTable[5] = ButtonEntry{1, 10, 20, 30, 40, 0, 0};
   EXPECT_TRUE(buttonHit(5, 11, 21));
   EXPECT_TRUE(buttonHit(5, 29, 39));
   EXPECT_FALSE(buttonHit(5, 10, 30));
@@ -86,8 +86,8 @@ TEST_F(DialogButtons, HitTestIsStrictlyInside) {
 
 TEST_F(DialogButtons, HotLetterIsUpperCasedAndUnderlined) {
   drawButton(3, PushButton, 17, 37, "   no   ", ButtonEnabled, 4);
-  EXPECT_EQ(ButtonTable[3].hotPosition, 4);
-  EXPECT_EQ(ButtonTable[3].hotKey, 'N');
+  EXPECT_EQ(dialogKit.buttonTable[3].hotPosition, 4);
+  EXPECT_EQ(dialogKit.buttonTable[3].hotKey, 'N');
   int x = 8 * (4 + 37), y = 16 * 17 - 3;
   for (int px = x - 17; px <= x - 10; ++px) EXPECT_EQ(pixelAt(px, y), 15) << px;
   EXPECT_EQ(pixelAt(x - 18, y), 0);
@@ -96,8 +96,8 @@ TEST_F(DialogButtons, HotLetterIsUpperCasedAndUnderlined) {
 
 TEST_F(DialogButtons, NoHotLetterMeansNoUnderline) {
   drawButton(4, PushButton, 5, 10, "    ", ButtonEnabled, 0);
-  EXPECT_EQ(ButtonTable[4].hotPosition, 0);
-  EXPECT_EQ(ButtonTable[4].hotKey, 0);
+  EXPECT_EQ(dialogKit.buttonTable[4].hotPosition, 0);
+  EXPECT_EQ(dialogKit.buttonTable[4].hotKey, 0);
   for (int px = 8 * 10 - 10; px < 8 * 14; ++px) EXPECT_EQ(pixelAt(px, 16 * 5 - 3), 0) << px;
 }
 
@@ -116,7 +116,7 @@ TEST_F(DialogButtons, RadioButtonRedrawnUnselectedLosesItsDot) {
   }
   EXPECT_EQ(pixelAt(cx + 6, cy), 15);
   EXPECT_EQ(pixelAt(cx, cy - 6), 15);
-  EXPECT_EQ(ButtonTable[7].state, ButtonEnabled);
+  EXPECT_EQ(dialogKit.buttonTable[7].state, ButtonEnabled);
 }
 
 TEST_F(DialogButtons, CheckBoxRedrawnUncheckedLosesItsCross) {
@@ -152,15 +152,15 @@ TEST_F(DialogButtons, DisabledButtonsAreGreyButThePushBevelKeepsItsColours) {
     resetScreen();
     setScreenMode(ScreenMode::Graphics);
     drawButton(2, kind, row, column, "Square", ButtonDisabled, 1);
-    EXPECT_EQ(ButtonTable[2].state, ButtonDisabled);
-    EXPECT_EQ(ButtonTable[2].hotKey, 'S');
+    EXPECT_EQ(dialogKit.buttonTable[2].state, ButtonDisabled);
+    EXPECT_EQ(dialogKit.buttonTable[2].hotKey, 'S');
     // The label and its underline.
     EXPECT_EQ(coloursIn(textLeft, textTop, textLeft + 8 * length - 1, textTop + 15),
               std::set<int>{8})
         << "kind " << kind;
     EXPECT_EQ(pixelAt(8 * (1 + column) - 12, 16 * row - 3), 8);
     if (kind == PushButton) {
-      const ButtonEntry& b = ButtonTable[2];
+      const ButtonEntry& b = dialogKit.buttonTable[2];
       EXPECT_EQ(pixelAt(b.left + 5, b.top), 15);
       EXPECT_EQ(pixelAt(b.left + 5, b.bottom), 8);
     } else {

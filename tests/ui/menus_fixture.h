@@ -32,13 +32,13 @@ class MenuTest : public DialogTest {
     SpriteSheet[OrnamentTile] = 32;  // a blank ornament for the about box
     SpriteSheet[OrnamentTile + 1] = 32;
     makeHighlightBar();
-    screenValid = true;
+    displayFlags.screenValid = true;
   }
 
   // As start-up makes it: a box of attribute 15 taken off the screen.
   static void makeHighlightBar() {
     fillBox(0, 0, 138, 15, 15);
-    HighlightBar = getImage(0, 0, 138, 15);
+    highlightBar = getImage(0, 0, 138, 15);
     clearScreen();
   }
 

@@ -47,7 +47,7 @@ TEST_F(DialogMessageBox, DrawsTheBoxWithItsOkButton) {
   ASSERT_EQ(shown.size(), screen.pixels.size());
   EXPECT_EQ(shown[191 * ScreenWidth + 300], 15);  // the bevel's top edge
   EXPECT_EQ(shown[289 * ScreenWidth + 300], 8);   // and its bottom edge
-  const ButtonEntry& ok = ButtonTable[0];
+  const ButtonEntry& ok = dialogKit.buttonTable[0];
   EXPECT_EQ(ok.left, 8 * 38 - 18);
   EXPECT_EQ(ok.right, 8 * 42);
   EXPECT_EQ(ok.hotKey, 'O');
@@ -68,14 +68,14 @@ TEST_F(DialogMessageBox, AnyKeyOrAClickAnywhereClosesItAndPutsTheScreenBack) {
     EXPECT_NO_THROW(showMessage("You did it!")) << script;
     EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
     EXPECT_TRUE(screen.pixels == before) << script;
-    EXPECT_FALSE(pointer.shown) << script;
+    EXPECT_FALSE(pointerModel.pointer.shown) << script;
   }
 }
 
 TEST_F(DialogMessageBox, KeysAndAButtonFromBeforeDoNotCloseIt) {
   pushKey("a");
   pushKey("b");
-  pointer.buttons = 1;  // still held from the click that led here
+  pointerModel.pointer.buttons = 1;  // still held from the click that led here
   // Without the first waits, the typed keys or the held button would close
   // the box at once and leave the release and the key unread.
   scriptedLoad("release 5 5\nkey x\n");

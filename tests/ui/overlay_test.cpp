@@ -48,7 +48,7 @@ TEST_F(Overlay, EverythingItDisturbsComesBackWhole) {
   EXPECT_EQ(screen.cursorRow, 7);
   EXPECT_EQ(screen.cursorColumn, 9);
   EXPECT_EQ(screen.textColor, 4);
-  EXPECT_TRUE(pointer.shown);
+  EXPECT_TRUE(pointerModel.pointer.shown);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class MoveMenuLook : public MenuTest, public ::testing::WithParamInterface<MoveM
 
 TEST_P(MoveMenuLook, GreyItemsFollowTheListsAndThePreference) {
   const MoveMenuCase& c = GetParam();
-  preferences.undoEnabled = c.undoEnabled;
+  preferencesState.preferences.undoEnabled = c.undoEnabled;
   moveHistory.undoCount = c.undoCount;
   moveHistory.redoCount = c.redoCount;
   showMenuAndStop(2);
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MoveMenuLook,
                                            MoveMenuCase{0, 2, 3, true, true}));
 
 TEST_F(MenuTest, AGreyItemHasAGreyUnderline) {
-  preferences.undoEnabled = 0;
+  preferencesState.preferences.undoEnabled = 0;
   moveHistory.undoCount = 1;
   showMenuAndStop(2);
   // "Undo All", item 4, hot position 6.
@@ -76,7 +76,7 @@ TEST_F(MenuTest, AGreyItemHasAGreyUnderline) {
 TEST_F(MenuTest, HighScoreIsGreyOnlyForABoardFromAFileOrTheEditor) {
   for (int board : {0, 7, -1}) {
     freshRun(folder.string());
-    gameState.boardNumber = board;
+    puzzle.gameState.boardNumber = board;
     showMenuAndStop(4, "key Down\n");  // the highlight off item 1
     EXPECT_EQ(itemInk(4, 1), board == 0 ? GreyInk : WhiteInk) << board;
     EXPECT_EQ(itemInk(4, 3), WhiteInk) << board;
@@ -97,9 +97,9 @@ class OptionsMenuLook : public MenuTest, public ::testing::WithParamInterface<Op
 
 TEST_P(OptionsMenuLook, CheckMarksAndTheGreyMouse) {
   const OptionsCase& c = GetParam();
-  soundOn = c.soundOn;
-  keyboardMode = c.keyboardMode;
-  noPointerDevice = c.noPointerDevice;
+  soundModel.soundOn = c.soundOn;
+  pointerModel.keyboardMode = c.keyboardMode;
+  pointerModel.noPointerDevice = c.noPointerDevice;
   showMenuAndStop(3, "key Down\n");  // the highlight on item 3
   EXPECT_EQ(checked(3, 1), c.soundChecked);
   EXPECT_EQ(checked(3, 5), c.keyboardChecked);
@@ -121,10 +121,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsMenuLook,
 
 TEST_F(MenuTest, TheEditGridMenuMarksTheGridAndNothingIsGrey) {
   loadEditMenuSet();
-  preferences.undoEnabled = 0;
-  gameState.boardNumber = 0;
+  preferencesState.preferences.undoEnabled = 0;
+  puzzle.gameState.boardNumber = 0;
   for (int kind : {0, 1}) {
-    gridKind = static_cast<std::int16_t>(kind);
+    puzzle.gridKind = static_cast<std::int16_t>(kind);
     showMenuAndStop(3);
     EXPECT_EQ(checked(3, 1), kind == 1) << kind;
     EXPECT_EQ(checked(3, 2), kind == 0) << kind;

@@ -29,7 +29,7 @@ TEST_P(MenuChoiceTest, ChoosesAndLeavesTheScreenAsItWas) {
   const auto before = screen.pixels;
   expectChoices(c, choose(c.menu, c.script));
   EXPECT_TRUE(screen.pixels == before) << c.what << ": the menu left traces";
-  EXPECT_FALSE(pointer.shown) << c.what;
+  EXPECT_FALSE(pointerModel.pointer.shown) << c.what;
 }
 
 const ChoiceCase KeyCases[] = {

@@ -72,7 +72,7 @@ TEST_F(DialogSaveQuestion, DrawsItsButtonsCancelNoYes) {
   const int lefts[] = {182, 278, 374};
   const int hotKeys[] = {'C', 'N', 'Y'};
   for (int i = 0; i < 3; ++i) {
-    const ButtonEntry& b = ButtonTable[ids[i]];
+    const ButtonEntry& b = dialogKit.buttonTable[ids[i]];
     EXPECT_EQ(b.left, lefts[i]);
     EXPECT_EQ(b.right, lefts[i] + 82);
     EXPECT_EQ(b.top, 250);
@@ -84,9 +84,9 @@ TEST_F(DialogSaveQuestion, DrawsItsButtonsCancelNoYes) {
 
 TEST_F(DialogSaveQuestion, TypedAheadKeysAndAHeldButtonDoNotAnswer) {
   pushKey("y");
-  pointer.x = 415;
-  pointer.y = 262;
-  pointer.buttons = 1;
+  pointerModel.pointer.x = 415;
+  pointerModel.pointer.y = 262;
+  pointerModel.pointer.buttons = 1;
   EXPECT_EQ(answerTo("release 415 262\nkey n\n"), AnswerNo);
 }
 

@@ -101,9 +101,9 @@ TEST_F(ScriptedHost, AClickIsThreePollsWorthOfTransitions) {
   for (const Seen& step : expected) {
     busyPoll();  // nothing moves while the program is busy
     idlePoll();
-    EXPECT_EQ(pointer.x, step.x);
-    EXPECT_EQ(pointer.y, step.y);
-    EXPECT_EQ(pointer.buttons, step.buttons);
+    EXPECT_EQ(pointerModel.pointer.x, step.x);
+    EXPECT_EQ(pointerModel.pointer.y, step.y);
+    EXPECT_EQ(pointerModel.pointer.buttons, step.buttons);
   }
   EXPECT_EQ(scriptedCommandsLeft(), 0u);
 }
@@ -113,9 +113,9 @@ TEST_F(ScriptedHost, PointerStepsAreOnePollEach) {
   const int expected[][3] = {{1, 2, 1}, {3, 4, 1}, {5, 6, 0}};
   for (const auto& step : expected) {
     idlePoll();
-    EXPECT_EQ(pointer.x, step[0]);
-    EXPECT_EQ(pointer.y, step[1]);
-    EXPECT_EQ(pointer.buttons, step[2]);
+    EXPECT_EQ(pointerModel.pointer.x, step[0]);
+    EXPECT_EQ(pointerModel.pointer.y, step[1]);
+    EXPECT_EQ(pointerModel.pointer.buttons, step[2]);
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(GamepadScreens, TheShellNamesTheKeysOfEachScreen) {
   EXPECT_FALSE(screenForGamepad().cursorClicks);
 
   run(std::string(PastTheTitle) + "key Enter\nwait 2\nkey Alt+O\nkey k\nwait 1\n");
-  EXPECT_EQ(keyboardMode, 1);
+  EXPECT_EQ(pointerModel.keyboardMode, 1);
   EXPECT_TRUE(screenForGamepad().cursorClicks);
 
   run(std::string(PastTheTitle) + "key e\nwait 1\n");
