@@ -56,11 +56,6 @@ ProgramState programState;
 
 namespace {
 
-// The state the player is in. A new game runs its play loop from inside
-// the NewGame state, so this turns Playing in enterPlay, not only when the
-// top-level loop starts a Playing state.
-AppState& activeState = programState.activeState;
-
 // The display and picture handlers: back to the terminal (the character
 // screen of today's machine), one line, the end. A player who started the
 // game from a desktop menu has no terminal, so the host shows it too.
@@ -206,7 +201,7 @@ void selectionLoop() {
 }
 
 void enterPlay() {
-  activeState = AppState::Playing;
+  programState.activeState = AppState::Playing;
   puzzle.gameState.modified = false;
   if (puzzle.gameState.boardNumber > 0)
     puzzle.gameState.lastBoardChoice = puzzle.gameState.boardNumber;
@@ -216,7 +211,7 @@ void enterPlay() {
 namespace {
 
 void runState(AppState state) {
-  activeState = state;
+  programState.activeState = state;
   switch (state) {
     case AppState::BoardSelection: selectionLoop(); break;
     case AppState::NewGame: newGame(enterPlay, std::exchange(programState.nextShuffle, {})); break;
@@ -270,13 +265,13 @@ void startUpUnderDefaultHandler(bool straight) {
 
 }  // namespace
 
-AppState activeAppState() { return activeState; }
+AppState activeAppState() { return programState.activeState; }
 
 int runProgram(std::optional<SeededStart> seeded) {
   host::setCloseHandler(answerCloseRequest);
   host::setEndHandler(endOnRequest);
   host::setKeepHandler(keepChangedWork);
-  activeState = AppState::Starting;
+  programState.activeState = AppState::Starting;
   programState.closeQuestionShowing = false;
   try {
     startUpUnderDefaultHandler(seeded.has_value());

@@ -13,6 +13,9 @@
 // from the moment a game enters play), and whether a cancelled close
 // question left a game to go on where it was.
 struct ProgramState {
+  // A new game runs its play loop from inside the NewGame state, so this
+  // turns Playing in enterPlay, not only when the top-level loop starts a
+  // Playing state.
   AppState activeState = AppState::Starting;
   bool closeQuestionShowing = false;  // the window's close question is up
   // Said over the first selection screen: a rescue waiting since the last
