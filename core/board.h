@@ -96,6 +96,10 @@ struct GameState {
   // A hint or Solve helped: a solution enters no best result. Not saved
   // (the game file has no place for it).
   bool helped = false;
+  // How the game was scrambled: so many moves from the clock tick `seed`
+  // (core::seededShuffle); what a shared link of the game holds. Not saved.
+  int shuffleMoves = 0;
+  std::uint32_t shuffleSeed = 0;
   bool operator==(const GameState&) const = default;
 };
 

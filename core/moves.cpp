@@ -187,7 +187,7 @@ void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random) {
 
 void seededShuffle(Puzzle& puzzle, int moves, std::uint32_t seed) {
   RandomGenerator random;
-  randomSeed(random, seed);
+  randomSeed(random, timerFromTicks(seed));
   shuffle(puzzle, moves, random);
 }
 

@@ -76,8 +76,10 @@ Move shuffleMove(const Puzzle& puzzle, RandomGenerator& random);
 void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random);
 
 // The scramble of a seeded game: `moves` scramble moves drawn from the
-// game's generator seeded with `seed`, so that the same three values (board,
-// moves, seed) give the same position on every machine and in the browser.
+// game's generator seeded as a game started at clock tick `seed` (below
+// TicksPerDay) seeds it, so that the same three values (board, moves, seed)
+// give the same position on every machine and in the browser, and any game
+// can be made again from the tick it started at.
 void seededShuffle(Puzzle& puzzle, int moves, std::uint32_t seed);
 
 }  // namespace core

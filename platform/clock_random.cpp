@@ -38,16 +38,28 @@ std::uint32_t nextRandom(RandomGenerator& generator) {
 
 RandomGenerator randomGenerator;
 
-float timerFromSeconds(double seconds) {
+namespace {
+
+std::uint32_t ticksOf(double seconds) {
   double inDay = std::fmod(seconds, SecondsPerDay);
   if (inDay < 0) inDay += SecondsPerDay;
-  double ticks = std::floor(inDay * TickTenthsPerSecond / 10.0);
+  const double ticks = std::floor(inDay * TickTenthsPerSecond / 10.0);
+  return ticks < TicksPerDay ? static_cast<std::uint32_t>(ticks) : 0;
+}
+
+}  // namespace
+
+float timerFromTicks(std::uint32_t ticks) {
   auto timer = static_cast<float>(ticks * 10.0 / TickTenthsPerSecond);
   // The last tick before midnight must not round up to the next day.
   return timer < static_cast<float>(SecondsPerDay) ? timer : 0.0f;
 }
 
+float timerFromSeconds(double seconds) { return timerFromTicks(ticksOf(seconds)); }
+
 float timerSeconds() { return timerFromSeconds(host::secondsSinceMidnight()); }
+
+std::uint32_t timerTicks() { return ticksOf(host::secondsSinceMidnight()); }
 
 void randomSeed(RandomGenerator& generator, double seed) {
   generator.state = mix(std::bit_cast<std::uint64_t>(seed));

@@ -17,6 +17,15 @@ struct RandomGenerator {
 extern RandomGenerator randomGenerator;
 
 float timerSeconds();
+
+// The clock's ticks in a day. A tick (0 .. TicksPerDay - 1) is also the
+// seed of a game's shuffle: every game is scrambled from the tick it
+// started at, so that one number makes the same game again (a seeded
+// start, a shared link).
+constexpr std::uint32_t TicksPerDay = 1572480;
+std::uint32_t timerTicks();                 // the clock's tick now
+float timerFromTicks(std::uint32_t ticks);  // that tick's reading, as timerSeconds gives it
+
 void randomSeed(double seed);
 float randomUnit();  // 0 <= r < 1
 

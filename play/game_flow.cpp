@@ -92,11 +92,11 @@ void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
 }
 
 void shuffleBoard(bool shown, std::optional<ShuffleOrder> order) {
-  if (order)
-    randomSeed(order->seed);
-  else
-    randomSeed(timerSeconds());
+  const std::uint32_t seed = order ? order->seed : timerTicks();
+  randomSeed(timerFromTicks(seed));
   const int total = order ? order->moves : 30 * preferencesState.preferences.shuffleAmount - 10;
+  puzzle.gameState.shuffleMoves = total;
+  puzzle.gameState.shuffleSeed = seed;
   drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
   fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
   for (int i = 1; i <= total; ++i) {

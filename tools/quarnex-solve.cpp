@@ -15,6 +15,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "platform/clock_random.h"
 #include "platform/file_access.h"
 #include "solver/move_adapter.h"
 #include "solver/solver.h"
@@ -103,9 +104,10 @@ Arguments parseArguments(const std::vector<std::string>& args) {
       shuffleGiven = true;
     } else if (arg == "--seed") {
       const std::string& text = value();
-      const auto seed = wholeNumber(text, 0, 4294967295LL);
+      const auto seed = wholeNumber(text, 0, TicksPerDay - 1);
       if (!seed)
-        throw Refusal{"--seed needs a whole number from 0 to 4294967295, not \"" + text + "\""};
+        throw Refusal{"--seed needs a whole number from 0 to " + std::to_string(TicksPerDay - 1) +
+                      ", not \"" + text + "\""};
       a.seed = static_cast<std::uint32_t>(*seed);
     } else if (arg.starts_with("-") && arg != "-") {
       throw Refusal{"unknown option " + arg};

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/clock_random.h"
+
 namespace {
 
 enum class Option { Help, Version, FullScreen, Window, Scale, Dir, Board, Shuffle, Seed };
@@ -66,8 +68,9 @@ void applySeeded(Option option, const std::string& value, SeededParts& parts) {
       return;
     case Option::Seed:
       parts.seed = wholeNumber<std::uint32_t>(value);
-      if (!parts.seed)
-        throw Refusal{"'" + value + "' is no seed: give a number from 0 to 4294967295"};
+      if (!parts.seed || *parts.seed >= TicksPerDay)
+        throw Refusal{"'" + value + "' is no seed: give a number from 0 to " +
+                      std::to_string(TicksPerDay - 1)};
       return;
     default: return;
   }

@@ -198,9 +198,9 @@ TEST_F(CoreBuiltInBoardsTest, ASeededPuzzleIsTheSameEverywhere) {
     std::uint64_t hash;
   };
   const Case cases[] = {
-      {1, 20, 7, 16306460921063326661ull},
-      {12, 50, 123456789, 8250611434016917499ull},
-      {30, 80, 4294967295u, 15144092356711827838ull},
+      {1, 20, 7, 2596743597448313ull},
+      {12, 50, 786432, 10704017714692678427ull},
+      {30, 80, 1572479u, 17436861819914869862ull},
   };
   for (const Case& c : cases) {
     const Puzzle p = core::seededPuzzle(c.board, c.moves, c.seed);

@@ -232,8 +232,16 @@ TEST_F(PlayGameFlow, TheGamesShuffleIsTheRulesShuffleSeededByTheClock) {
   shuffleBoard(false);
   core::shuffle(copy, 80, random);
   copy.gameState.clock = puzzle.gameState.clock;  // the shown clock is the game's
+  // The game keeps how it was scrambled: its clock tick is its seed.
+  copy.gameState.shuffleMoves = 80;
+  copy.gameState.shuffleSeed = timerTicks();
   EXPECT_EQ(copy, puzzle);
   EXPECT_EQ(random, randomGenerator);
+  EXPECT_EQ(timerFromTicks(timerTicks()), timerSeconds());
+  Puzzle seeded = puzzle;
+  core::startFromTarget(seeded);
+  core::seededShuffle(seeded, 80, puzzle.gameState.shuffleSeed);
+  EXPECT_EQ(seeded.board, puzzle.board);  // the same game again from its seed
 }
 
 TEST_F(PlayGameFlow, AGameWithoutHandlesOrPiecesGoesBackToTheBoardChoice) {

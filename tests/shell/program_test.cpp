@@ -390,7 +390,7 @@ TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
 // same values, shown or not; New then shuffles from the clock again.
 TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
   for (const SeededStart seeded :
-       {SeededStart{1, {20, 7}}, SeededStart{2, {80, 4294967295u}}, SeededStart{30, {50, 0}}}) {
+       {SeededStart{1, {20, 7}}, SeededStart{2, {80, 1572479u}}, SeededStart{30, {50, 0}}}) {
     const Puzzle expected =
         core::seededPuzzle(seeded.board, seeded.shuffle.moves, seeded.shuffle.seed);
     EXPECT_EQ(run("wait 3\n", {}, seeded), 0);

@@ -95,9 +95,7 @@ TEST(CommandLineParsing, ASeededGameTakesItsThreeOptionsTogether) {
   };
   const Case cases[] = {
       {{"--board", "1", "--shuffle", "20", "--seed", "0"}, SeededGameOptions{1, 20, 0}, ""},
-      {{"--seed=4294967295", "--shuffle=80", "--board=30"},
-       SeededGameOptions{30, 80, 4294967295u},
-       ""},
+      {{"--seed=1572479", "--shuffle=80", "--board=30"}, SeededGameOptions{30, 80, 1572479u}, ""},
       {{"--board", "7", "--shuffle", "50", "--seed", "9", "--scale", "2"},
        SeededGameOptions{7, 50, 9},
        ""},
@@ -107,6 +105,7 @@ TEST(CommandLineParsing, ASeededGameTakesItsThreeOptionsTogether) {
       {{"--board", "31", "--shuffle", "20", "--seed", "1"}, {}, "'31' is no built-in board"},
       {{"--board", "1", "--shuffle", "30", "--seed", "1"}, {}, "'30' is no shuffle"},
       {{"--board", "1", "--shuffle", "20", "--seed", "-1"}, {}, "'-1' is no seed"},
+      {{"--board", "1", "--shuffle", "20", "--seed", "1572480"}, {}, "'1572480' is no seed"},
       {{"--board", "1", "--shuffle", "20", "--seed", "4294967296"}, {}, "'4294967296' is no seed"},
       {{"--board", "1", "--shuffle", "20", "--seed", "12x"}, {}, "'12x' is no seed"},
   };
