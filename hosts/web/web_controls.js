@@ -22,7 +22,6 @@ mergeInto(LibraryManager.library, {
       var button = document.getElementById('help');
       help.hidden = !help.hidden;
       button.setAttribute('aria-expanded', help.hidden ? 'false' : 'true');
-      QuarnexPage.fit();
     },
 
     open: function() {
@@ -94,7 +93,6 @@ mergeInto(LibraryManager.library, {
       } else if (document.activeElement === field) {
         QuarnexPage.canvas.focus();
       }
-      QuarnexPage.fit();
     },
   },
 });

@@ -62,18 +62,24 @@ mergeInto(LibraryManager.library, {
       }
     },
 
-    // The device pixel ratio changes with the zoom or another screen; a
-    // media query of the current ratio says when it stops matching.
-    watchRatio: function() {
+    // The stage's size in device pixels changes with the window, full
+    // screen, the toolbar's lines (a longer status can wrap them), the
+    // zoom or a move to another screen: each is a change of the stage's
+    // device-pixel box.
+    watchStage: function() {
       var page = QuarnexPage;
-      if (!window.matchMedia) return;
-      var query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
-      var changed = function() {
-        query.removeEventListener('change', changed);
-        page.fit();
-        page.watchRatio();
-      };
-      query.addEventListener('change', changed);
+      var stage = page.canvas.parentElement;
+      if (!window.ResizeObserver) {
+        window.addEventListener('resize', page.fit);
+        return;
+      }
+      var observer = new ResizeObserver(function() { page.fit(); });
+      try {
+        observer.observe(stage, {box: 'device-pixel-content-box'});
+      } catch (e) {
+        observer.observe(stage);
+        window.addEventListener('resize', page.fit);  // for the ratio
+      }
     },
 
     drawRows: function(top, rows) {
@@ -211,9 +217,7 @@ mergeInto(LibraryManager.library, {
     Module['quarnexFrame'] = page.frame;  // the game's own pixels, for the tests
     page.scale = 0;
     page.fit();
-    page.watchRatio();
-    window.addEventListener('resize', page.fit);
-    document.addEventListener('fullscreenchange', page.fit);
+    page.watchStage();
     try { page.muted = localStorage.getItem('quarnex-muted') === '1'; } catch (e) {}
     // A hidden page's timers are held back, by a minute at a time after a
     // while: shown again, the program catches up at once (the play clock).

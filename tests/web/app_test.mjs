@@ -8,7 +8,7 @@
 // restoring the saved game and the best results; an offline reload
 // reaching the title and playing a move; a new build waiting for the next
 // start and downloading only what changed; only the frame's colours at
-// every device pixel ratio; a phone's portrait and landscape, a tap and a
+// every device pixel ratio, and with the toolbar grown; a phone's portrait and landscape, a tap and a
 // name typed through the text field; the end of the game; axe-core's
 // serious and critical findings on the title, in play and with a message
 // shown, whose text the live region announces. Serves build-web/page on a
@@ -322,6 +322,25 @@ async function onlyFrameColours(page, ratio, whole = true) {
         ` (${foreign} others), ${devicePixels} device pixels a game pixel, drawn at ${scale}x`);
 }
 
+// A status long enough to wrap the toolbar onto many lines, with no
+// change of the window: the canvas shrinks into what is left of the stage,
+// and nothing covers it.
+async function statusWraps(page) {
+  const before = await page.locator('#bar').boundingBox();
+  await page.evaluate(() => {
+    document.getElementById('status').textContent = 'A long status line. '.repeat(80);
+  });
+  await page.waitForFunction((height) => document.getElementById('bar').getBoundingClientRect().height > height,
+                             before.height);
+  await page.waitForTimeout(100);
+  const canvas = await page.locator('#screen').boundingBox();
+  const stage = await page.locator('#stage').boundingBox();
+  check(stage.height < 480 && canvas.height > 100 && canvas.y >= stage.y - 0.01 && canvas.y + canvas.height <= stage.y + stage.height + 0.01,
+        `a toolbar of many lines shrinks the canvas into the stage (${canvas.height.toFixed(1)} px high)`);
+  await onlyFrameColours(page, 1, false);
+  await page.evaluate(() => { document.getElementById('status').textContent = ''; });
+}
+
 async function phone(page, url) {
   await openGame(page, url);
   const portrait = await page.locator('#screen').boundingBox();
@@ -399,7 +418,10 @@ async function run(browser, server, errors) {
     const page = await newPage(browser, { ...Desktop, deviceScaleFactor: ratio }, errors);
     await openGame(page, server.url);
     await onlyFrameColours(page, ratio);
-    if (ratio === 1) await exitAndAgain(page);
+    if (ratio === 1) {
+      await statusWraps(page);
+      await exitAndAgain(page);
+    }
     await page.context().close();
   }
   const touch = await newPage(browser, Phone, errors);
