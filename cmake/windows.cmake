@@ -70,7 +70,8 @@ list(FILTER TEST_SOURCES EXCLUDE REGEX ".*_posix_test\\.cpp$")
 # The real-window test's X11 eyes are a Linux program (tests/window).
 list(FILTER TEST_SOURCES EXCLUDE REGEX ".*/tests/window/.*")
 file(GLOB GENERATOR_SOURCES CONFIGURE_DEPENDS tools/generators/*.cpp)
-add_executable(quarnex_tests ${TEST_SOURCES} ${GENERATOR_SOURCES} hosts/sdl/command_line.cpp)
+add_executable(quarnex_tests ${TEST_SOURCES} ${GENERATOR_SOURCES} hosts/sdl/command_line.cpp
+               hosts/web/shared_game.cpp)
 target_link_libraries(quarnex_tests PRIVATE quarnex_scripted_host gtest_main)
 target_compile_options(quarnex_tests PRIVATE ${POSIX_COMPAT})
 target_compile_definitions(quarnex_tests PRIVATE

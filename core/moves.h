@@ -75,6 +75,10 @@ Move shuffleMove(const Puzzle& puzzle, RandomGenerator& random);
 // nothing when the puzzle has no handle.
 void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random);
 
+// How many moves a new game's shuffle makes: 30 a step of the preference's
+// amount (A Few, Normal, A Lot), less 10.
+inline constexpr std::array<int, 3> ShuffleMoveCounts = {20, 50, 80};
+
 // The scramble of a seeded game: `moves` scramble moves drawn from the
 // game's generator seeded as a game started at clock tick `seed` (below
 // TicksPerDay) seeds it, so that the same three values (board, moves, seed)

@@ -73,7 +73,8 @@ void takeOverGame(const SavedGame& game, const std::string& name) {
   const bool solved = g.pieceCount == g.correctCount;
   g.solvedOnce = g.solvedNow = solved;
   g.bestMoveCount = solved ? g.moveCount : NoBestYet;
-  g.helped = false;  // the file cannot say
+  g.helped = false;    // the file cannot say
+  g.shuffleMoves = 0;  // nor how the game was scrambled: no link can make it again
   gameFileNames.currentFileName = name;
   restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
   core::buildHandleList(puzzle);

@@ -291,7 +291,7 @@ struct Checker {
 };
 
 int usage() {
-  std::cerr << "usage: quarnex-replay SCRIPT [DIR]\n"
+  std::cerr << "usage: quarnex-replay [--board N --shuffle M --seed S] SCRIPT [DIR]\n"
                "       quarnex-replay --record GOLDEN SCRIPT DIR\n"
                "       quarnex-replay --golden GOLDEN SCRIPT DIR\n";
   return UsageExitCode;
@@ -372,6 +372,17 @@ int main(int argc, char** argv) {
     goldenPath = fs::absolute(args[1]);
     args.erase(args.begin(), args.begin() + 2);
   }
+  // A seeded start, as quarnex --board N --shuffle M --seed S makes it.
+  std::optional<SeededStart> seeded;
+  if (args.size() >= 6 && args[0] == "--board" && args[2] == "--shuffle" && args[4] == "--seed") {
+    try {
+      seeded = SeededStart{std::stoi(args[1]),
+                           {std::stoi(args[3]), static_cast<std::uint32_t>(std::stoul(args[5]))}};
+    } catch (const std::exception&) {
+      return usage();
+    }
+    args.erase(args.begin(), args.begin() + 6);
+  }
   if (args.empty() || args.size() > 2 || args[0].rfind("--", 0) == 0) return usage();
   for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(sig, reportCrash);
   try {
@@ -394,7 +405,7 @@ int main(int argc, char** argv) {
     scriptedLoad(script);
     // The game's own ends (Exit, or its error handlers after their message)
     // are the program ending; only a run the host had to stop is a failure.
-    const int code = runProgram();
+    const int code = runProgram(seeded);
     return code == ScriptedStuckExitCode || code == ScriptedFileErrorExitCode ? code : 0;
   } catch (const ScriptError& e) {
     std::cerr << "quarnex-replay: " << args[0] << ": " << e.what() << "\n";

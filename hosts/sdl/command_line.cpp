@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/moves.h"
 #include "platform/clock_random.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr OptionName Options[] = {
 };
 
 constexpr int BuiltInBoards = 30;
-constexpr int ShuffleAmounts[] = {20, 50, 80};
 
 const OptionName* optionNamed(std::string_view name) {
   for (const OptionName& o : Options)
@@ -62,8 +62,9 @@ void applySeeded(Option option, const std::string& value, SeededParts& parts) {
       return;
     case Option::Shuffle:
       parts.shuffleMoves = wholeNumber(value);
-      if (!parts.shuffleMoves || std::find(std::begin(ShuffleAmounts), std::end(ShuffleAmounts),
-                                           *parts.shuffleMoves) == std::end(ShuffleAmounts))
+      if (!parts.shuffleMoves ||
+          std::find(core::ShuffleMoveCounts.begin(), core::ShuffleMoveCounts.end(),
+                    *parts.shuffleMoves) == core::ShuffleMoveCounts.end())
         throw Refusal{"'" + value + "' is no shuffle: give 20, 50 or 80 moves"};
       return;
     case Option::Seed:

@@ -4,9 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <emscripten/emscripten.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
+#include "hosts/web/shared_game.h"
 #include "hosts/web/web_page.h"
 #include "platform/game_folders.h"
 #include "platform/host.h"
@@ -17,7 +22,32 @@ namespace {
 constexpr const char* PlayerFolder = "/quarnex";
 constexpr const char* ShippedFolder = "/shipped";  // preloaded with the page
 
+// The game a shared link asks for. A link that names no game opens the
+// title as usual, and the page says why, not the game.
+std::optional<SeededStart> linkedGame() {
+  char* fragment = quarnex_link_fragment();
+  std::string problem;
+  const std::optional<SeededStart> start = sharedGame::startOfFragment(fragment, problem);
+  std::free(fragment);
+  if (!problem.empty()) {
+    const std::string text = "This link opens no game: " + problem + ".";
+    quarnex_show_failure(text.c_str());
+  }
+  return start;
+}
+
 }  // namespace
+
+extern "C" {
+
+// The page's Share: the link's fragment for the game in play, or empty.
+EMSCRIPTEN_KEEPALIVE const char* webShareFragment() {
+  static std::string fragment;
+  fragment = sharedGame::fragmentOfGameInPlay();
+  return fragment.c_str();
+}
+
+}  // extern "C"
 
 int main() {
   // emscripten 3.1.6 starts programs with a umask of 0777, which would give
@@ -36,7 +66,7 @@ int main() {
     return 1;
   }
   setDataFolders({ShippedFolder});
-  int exitCode = runProgram();
+  int exitCode = runProgram(linkedGame());
   quarnex_program_ended(exitCode);
   return exitCode;
 }

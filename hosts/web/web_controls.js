@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
       controls.button('hint', function() { page.sendKey('F1'); });
       controls.button('solve', function() { page.sendKey('F2'); });
       controls.button('sound', page.toggleSound);
+      controls.button('share', controls.share);
       controls.button('export', QuarnexFiles.exportFolder);
       controls.button('import', function() { document.getElementById('import-file').click(); });
       controls.button('help', controls.toggleHelp);
@@ -73,6 +74,28 @@ mergeInto(LibraryManager.library, {
         event.preventDefault();
         page.sendKey(event.key);
       });
+    },
+
+    // The link of the game in play: the system's share sheet on a touch
+    // screen that has one, the clipboard elsewhere, and the link itself in
+    // the status line whatever happens.
+    share: function() {
+      var status = document.getElementById('status');
+      var fragment = UTF8ToString(_webShareFragment());
+      if (!fragment) {
+        status.textContent = 'Only a game of a built-in board can be shared: start one first.';
+        return;
+      }
+      var link = location.href.replace(/#.*$/, '') + '#' + fragment;
+      window.quarnexSharedLink = link;
+      status.textContent = 'The link of this game: ' + link;
+      if (navigator.share && QuarnexControls.touchScreen()) {
+        navigator.share({title: 'Quarnex', url: link}).catch(function() {});
+      } else if (navigator.clipboard) {
+        navigator.clipboard.writeText(link).then(function() {
+          status.textContent = 'The link of this game is copied: ' + link;
+        }, function() {});
+      }
     },
 
     touchScreen: function() {

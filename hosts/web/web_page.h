@@ -48,4 +48,7 @@ void quarnex_name_entry(int shown);
 void quarnex_announce(const char* text);
 // A failure that ends the program, in the page's status line.
 void quarnex_show_failure(const char* message);
+// What follows '#' in the page's address (a shared game's link), to be
+// freed by the caller.
+char* quarnex_link_fragment();
 }

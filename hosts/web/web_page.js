@@ -343,6 +343,14 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  quarnex_link_fragment: function() {
+    var fragment = location.hash.replace(/^#/, '');
+    try {
+      fragment = decodeURIComponent(fragment);
+    } catch (e) {}  // then as it stands, which the game refuses with its reason
+    return allocateUTF8(fragment);
+  },
+
   quarnex_show_failure: function(message) {
     var status = document.getElementById('status');
     if (status) status.textContent = UTF8ToString(message);

@@ -11,9 +11,12 @@
 // every device pixel ratio, and with the toolbar grown; a phone's portrait and landscape, a tap and a
 // name typed through the text field; the end of the game; axe-core's
 // serious and critical findings on the title, in play and with a message
-// shown, whose text the live region announces. Serves build-web/page on a
+// shown, whose text the live region announces; a shared link opening the
+// desktop game's scramble, Share giving it, and a bad link refused. Serves build-web/page on a
 // free port of 127.0.0.1, and always ends: everything has a timeout.
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { check, clickScreen, launchBrowser, launchProfile, pixel, pixels, same, settle, storedFiles, tapScreen,
@@ -328,7 +331,7 @@ async function onlyFrameColours(page, ratio, whole = true) {
 async function statusWraps(page) {
   const before = await page.locator('#bar').boundingBox();
   await page.evaluate(() => {
-    document.getElementById('status').textContent = 'A long status line. '.repeat(80);
+    document.getElementById('status').textContent = 'A long status line. '.repeat(40);
   });
   await page.waitForFunction((height) => document.getElementById('bar').getBoundingClientRect().height > height,
                              before.height);
@@ -397,6 +400,53 @@ function checkPageFolder() {
   check(same(names, wanted), `the page folder holds only the page's files: ${names.join(', ')}`);
 }
 
+// The scripted host's frame of the same seeded game, as quarnex-replay
+// plays it: the board a shared link must show.
+function seededFrame(board, shuffle, seed) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'quarnex-shared-'));
+  try {
+    fs.writeFileSync(path.join(folder, 'script.txt'), 'wait 3\nshot shared.png\n');
+    execFileSync(path.join(root, 'build', 'quarnex-replay'),
+                 ['--board', String(board), '--shuffle', String(shuffle), '--seed', String(seed),
+                  path.join(folder, 'script.txt'), folder], { stdio: 'ignore', timeout: 30000 });
+    return decodePng(fs.readFileSync(path.join(folder, 'shared.png')));
+  } finally {
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+function areaOf(frame, [x, y, width, height]) {
+  const area = [];
+  for (let row = y; row < y + height; ++row)
+    for (let column = x; column < x + width; ++column)
+      for (let c = 0; c < 4; ++c) area.push(frame.rgba[(row * frame.width + column) * 4 + c]);
+  return area;
+}
+
+// A link #board=N&shuffle=M&seed=S opens that scramble, the same as the
+// desktop game's; Share gives the link of the game in play; a link with a
+// bad value opens the title and the page says why.
+async function sharedLinks(page, url) {
+  const fragment = 'board=5&shuffle=20&seed=7';
+  await page.goto(`${url}#${fragment}`);
+  await waitForGame(page);
+  await page.waitForTimeout(1500);  // the shown shuffle
+  await settle(page);
+  check(same(await pixels(page, ...BoardArea), areaOf(seededFrame(5, 20, 7), BoardArea)),
+        'a shared link starts the same scramble as quarnex --board 5 --shuffle 20 --seed 7');
+  await page.click('#share');
+  check(await page.evaluate(() => window.quarnexSharedLink) === `${url}#${fragment}`,
+        'Share gives the link of the game in play');
+  check(await focused(page) === 'screen', 'after Share the keys go to the game again');
+  await page.goto(`${url}#board=31&shuffle=20&seed=7`);
+  await page.reload();
+  await waitForGame(page);
+  await settle(page);
+  check(await titleShows(page), 'a link with a bad value opens the title as usual');
+  check((await status(page)).includes('This link opens no game: the board must be one of the 30'),
+        `the page says why the link opens no game: ${await status(page)}`);
+}
+
 async function run(browser, server, errors) {
   checkPageFolder();
   const profile = await launchProfile(Desktop);
@@ -424,6 +474,9 @@ async function run(browser, server, errors) {
     }
     await page.context().close();
   }
+  const shared = await newPage(browser, Desktop, errors);
+  await sharedLinks(shared, server.url);
+  await shared.context().close();
   const touch = await newPage(browser, Phone, errors);
   await phone(touch, server.url);
   await touch.context().close();
