@@ -1,15 +1,14 @@
 // Hints and Solve. The search runs on a copy of the game's puzzle with a
-// budget of positions, so that a hint comes quickly on any machine and the
-// same position always gets the same answer; the time limit only guards a
-// slow machine.
+// budget of positions, so that the same position gets the same answer; a
+// time limit on the host's clock guards a slow machine.
 #include "play/hints.h"
 
-#include <chrono>
 #include <cmath>
 #include <optional>
 
 #include "core/board_draw.h"
 #include "core/moves.h"
+#include "platform/clock_random.h"
 #include "platform/host.h"
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
@@ -44,12 +43,20 @@ constexpr double BlinkPause = 0.12;
 constexpr double StepPause = 0.02;  // as Redo All
 constexpr int TileSize = 32;
 
+// The time guard reads the host's clock: a real one on the desktop and in
+// the browser, the scripted host's virtual one in the tests, which does not
+// move while the search runs, so a test's answer never depends on the
+// machine's speed.
 SolveBudget budgetOf(const Effort& effort) {
   SolveBudget budget;
   budget.nodeLimit = effort.positions;
   budget.perimeterPositions = effort.perimeter;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(effort.seconds);
-  budget.timeUp = [end] { return std::chrono::steady_clock::now() > end; };
+  const double start = host::secondsSinceMidnight();
+  budget.timeUp = [start, seconds = effort.seconds] {
+    double elapsed = host::secondsSinceMidnight() - start;
+    if (elapsed < 0) elapsed += SecondsPerDay;  // past midnight
+    return elapsed > seconds;
+  };
   return budget;
 }
 
