@@ -40,7 +40,6 @@ const Effort SolveEffort{2'000'000, 3.0, SolveBudget{}.perimeterPositions};
 
 constexpr int Blinks = 3;
 constexpr double BlinkPause = 0.12;
-constexpr double StepPause = 0.02;  // as Redo All
 constexpr int TileSize = 32;
 
 // The time guard reads the host's clock: a real one on the desktop and in
@@ -114,11 +113,15 @@ std::optional<std::pair<float, float>> cursorPointFor(const PlayerMove& move) {
   return best;
 }
 
+// A frame two pixels wide in white: a tile's own bevel is one pixel of
+// white, so a thinner frame hardly shows against it.
 void blinkHandle(const PlayerMove& move) {
   const PixelPoint origin = cellOrigin(move.column, move.row);
   for (int k = 0; k < Blinks; ++k) {
     mouseHide();
-    drawBox(origin.x, origin.y, origin.x + TileSize - 1, origin.y + TileSize - 1, 15);
+    for (int inset = 0; inset < 2; ++inset)
+      drawBox(origin.x + inset, origin.y + inset, origin.x + TileSize - 1 - inset,
+              origin.y + TileSize - 1 - inset, 15);
     host::sleep(BlinkPause);
     drawCell(move.column, move.row);
     host::sleep(BlinkPause);
@@ -126,7 +129,7 @@ void blinkHandle(const PlayerMove& move) {
 }
 
 void pointKeyboardCursorAt(const PlayerMove& move) {
-  if (pointerModel.keyboardMode != 1) return;
+  if (!pointerModel.keyboardMode) return;
   const std::optional<std::pair<float, float>> point = cursorPointFor(move);
   if (!point) return;
   removeKeyboardCursor();
@@ -158,13 +161,13 @@ void solveRest() {
   const std::optional<std::vector<PlayerMove>> moves = solutionFromHere(SolveEffort);
   if (!moves) return;
   puzzle.gameState.helped = true;
-  const int savedSound = soundModel.soundOn;
-  soundModel.soundOn = 0;
+  const bool savedSound = soundModel.soundOn;
+  soundModel.soundOn = false;
   for (const PlayerMove& move : *moves) {
     if (stopAsked()) break;
     recordMove(move.column, move.row, move.moveCode);
     drawCounters();
-    host::sleep(StepPause);
+    host::sleep(RepeatStepPause);
   }
   takeStop();
   soundModel.soundOn = savedSound;

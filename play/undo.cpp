@@ -20,9 +20,6 @@
 namespace {
 
 constexpr int KeptAfterCompaction = 100;
-// Undo All and Redo All show each step for about this long, so the player
-// sees them and a press between two steps can stop them.
-constexpr double StepPause = 0.02;
 
 void compactUndoList() {
   auto& list = moveHistory.undoList;
@@ -48,7 +45,7 @@ void repeatSteps(int count, void (*step)()) {
   soundModel.soundOn = false;
   while (mouseStatus(0) == 0 && count > 0) {
     step();
-    if (--count > 0) host::sleep(StepPause);
+    if (--count > 0) host::sleep(RepeatStepPause);
   }
   waitButtonRelease();
   soundModel.soundOn = savedSound;

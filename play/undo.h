@@ -4,6 +4,11 @@
 
 #include "core/undo_lists.h"
 
+// Undo All and Redo All (and Solve, which plays like them) show each step
+// for about this long, so the player sees them and a press between two
+// steps can stop them.
+inline constexpr double RepeatStepPause = 0.02;
+
 void recordMove(int column, int row, int moveCode);
 void undoMove();
 void redoMove();
