@@ -79,6 +79,13 @@ void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random);
 // amount (A Few, Normal, A Lot), less 10.
 inline constexpr std::array<int, 3> ShuffleMoveCounts = {20, 50, 80};
 
+// One of those counts: what a seeded game may be scrambled with.
+constexpr bool isShuffleMoveCount(long long moves) {
+  for (int count : ShuffleMoveCounts)
+    if (moves == count) return true;
+  return false;
+}
+
 // The scramble of a seeded game: `moves` scramble moves drawn from the
 // game's generator seeded as a game started at clock tick `seed` (below
 // TicksPerDay) seeds it, so that the same three values (board, moves, seed)

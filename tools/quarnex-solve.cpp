@@ -15,6 +15,7 @@
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
+#include "core/moves.h"
 #include "platform/clock_random.h"
 #include "platform/file_access.h"
 #include "solver/move_adapter.h"
@@ -99,7 +100,7 @@ Arguments parseArguments(const std::vector<std::string>& args) {
       boardGiven = true;
     } else if (arg == "--shuffle") {
       a.shuffle = numberOption("--shuffle", value(), 20, 80);
-      if (a.shuffle != 20 && a.shuffle != 50 && a.shuffle != 80)
+      if (!core::isShuffleMoveCount(a.shuffle))
         throw Refusal{"--shuffle must be 20, 50 or 80, not " + std::to_string(a.shuffle)};
       shuffleGiven = true;
     } else if (arg == "--seed") {

@@ -1,13 +1,12 @@
 // Parsing the game's options. Kept free of SDL so the tests can run it.
 #include "hosts/sdl/command_line.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
 #include <string_view>
 
+#include "core/builtin_boards.h"
 #include "core/moves.h"
 #include "platform/clock_random.h"
+#include "platform/whole_number.h"
 
 namespace {
 
@@ -27,20 +26,10 @@ constexpr OptionName Options[] = {
     {"--shuffle", Option::Shuffle, true},  {"--seed", Option::Seed, true},
 };
 
-constexpr int BuiltInBoards = 30;
-
 const OptionName* optionNamed(std::string_view name) {
   for (const OptionName& o : Options)
     if (o.name == name) return &o;
   return nullptr;
-}
-
-template <typename Number = int>
-std::optional<Number> wholeNumber(std::string_view text) {
-  Number value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 struct Refusal {
@@ -57,14 +46,12 @@ void applySeeded(Option option, const std::string& value, SeededParts& parts) {
   switch (option) {
     case Option::Board:
       parts.board = wholeNumber(value);
-      if (!parts.board || *parts.board < 1 || *parts.board > BuiltInBoards)
+      if (!parts.board || *parts.board < 1 || *parts.board > BuiltInBoardCount)
         throw Refusal{"'" + value + "' is no built-in board: give a number from 1 to 30"};
       return;
     case Option::Shuffle:
       parts.shuffleMoves = wholeNumber(value);
-      if (!parts.shuffleMoves ||
-          std::find(core::ShuffleMoveCounts.begin(), core::ShuffleMoveCounts.end(),
-                    *parts.shuffleMoves) == core::ShuffleMoveCounts.end())
+      if (!parts.shuffleMoves || !core::isShuffleMoveCount(*parts.shuffleMoves))
         throw Refusal{"'" + value + "' is no shuffle: give 20, 50 or 80 moves"};
       return;
     case Option::Seed:

@@ -2,24 +2,17 @@
 #include "hosts/web/shared_game.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "core/board.h"
 #include "core/builtin_boards.h"
 #include "core/moves.h"
 #include "platform/clock_random.h"
+#include "platform/whole_number.h"
 
 namespace sharedGame {
 
 namespace {
-
-std::optional<long long> wholeNumber(std::string_view text) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // "a=1&b=2" as names and values; false for a part without '='.
 bool splitFragment(std::string_view fragment, std::map<std::string, std::string>& values) {
@@ -34,11 +27,6 @@ bool splitFragment(std::string_view fragment, std::map<std::string, std::string>
   return true;
 }
 
-bool isShuffle(long long moves) {
-  return std::find(core::ShuffleMoveCounts.begin(), core::ShuffleMoveCounts.end(), moves) !=
-         core::ShuffleMoveCounts.end();
-}
-
 }  // namespace
 
 std::optional<SeededStart> startOfFragment(std::string_view fragment, std::string& problem) {
@@ -50,12 +38,12 @@ std::optional<SeededStart> startOfFragment(std::string_view fragment, std::strin
     problem = "a game's link names its board, shuffle and seed, and nothing else";
     return std::nullopt;
   }
-  const auto board = wholeNumber(values["board"]);
-  const auto moves = wholeNumber(values["shuffle"]);
-  const auto seed = wholeNumber(values["seed"]);
+  const auto board = wholeNumber<long long>(values["board"]);
+  const auto moves = wholeNumber<long long>(values["shuffle"]);
+  const auto seed = wholeNumber<long long>(values["seed"]);
   if (!board || *board < 1 || *board > BuiltInBoardCount)
     problem = "the board must be one of the 30 built-in boards";
-  else if (!moves || !isShuffle(*moves))
+  else if (!moves || !core::isShuffleMoveCount(*moves))
     problem = "the shuffle must be 20, 50 or 80 moves";
   else if (!seed || *seed < 0 || *seed >= TicksPerDay)
     problem = "the seed must be a number from 0 to " + std::to_string(TicksPerDay - 1);
@@ -73,7 +61,7 @@ std::string fragmentOf(const SeededStart& start) {
 std::string fragmentOfGameInPlay() {
   const GameState& g = puzzle.gameState;
   if (activeAppState() != AppState::Playing || g.boardNumber < 1 ||
-      g.boardNumber > BuiltInBoardCount || !isShuffle(g.shuffleMoves))
+      g.boardNumber > BuiltInBoardCount || !core::isShuffleMoveCount(g.shuffleMoves))
     return {};
   return fragmentOf(SeededStart{g.boardNumber, {g.shuffleMoves, g.shuffleSeed}});
 }
