@@ -15,6 +15,17 @@
 
 namespace {
 
+// A Yes/No/Cancel question over the middle of the screen, which is put back
+// afterwards.
+int askOverTheScreen(std::string_view question) {
+  saveDialogArea(CentredBox);
+  mouseHide();
+  const int answer = askYesNoCancel(question);
+  mouseHide();
+  restoreDialogArea(CentredBox);
+  return answer;
+}
+
 // The short name is the one typed when only the extension was added to it
 // (or it was typed with its extension).
 bool typedAsItIs(const std::string& typed, const std::string& shortName) {
@@ -37,12 +48,7 @@ std::optional<std::string> askSaveTarget(std::string_view prompt, std::string_vi
 bool confirmReplace(const std::string& typed, const std::string& shortName) {
   const std::string onDisk = existingFileName(shortName);
   if (onDisk.empty() || (onDisk == shortName && typedAsItIs(typed, shortName))) return true;
-  saveDialogArea(CentredBox);
-  mouseHide();
-  const int answer = askYesNoCancel("Replace " + onDisk + "?");
-  mouseHide();
-  restoreDialogArea(CentredBox);
-  return answer == AnswerYes;
+  return askOverTheScreen("Replace " + onDisk + "?") == AnswerYes;
 }
 
 std::optional<std::string> takeSaveName(std::string_view prompt, std::string_view extension,
@@ -74,11 +80,7 @@ std::string askOpenName(std::string_view extension, std::string_view prompt) {
 }
 
 int askSaveBefore(SaveOperation save) {
-  saveDialogArea(CentredBox);
-  mouseHide();
-  const int answer = askYesNoCancel();
-  mouseHide();
-  restoreDialogArea(CentredBox);
+  const int answer = askOverTheScreen(SaveQuestion);
   if (answer == AnswerYes && !save(gameFileNames.currentFileName)) return AnswerCancel;
   return answer;
 }
