@@ -17,8 +17,8 @@
 namespace {
 
 void startBoard(int n) {
-  resetBoardState();
-  chooseBuiltInBoard(n);
+  core::resetBoardState();
+  core::chooseBuiltInBoard(n);
   core::startFromTarget(puzzle);
 }
 
@@ -42,7 +42,7 @@ Handle findHandle(int low) {
 // Drawing a cell puts its tile from the shipped pictures.
 void loadShippedPicture() {
   std::ifstream in(QUARNEX_SOURCE_DIR "/data/QUARNEX.PIC");
-  SpriteSheet = parsePicture(in);
+  SpriteSheet = platform::parsePicture(in);
 }
 
 // The handle keeps being turned the same way: every move is a full one.
@@ -56,7 +56,7 @@ void benchFamily(benchmark::State& state, int familyCode, bool drawn) {
   const MoveCode move = familyCode + 1;
   for (auto _ : state) {
     const core::MovedCells written = core::applyMove(puzzle, handle.column, handle.row, move);
-    if (drawn) drawCells(written);
+    if (drawn) core::drawCells(written);
     benchmark::DoNotOptimize(puzzle.board[handle.row][handle.column]);
   }
   state.SetItemsProcessed(state.iterations());
@@ -71,7 +71,7 @@ void BM_ShuffleOf80Moves(benchmark::State& state) {
     const int c = puzzle.handleList.column[h], r = puzzle.handleList.row[h];
     const int code = puzzle.board[r][c];
     const MoveCode move =
-        code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : inverseMove(code);
+        code % 3 == 0 ? code + 1 + static_cast<int>(random() % 2) : core::inverseMove(code);
     moves.push_back({c, r, move});
   }
   for (auto _ : state) {

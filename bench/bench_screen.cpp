@@ -13,17 +13,17 @@
 namespace {
 
 void drawPattern() {
-  resetScreen();
+  platform::resetScreen();
   for (int y = 0; y < ScreenHeight; y += 3)
-    drawLine(0, y, ScreenWidth - 1, (y * 7) % ScreenHeight, y % 16);
+    platform::drawLine(0, y, ScreenWidth - 1, (y * 7) % ScreenHeight, y % 16);
 }
 
 void putTile(benchmark::State& state, RasterOp op) {
   drawPattern();
-  ImageBlock tile = getImage(100, 100, 131, 131);
+  ImageBlock tile = platform::getImage(100, 100, 131, 131);
   int x = 0;
   for (auto _ : state) {
-    putImage(200 + x, 150, tile, op);
+    platform::putImage(200 + x, 150, tile, op);
     x = (x + 1) & 7;  // off the byte grid too
     benchmark::ClobberMemory();
   }
@@ -34,20 +34,20 @@ void BM_PutTile32Xor(benchmark::State& state) { putTile(state, RasterOp::Xor); }
 
 void BM_GetPutDialog301x117(benchmark::State& state) {
   drawPattern();
-  ImageBlock saved(static_cast<std::size_t>(imageBlockWords(301, 117)));
+  ImageBlock saved(static_cast<std::size_t>(platform::imageBlockWords(301, 117)));
   for (auto _ : state) {
-    getImage(169, 181, 469, 297, saved.data());
-    putImage(169, 181, saved, RasterOp::Pset);
+    platform::getImage(169, 181, 469, 297, saved.data());
+    platform::putImage(169, 181, saved, RasterOp::Pset);
     benchmark::ClobberMemory();
   }
 }
 
 void BM_FrameToRgb(benchmark::State& state) {
   drawPattern();
-  setPalette(GamePalette);
+  platform::setPalette(GamePalette);
   std::vector<std::uint32_t> rgb(ScreenWidth * ScreenHeight);
   for (auto _ : state) {
-    frameToRgb(screen, rgb.data());
+    platform::frameToRgb(screen, rgb.data());
     benchmark::DoNotOptimize(rgb.data());
   }
 }

@@ -9,10 +9,10 @@
 namespace {
 
 void BM_TitleDrawing(benchmark::State& state) {
-  resetScreen();
-  setPalette(GamePalette);
+  platform::resetScreen();
+  platform::setPalette(GamePalette);
   for (auto _ : state) {
-    showTitle();
+    shell::showTitle();
     benchmark::ClobberMemory();
   }
 }

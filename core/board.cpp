@@ -6,6 +6,8 @@
 
 constinit Puzzle puzzle;
 
+namespace core {
+
 RowExtent rowExtent(const BoardGrid& grid, int row) {
   return {std::max<int>(grid[row][ExtentFirstColumn], 1),
           std::min<int>(grid[row][ExtentLastColumn], LastCellColumn)};
@@ -42,8 +44,6 @@ void clearGrid(BoardGrid& grid) {
   for (BoardRow& row : grid) row.fill(VoidCode);
 }
 
-namespace core {
-
 void buildHandleList(Puzzle& p) {
   GameState& g = p.gameState;
   g.handleCount = 0;
@@ -78,6 +78,6 @@ void startFromTarget(Puzzle& p) {
   p.gameState.correctCount = p.gameState.pieceCount;
 }
 
-}  // namespace core
-
 void resetBoardState() { puzzle = Puzzle{}; }
+
+}  // namespace core

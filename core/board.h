@@ -28,10 +28,14 @@ constexpr std::int16_t EmptyRowLast = 0;
 using BoardRow = std::array<std::int16_t, BoardColumns>;
 using BoardGrid = std::array<BoardRow, BoardRows>;
 
+namespace core {
+
 // Where a cell can be at all: rows 1..9, columns 1..13.
 constexpr bool isCellPosition(int column, int row) {
   return column >= 1 && column <= LastCellColumn && row >= FirstCellRow && row <= LastCellRow;
 }
+
+}  // namespace core
 
 // A cell of the grid.
 struct CellPosition {
@@ -46,6 +50,8 @@ struct RowExtent {
   int first;
   int last;
 };
+
+namespace core {
 
 // The stored extent of a row, narrowed to the cell columns 1..13 so that a
 // board read from a file can never lead a loop into the info or extent
@@ -65,6 +71,8 @@ void trimRowExtent(BoardGrid& grid, int row);
 
 // Fills all 198 elements with void.
 void clearGrid(BoardGrid& grid);
+
+}  // namespace core
 
 // Room for every cell the extents can reach, rows 1..9 by columns 1..13:
 // a board file may claim more cells than either grid's outline holds.
@@ -120,9 +128,9 @@ struct Puzzle {
 
 extern Puzzle puzzle;
 
-inline bool hexagonalGrid() { return puzzle.gridKind != 0; }
-
 namespace core {
+
+inline bool hexagonalGrid() { return puzzle.gridKind != 0; }
 
 constexpr bool isHexagonal(const Puzzle& p) { return p.gridKind != 0; }
 
@@ -144,7 +152,7 @@ constexpr bool isSolved(const Puzzle& p) {
   return p.gameState.correctCount == p.gameState.pieceCount;
 }
 
-}  // namespace core
-
 // Start-up values of everything above.
 void resetBoardState();
+
+}  // namespace core

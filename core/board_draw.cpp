@@ -8,6 +8,8 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 
+namespace core {
+
 PixelPoint cellOrigin(int column, int row) {
   if (hexagonalGrid()) return {36 * column - 18 * row + 56, 32 * row + 65};
   return {36 * column + 38, 35 * row + 49};
@@ -16,13 +18,15 @@ PixelPoint cellOrigin(int column, int row) {
 CellPosition cellAtPoint(int x, int y) {
   if (hexagonalGrid()) {
     // A row starts half a cell (18 pixels) left of the one above it.
-    const int row = floorDivide(y - 65, 32);
-    return {floorDivide(x - 56 + 18 * row, 36), row};
+    const int row = platform::floorDivide(y - 65, 32);
+    return {platform::floorDivide(x - 56 + 18 * row, 36), row};
   }
-  return {floorDivide(x - 38, 36), floorDivide(y - 49, 35)};
+  return {platform::floorDivide(x - 38, 36), platform::floorDivide(y - 49, 35)};
 }
 
-void drawTileAt(int x, int y, int code) { putSprite(x, y, tileOffset(code), RasterOp::Pset); }
+void drawTileAt(int x, int y, int code) {
+  platform::putSprite(x, y, platform::tileOffset(code), RasterOp::Pset);
+}
 
 void drawCell(int column, int row) {
   const PixelPoint origin = cellOrigin(column, row);
@@ -41,3 +45,5 @@ void drawBoard(bool voidVisible) {
     }
   }
 }
+
+}  // namespace core

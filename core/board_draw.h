@@ -10,6 +10,8 @@ struct PixelPoint {
   int y;
 };
 
+namespace core {
+
 // The top-left pixel of the tile of cell (column, row) for the current grid.
 PixelPoint cellOrigin(int column, int row);
 
@@ -29,3 +31,5 @@ void drawCells(const core::MovedCells& cells);
 // Every cell inside the extents; void cells only when `voidVisible` (the
 // loaded menu set's).
 void drawBoard(bool voidVisible);
+
+}  // namespace core

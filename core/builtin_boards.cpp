@@ -5,6 +5,8 @@
 #include "core/moves.h"
 #include "platform/errors.h"
 
+namespace core {
+
 namespace {
 
 // The board texts, in the order -2, -1, 1..30.
@@ -96,7 +98,7 @@ std::int16_t decodeCharacter(char ch) {
 std::string_view boardText(int n) {
   if (n >= 1 && n <= BuiltInBoardCount) return BoardTexts[n + 1];
   if (n == -2 || n == -1) return BoardTexts[n + 2];
-  raiseError(SubscriptOutOfRange);
+  platform::raiseError(SubscriptOutOfRange);
 }
 
 void decodeBoardText(std::string_view text, BoardGrid& grid) {
@@ -111,20 +113,26 @@ void decodeBoardText(std::string_view text, BoardGrid& grid) {
 
 void loadBuiltInBoard(int n) { decodeBoardText(boardText(n), puzzle.targetBoard); }
 
+}  // namespace core
+
 Puzzle core::builtInPuzzle(int n) {
   Puzzle p;
-  decodeBoardText(boardText(n), p.targetBoard);
+  core::decodeBoardText(core::boardText(n), p.targetBoard);
   p.gridKind = p.targetBoard[1][InfoColumn];
   buildHandleList(p);
   startFromTarget(p);
   return p;
 }
 
+namespace core {
+
 void chooseBuiltInBoard(int n) {
   loadBuiltInBoard(n);
   puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
   core::buildHandleList(puzzle);
 }
+
+}  // namespace core
 
 Puzzle core::seededPuzzle(int n, int moves, std::uint32_t seed) {
   Puzzle p = builtInPuzzle(n);

@@ -11,6 +11,8 @@ constexpr int BuiltInBoardCount = 30;
 constexpr int BuiltInBoardTextCount = BuiltInBoardCount + 2;
 constexpr int BoardTextLength = 165;
 
+namespace core {
+
 // The BoardText of board n (-2, -1 or 1..30); any other number raises
 // "Subscript out of range".
 std::string_view boardText(int n);
@@ -23,8 +25,6 @@ void decodeBoardText(std::string_view text, BoardGrid& grid);
 // nothing else: grid kind, handle list and counters are the caller's.
 void loadBuiltInBoard(int n);
 
-namespace core {
-
 // Built-in board n (-2, -1 or 1..30) as a puzzle of its own, solved as a new
 // game starts: the target decoded, its grid kind and handle list, the Board
 // a copy of the target with every piece correct. The game's puzzle is not
@@ -36,9 +36,9 @@ Puzzle builtInPuzzle(int n);
 // position.
 Puzzle seededPuzzle(int n, int moves, std::uint32_t seed);
 
-}  // namespace core
-
 // Built-in board n (1..30) chosen for play: the TargetBoard holds it, the
 // grid kind is its own, and the handle list and piece count are its. The
 // Board and the game's counters are left to startFromTarget.
 void chooseBuiltInBoard(int n);
+
+}  // namespace core

@@ -18,6 +18,8 @@ constexpr int HexDownRightSlide = 24;  // moves like DiagonalSlide
 constexpr int HexDownLeftSlide = 27;   // moves like ColumnSlide
 constexpr int LastHandleCode = HexDownLeftSlide + 2;
 
+namespace core {
+
 // The code of a family's handle that turns only one way.
 constexpr int forwardOf(int family) { return family + 1; }
 constexpr int backwardOf(int family) { return family + 2; }
@@ -31,3 +33,5 @@ constexpr bool isForwardHandle(int code) { return isHandle(code) && code % 3 == 
 // The first code of the handle's family.
 constexpr int familyOf(int code) { return code - code % 3; }
 constexpr bool isRotationHandle(int code) { return isHandle(code) && code < RowSlide; }
+
+}  // namespace core

@@ -3,4 +3,8 @@
 
 constinit DisplayFlags displayFlags;
 
+namespace core {
+
 void resetDisplayFlags() { displayFlags = DisplayFlags{}; }
+
+}  // namespace core

@@ -14,4 +14,8 @@ struct DisplayFlags {
 
 extern DisplayFlags displayFlags;
 
+namespace core {
+
 void resetDisplayFlags();
+
+}  // namespace core

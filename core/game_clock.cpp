@@ -7,6 +7,8 @@
 #include "core/board.h"
 #include "platform/clock_random.h"
 
+namespace core {
+
 namespace {
 
 GameClock& gameClock() { return puzzle.gameState.clock; }
@@ -21,14 +23,14 @@ float startSeenFromNow() {
 // Moves the clock on by the time that passed since `since` without counting
 // it: the start follows the reading.
 void skipTimeSince(float since) {
-  const float now = timerSeconds();
+  const float now = platform::timerSeconds();
   gameClock().startTime += now - since;
   gameClock().clockNow = now;
 }
 
 }  // namespace
 
-void startClock() { gameClock().startTime = gameClock().clockNow = timerSeconds(); }
+void startClock() { gameClock().startTime = gameClock().clockNow = platform::timerSeconds(); }
 
 void stopClock() { puzzle.gameState.solvedNow = true; }
 
@@ -43,7 +45,7 @@ void resumeClock() {
 
 void tickClock() {
   if (puzzle.gameState.solvedNow) return;
-  gameClock().clockNow = timerSeconds();
+  gameClock().clockNow = platform::timerSeconds();
   gameClock().startTime = startSeenFromNow();
 }
 
@@ -69,15 +71,17 @@ float nextFaceChange() {
 }
 
 void restoreClock(int minutes, int seconds) {
-  const float now = timerSeconds();
+  const float now = platform::timerSeconds();
   gameClock().clockNow = now;
   gameClock().startTime = now - minutes * 60.0f - seconds;
 }
 
 void zeroClock() { gameClock().startTime = gameClock().clockNow = 0.0f; }
 
-ClockPause::ClockPause() : pausedAt(timerSeconds()) {}
+}  // namespace core
+
+ClockPause::ClockPause() : pausedAt(platform::timerSeconds()) {}
 
 ClockPause::~ClockPause() {
-  if (!puzzle.gameState.solvedNow) skipTimeSince(pausedAt);
+  if (!puzzle.gameState.solvedNow) core::skipTimeSince(pausedAt);
 }

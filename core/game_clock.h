@@ -18,6 +18,8 @@ struct ClockFace {
   int seconds;
 };
 
+namespace core {
+
 // Counts from now.
 void startClock();
 
@@ -50,6 +52,8 @@ void restoreClock(int minutes, int seconds);
 
 // The editor's game has no time.
 void zeroClock();
+
+}  // namespace core
 
 // Keeps the time spent while it lives (the help viewer) out of the game's
 // elapsed time, however its scope is left. A stopped clock is left alone:

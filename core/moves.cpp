@@ -7,6 +7,8 @@
 
 #include "core/board.h"
 
+namespace core {
+
 namespace {
 
 // The piece cells a move shifts, in the order the pieces travel: each piece
@@ -122,7 +124,7 @@ bool isMoveCode(int code) {
 
 // 0..n-1, each as likely.
 int randomBelow(RandomGenerator& random, int n) {
-  return static_cast<int>(std::floor(static_cast<double>(randomUnit(random)) * n));
+  return static_cast<int>(std::floor(static_cast<double>(platform::randomUnit(random)) * n));
 }
 
 }  // namespace
@@ -144,8 +146,6 @@ MoveCode resolveDirection(int code, int dx, int dy) {
 
 // A family's forward and backward codes stand side by side.
 MoveCode inverseMove(MoveCode moveCode) { return moveCode % 3 == 1 ? moveCode + 1 : moveCode - 1; }
-
-namespace core {
 
 MovedCells applyMove(Puzzle& puzzle, int column, int row, MoveCode moveCode) {
   if (!isMoveCode(moveCode) || !isCellPosition(column, row)) return {};
@@ -187,7 +187,7 @@ void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random) {
 
 void seededShuffle(Puzzle& puzzle, int moves, std::uint32_t seed) {
   RandomGenerator random;
-  randomSeed(random, timerFromTicks(seed));
+  platform::randomSeed(random, platform::timerFromTicks(seed));
   shuffle(puzzle, moves, random);
 }
 

@@ -16,14 +16,14 @@
 // A handle code whose direction is settled: 10, 11, 13, 14, ... 28, 29.
 using MoveCode = int;
 
+namespace core {
+
 // The MoveCode for a click at (dx, dy) inside the handle's 32x32 tile,
 // measured from its top-left pixel. One-way codes come back unchanged.
 MoveCode resolveDirection(int code, int dx, int dy);
 
 // The same handle turned the other way.
 MoveCode inverseMove(MoveCode moveCode);
-
-namespace core {
 
 // The cells a move wrote, in the order it wrote them; no line or ring holds
 // more than a row's 13 cells.

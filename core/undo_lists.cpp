@@ -3,4 +3,8 @@
 
 UndoRedoLists moveHistory;
 
+namespace core {
+
 void resetMoveHistory() { moveHistory = UndoRedoLists{}; }
+
+}  // namespace core

@@ -25,4 +25,8 @@ struct UndoRedoLists {
 
 extern UndoRedoLists moveHistory;
 
+namespace core {
+
 void resetMoveHistory();  // tests
+
+}  // namespace core

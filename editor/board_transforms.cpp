@@ -11,6 +11,8 @@
 
 #include "core/board.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int SquareColumns = 9;
@@ -38,7 +40,7 @@ void rotateColumns(int lastColumn, bool up) {
 }
 
 void moveRow(int r, bool left) {
-  const RowExtent e = rowExtent(puzzle.board, r);
+  const RowExtent e = core::rowExtent(puzzle.board, r);
   if (e.first >= e.last) return;
   std::int16_t* first = &puzzle.board[r][e.first];
   std::int16_t* end = &puzzle.board[r][e.last] + 1;
@@ -50,7 +52,7 @@ void moveRow(int r, bool left) {
 }
 
 void mirrorRow(int r) {
-  const RowExtent e = rowExtent(puzzle.board, r);
+  const RowExtent e = core::rowExtent(puzzle.board, r);
   int a = e.first, b = e.last;
   for (; a < b; ++a, --b) {
     const std::int16_t left = puzzle.board[r][a];
@@ -77,8 +79,8 @@ void flipHorizontal() {
 void flipVertical() {
   for (int r = FirstCellRow; r < MiddleRow; ++r) {
     const int mirror = BoardRows - 1 - r;
-    const RowExtent top = rowExtent(puzzle.board, r);
-    const RowExtent bottom = rowExtent(puzzle.board, mirror);
+    const RowExtent top = core::rowExtent(puzzle.board, r);
+    const RowExtent bottom = core::rowExtent(puzzle.board, mirror);
     for (int k = 0; top.first + k <= top.last && bottom.first + k <= bottom.last; ++k) {
       std::int16_t& a = puzzle.board[r][top.first + k];
       std::int16_t& b = puzzle.board[mirror][bottom.first + k];
@@ -87,7 +89,7 @@ void flipVertical() {
       b = flipped(FlipVerticalMap, upper);
     }
   }
-  const RowExtent middle = rowExtent(puzzle.board, MiddleRow);
+  const RowExtent middle = core::rowExtent(puzzle.board, MiddleRow);
   for (int c = middle.first; c <= middle.last; ++c) {
     puzzle.board[MiddleRow][c] = flipped(FlipVerticalMap, puzzle.board[MiddleRow][c]);
   }
@@ -102,7 +104,7 @@ void moveBoardRight() {
 }
 
 void moveBoardUp() {
-  if (!hexagonalGrid()) {
+  if (!core::hexagonalGrid()) {
     rotateColumns(SquareColumns, true);
     return;
   }
@@ -115,7 +117,7 @@ void moveBoardUp() {
 }
 
 void moveBoardDown() {
-  if (!hexagonalGrid()) {
+  if (!core::hexagonalGrid()) {
     rotateColumns(SquareColumns, false);
     return;
   }
@@ -126,3 +128,5 @@ void moveBoardDown() {
   // belongs at the right end of the odd row below.
   for (int k = 1; k <= 4; ++k) swapCells(k + 9, 2 * k + 1, k, 2 * k);
 }
+
+}  // namespace editor

@@ -18,6 +18,8 @@ constexpr FlipMap FlipHorizontalMap = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  1
 constexpr FlipMap FlipVerticalMap = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  11, 10, 12, 13, 14,
                                      15, 17, 16, 21, 23, 22, 18, 20, 19, 27, 29, 28, 24, 26, 25};
 
+namespace editor {
+
 // A code through a flip table; a code the table does not cover (only a
 // board file could bring one) stays as it is.
 std::int16_t flipped(const FlipMap& map, std::int16_t code);
@@ -30,3 +32,5 @@ void moveBoardLeft();
 void moveBoardRight();
 void moveBoardUp();
 void moveBoardDown();
+
+}  // namespace editor

@@ -19,17 +19,19 @@
 #include "play/play_menus.h"
 #include "ui/menu_bar.h"
 
+namespace editor {
+
 namespace {
 
 [[noreturn]] void leaveForNewGame() {
-  loadPlayMenuSet();
+  play::loadPlayMenuSet();
   puzzle.gameState.boardNumber = 0;
   throw StateChange{AppState::NewGame};
 }
 
 void openIntoEditor() {
-  if (!confirmDiscardBoard()) return;
-  const bool opened = openBoard();
+  if (!filing::confirmDiscardBoard()) return;
+  const bool opened = filing::openBoard();
   editorState.brush = 0;               // also when nothing was opened
   if (opened) copyTargetIntoEditor();  // otherwise the board stays as it was
 }
@@ -38,20 +40,20 @@ void runEditMenuCommand(int command) {
   switch (command) {
     case EditCommand::New:  // the screen is redrawn even when the question is cancelled
       displayFlags.screenValid = false;
-      if (confirmDiscardBoard()) newEditorBoard();
+      if (filing::confirmDiscardBoard()) newEditorBoard();
       return;
     case EditCommand::Open: openIntoEditor(); return;
-    case EditCommand::Save: saveBoard(gameFileNames.currentFileName); return;
-    case EditCommand::SaveAs: saveBoard(""); return;  // an empty name makes saveBoard ask
+    case EditCommand::Save: filing::saveBoard(gameFileNames.currentFileName); return;
+    case EditCommand::SaveAs: filing::saveBoard(""); return;  // an empty name makes saveBoard ask
     case EditCommand::Play:
-      if (!confirmDiscardBoard()) return;
+      if (!filing::confirmDiscardBoard()) return;
       buildTargetFromBoard();
       leaveForNewGame();
     case EditCommand::Cancel:  // no handle, so the new game goes back to the selection
       puzzle.gameState.handleCount = 0;
       leaveForNewGame();
     case EditCommand::Exit:
-      if (confirmDiscardBoard()) shutDown();
+      if (filing::confirmDiscardBoard()) platform::shutDown();
       return;
     default: return;
   }
@@ -70,15 +72,15 @@ void runBoardCommand(int command) {
     case EditCommand::MoveDown: moveBoardDown(); break;
     default: break;
   }
-  drawBoard(loadedMenuSet().voidVisible);
+  core::drawBoard(ui::loadedMenuSet().voidVisible);
 }
 
 // A change of grid always starts an empty board.
 void runGridCommand(int command) {
   if (command != EditCommand::Hex && command != EditCommand::Square) return;
   displayFlags.screenValid = false;
-  const int current = hexagonalGrid() ? EditCommand::Hex : EditCommand::Square;
-  if (command == current || !confirmDiscardBoard()) return;
+  const int current = core::hexagonalGrid() ? EditCommand::Hex : EditCommand::Square;
+  if (command == current || !filing::confirmDiscardBoard()) return;
   puzzle.gridKind = command == EditCommand::Hex ? 1 : 0;
   newEditorBoard();
 }
@@ -91,8 +93,10 @@ void runEditCommand(int m, int command) {
     case EditMenu::Board: runBoardCommand(command); return;
     case EditMenu::Grid: runGridCommand(command); return;
     case EditMenu::Help:
-      if (command == EditCommand::Help) showHelp();
+      if (command == EditCommand::Help) help::showHelp();
       return;
     default: return;
   }
 }
+
+}  // namespace editor

@@ -7,13 +7,15 @@
 #include "editor/edit_commands.h"
 #include "play/about_box.h"
 
+namespace editor {
+
 namespace {
 
 // The Grid menu marks the grid of the board being edited.
 MenuItemLook editItemLook(int m, int command) {
   MenuItemLook look;
-  look.checked =
-      m == EditMenu::Grid && command == (hexagonalGrid() ? EditCommand::Hex : EditCommand::Square);
+  look.checked = m == EditMenu::Grid &&
+                 command == (core::hexagonalGrid() ? EditCommand::Hex : EditCommand::Square);
   return look;
 }
 
@@ -51,15 +53,21 @@ constexpr MenuItem HelpItems[] = {
 
 }  // namespace
 
+}  // namespace editor
+
 const MenuSet EditMenuSet{{{
-                              {"Edit", EditItems},
-                              {"Board", BoardItems},
-                              {"Grid", GridItems},
-                              {"Help", HelpItems},
+                              {"Edit", editor::EditItems},
+                              {"Board", editor::BoardItems},
+                              {"Grid", editor::GridItems},
+                              {"Help", editor::HelpItems},
                           }},
-                          editItemLook,
-                          runEditCommand,
-                          showAboutBox,
+                          editor::editItemLook,
+                          editor::runEditCommand,
+                          play::showAboutBox,
                           true};
 
-void loadEditMenuSet() { loadMenuSet(EditMenuSet); }
+namespace editor {
+
+void loadEditMenuSet() { ui::loadMenuSet(EditMenuSet); }
+
+}  // namespace editor

@@ -33,5 +33,9 @@ enum Id : int {
 
 extern const MenuSet EditMenuSet;
 
+namespace editor {
+
 // Makes the edit set the loaded one; void cells are then drawn.
 void loadEditMenuSet();
+
+}  // namespace editor

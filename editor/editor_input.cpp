@@ -16,6 +16,8 @@
 #include "platform/keyboard.h"
 #include "ui/menus.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int PaletteLeft = 405;  // a click right of this is on the palette
@@ -43,7 +45,7 @@ constexpr CursorSteps EditorCursor = {LeftKeys, RightKeys, UpKeys, DownKeys, 126
 
 // True when the key opened a menu (the key is then finished).
 bool editorShortcut(const std::string& key) {
-  if (openMenuForKey(key, MenuKeys)) return true;
+  if (ui::openMenuForKey(key, MenuKeys)) return true;
   if (key.size() == 2 && static_cast<unsigned char>(key[1]) == AltX)
     runEditCommand(EditMenu::Edit, EditCommand::Exit);
   return false;
@@ -56,12 +58,12 @@ void chooseFromPalette(int x, int y) {
 }
 
 void paintCell(int x, int y) {
-  const CellPosition cell = cellAtPoint(x, y);
-  if (!isCellPosition(cell.column, cell.row)) return;
-  const RowExtent extent = rowExtent(puzzle.board, cell.row);
+  const CellPosition cell = core::cellAtPoint(x, y);
+  if (!core::isCellPosition(cell.column, cell.row)) return;
+  const RowExtent extent = core::rowExtent(puzzle.board, cell.row);
   if (cell.column < extent.first || cell.column > extent.last) return;
   puzzle.board[cell.row][cell.column] = editorState.brush;
-  drawCell(cell.column, cell.row);
+  core::drawCell(cell.column, cell.row);
   puzzle.gameState.modified = true;  // also when the cell held the brush already
 }
 
@@ -76,5 +78,7 @@ void clickInEditor(int x, int y) {
 
 }  // namespace
 
-const ScreenInput EditorScreenInput = {drawEditorScreen, editorShortcut, EditorCursor,
-                                       clickInEditor, nullptr};
+}  // namespace editor
+
+const ScreenInput EditorScreenInput = {editor::drawEditorScreen, editor::editorShortcut,
+                                       editor::EditorCursor, editor::clickInEditor, nullptr};

@@ -18,6 +18,8 @@
 
 EditorState editorState;
 
+namespace editor {
+
 namespace {
 
 constexpr int BlankHexagonalBoard = -1, BlankSquareBoard = -2;
@@ -30,11 +32,11 @@ void startFresh() {
   moveHistory.undoCount = 0;
   moveHistory.redoCount = 0;
   puzzle.gameState.boardNumber = 0;  // never a built-in board
-  zeroClock();
+  core::zeroClock();
 }
 
 [[noreturn]] void editorLoop() {
-  for (;;) screenPass(EditorScreenInput);
+  for (;;) play::screenPass(EditorScreenInput);
 }
 
 }  // namespace
@@ -42,10 +44,10 @@ void startFresh() {
 void copyTargetIntoEditor() {
   // Void outside the outline, so a board file saved from here holds only
   // the edited cells, whatever board the Board held before.
-  clearGrid(puzzle.board);
-  setFullRowExtents(puzzle.board, puzzle.gridKind);
+  core::clearGrid(puzzle.board);
+  core::setFullRowExtents(puzzle.board, puzzle.gridKind);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(puzzle.board, r);
+    const RowExtent extent = core::rowExtent(puzzle.board, r);
     for (int c = extent.first; c <= extent.last; ++c) puzzle.board[r][c] = puzzle.targetBoard[r][c];
   }
 }
@@ -59,9 +61,11 @@ void enterEditor() {
 
 void newEditorBoard() {
   // The blank boards' own grid-kind entry is not used: the grid stays.
-  loadBuiltInBoard(hexagonalGrid() ? BlankHexagonalBoard : BlankSquareBoard);
+  core::loadBuiltInBoard(core::hexagonalGrid() ? BlankHexagonalBoard : BlankSquareBoard);
   displayFlags.screenValid = false;
   throw StateChange{AppState::Editing};
 }
 
 void resetEditor() { editorState = EditorState{}; }
+
+}  // namespace editor

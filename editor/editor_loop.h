@@ -13,6 +13,8 @@ struct EditorState {
 
 extern EditorState editorState;
 
+namespace editor {
+
 // The Editing state: the edit menu set, the TargetBoard's cells inside the
 // full outline of the current grid kind, a fresh start (nothing modified,
 // no file name, brush 0), then the editor loop. Leaves only by throwing.
@@ -28,3 +30,5 @@ void copyTargetIntoEditor();
 
 // Start-up values of the editor's own state.
 void resetEditor();
+
+}  // namespace editor

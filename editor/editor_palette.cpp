@@ -8,6 +8,8 @@
 #include "editor/editor_loop.h"
 #include "platform/screen.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int Pitch = 36;
@@ -47,7 +49,7 @@ std::optional<std::int16_t> topRowCode(int x, int firstCode, int nextCode) {
 
 // One family a column, i the row within the family (0..2).
 std::optional<std::int16_t> handleCode(int x, int i) {
-  if (!hexagonalGrid()) {
+  if (!core::hexagonalGrid()) {
     if (x >= 412 && x <= 591) return code(RotationHandle + i + 3 * ((x - 412) / Pitch));
     return std::nullopt;
   }
@@ -59,19 +61,19 @@ std::optional<std::int16_t> handleCode(int x, int i) {
 }  // namespace
 
 std::span<const PaletteEntry> editorPalette() {
-  if (hexagonalGrid()) return HexagonalPalette;
+  if (core::hexagonalGrid()) return HexagonalPalette;
   return SquarePalette;
 }
 
 void drawPalette() {
-  for (const PaletteEntry& e : editorPalette()) drawTileAt(e.x, e.y, e.code);
+  for (const PaletteEntry& e : editorPalette()) core::drawTileAt(e.x, e.y, e.code);
 }
 
 void drawPaletteMarker(int color) {
   for (const PaletteEntry& e : editorPalette()) {
     if (e.code != editorState.brush) continue;
-    drawBox(e.x - 3, e.y - 2, e.x + 34, e.y + 33, color);
-    drawBox(e.x - 2, e.y - 3, e.x + 33, e.y + 34, color);
+    platform::drawBox(e.x - 3, e.y - 2, e.x + 34, e.y + 33, color);
+    platform::drawBox(e.x - 2, e.y - 3, e.x + 33, e.y + 34, color);
     return;
   }
 }
@@ -82,3 +84,5 @@ std::optional<std::int16_t> paletteCodeAt(int x, int y) {
   if (y >= HandleRowY && y <= HandleRowsEnd) return handleCode(x, (y - HandleRowY) / Pitch);
   return std::nullopt;
 }
+
+}  // namespace editor

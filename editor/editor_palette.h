@@ -12,6 +12,8 @@ struct PaletteEntry {
   int x, y;  // top-left pixel of the code's tile
 };
 
+namespace editor {
+
 // The entries of the current grid kind: pieces 0..6 and void in both,
 // handles 9..23 on square grids and 9..14 with 24..29 on hexagonal ones.
 std::span<const PaletteEntry> editorPalette();
@@ -26,3 +28,5 @@ void drawPaletteMarker(int color);
 // The code a click at (x, y), x > 405, selects; nothing where the click
 // leaves the brush as it is.
 std::optional<std::int16_t> paletteCodeAt(int x, int y);
+
+}  // namespace editor

@@ -11,14 +11,18 @@
 #include "ui/bevel_button.h"
 #include "ui/menu_bar.h"
 
+namespace editor {
+
 void drawEditorScreen() {
   displayFlags.screenValid = true;
-  resetKeyboardCursor();
-  clearScreen();
-  drawBevel(40, 60, 600, 420);
-  drawBevel(403, 400, 64, 80);  // corners exchanged: the sunken well
+  play::resetKeyboardCursor();
+  platform::clearScreen();
+  ui::drawBevel(40, 60, 600, 420);
+  ui::drawBevel(403, 400, 64, 80);  // corners exchanged: the sunken well
   drawPalette();
   drawPaletteMarker(15);
-  drawBoard(loadedMenuSet().voidVisible);
-  drawMenuBar();
+  core::drawBoard(ui::loadedMenuSet().voidVisible);
+  ui::drawMenuBar();
 }
+
+}  // namespace editor

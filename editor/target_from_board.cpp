@@ -6,11 +6,13 @@
 
 #include "core/board.h"
 
+namespace editor {
+
 void buildTargetFromBoard() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(puzzle.board, r);
+    const RowExtent extent = core::rowExtent(puzzle.board, r);
     for (int c = extent.first; c <= extent.last; ++c) puzzle.targetBoard[r][c] = puzzle.board[r][c];
-    trimRowExtent(puzzle.board, r);
+    core::trimRowExtent(puzzle.board, r);
     puzzle.targetBoard[r][ExtentFirstColumn] = puzzle.board[r][ExtentFirstColumn];
     puzzle.targetBoard[r][ExtentLastColumn] = puzzle.board[r][ExtentLastColumn];
   }
@@ -19,3 +21,5 @@ void buildTargetFromBoard() {
   core::buildHandleList(puzzle);
   puzzle.gameState.correctCount = puzzle.gameState.pieceCount;
 }
+
+}  // namespace editor

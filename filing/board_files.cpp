@@ -13,6 +13,8 @@
 #include "storage/preferences.h"
 #include "ui/save_question.h"
 
+namespace filing {
+
 namespace {
 
 // Each row's extent narrowed to its cells that are not void; returns the
@@ -20,10 +22,10 @@ namespace {
 int trimRowExtents(BoardGrid& board) {
   int pieces = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    trimRowExtent(board, r);
-    const RowExtent extent = rowExtent(board, r);
+    core::trimRowExtent(board, r);
+    const RowExtent extent = core::rowExtent(board, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (isPiece(board[r][c])) ++pieces;
+      if (core::isPiece(board[r][c])) ++pieces;
     }
   }
   return pieces;
@@ -44,8 +46,8 @@ bool saveBoard(const std::string& name) {
   const std::optional<std::string> shortName = takeSaveName("Save board as:", ".XBD", name);
   if (!shortName) return false;
   puzzle.gameState.pieceCount = writeBoardInfo(puzzle.board);
-  const bool written = writeSavedFile(*shortName, boardFileText(puzzle.board));
-  setFullRowExtents(puzzle.board, puzzle.gridKind);  // also after a failed write
+  const bool written = writeSavedFile(*shortName, storage::boardFileText(puzzle.board));
+  core::setFullRowExtents(puzzle.board, puzzle.gridKind);  // also after a failed write
   return written;
 }
 
@@ -53,10 +55,12 @@ bool saveBoard(const std::string& name) {
 bool writeBoardQuietly(const std::string& name) {
   BoardGrid board = puzzle.board;
   writeBoardInfo(board);
-  return writeNamedFile(name, boardFileText(board));
+  return storage::writeNamedFile(name, storage::boardFileText(board));
 }
 
 bool confirmDiscardBoard() {
   if (!preferencesState.preferences.askSaveChange || !puzzle.gameState.modified) return true;
   return askSaveBefore(saveBoard) != AnswerCancel;
 }
+
+}  // namespace filing

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace filing {
+
 // Writes the Board being edited under `name`, asking for a name when it is
 // empty ("Save board as:"); trims the row extents into the file and puts
 // fullRowExtents back afterwards, also after a failed write. True when the
@@ -20,3 +22,5 @@ bool writeBoardQuietly(const std::string& name);
 // modified board: Yes saves, No goes on; returns false on Cancel and when
 // the save was cancelled or failed, so the board is never lost.
 bool confirmDiscardBoard();
+
+}  // namespace filing

@@ -14,6 +14,8 @@
 #include "storage/file_names.h"
 #include "ui/bevel_button.h"
 
+namespace filing {
+
 namespace {
 
 constexpr std::size_t ListedNameWidth = 8;
@@ -23,9 +25,9 @@ constexpr std::size_t ListedNameWidth = 8;
 std::string listedBase(const FolderEntry& entry, std::string_view extension) {
   if (!entry.plainFile) return {};
   const std::string& name = entry.name;
-  if (!isShortFileName(name)) return {};
+  if (!storage::isShortFileName(name)) return {};
   const std::size_t dot = name.find('.');
-  if (!equalsIgnoringCase(std::string_view(name).substr(dot + 1), extension)) return {};
+  if (!platform::equalsIgnoringCase(std::string_view(name).substr(dot + 1), extension)) return {};
   return name.substr(0, dot);
 }
 
@@ -47,14 +49,14 @@ bool listedBefore(const std::string& a, const std::string& b) {
 std::vector<std::string> listedFiles(std::string_view extension) {
   std::vector<std::string> names;
   // An unreadable folder lists nothing, as a failed listing did.
-  for (const FolderEntry& entry : folderEntries(".")) {
+  for (const FolderEntry& entry : platform::folderEntries(".")) {
     std::string base = listedBase(entry, extension);
     if (!base.empty()) names.push_back(std::move(base));
   }
   std::sort(names.begin(), names.end(), listedBefore);
   // Names that differ only in case are one name to the player; the one
   // listed is the first in byte order, which is the file opening it finds.
-  names.erase(std::unique(names.begin(), names.end(), equalsIgnoringCase), names.end());
+  names.erase(std::unique(names.begin(), names.end(), platform::equalsIgnoringCase), names.end());
   if (names.size() > MaxListedFiles) names.resize(MaxListedFiles);
   return names;
 }
@@ -62,15 +64,17 @@ std::vector<std::string> listedFiles(std::string_view extension) {
 void showDirectory(std::string_view extension) {
   const std::vector<std::string> names = listedFiles(extension);
   displayFlags.screenValid = false;
-  clearScreen();
+  platform::clearScreen();
   nameEntryState.listingShown = true;
-  locateText(11, 5);
-  printText("Directory:", true);
-  locateText(13, 1);
+  platform::locateText(11, 5);
+  platform::printText("Directory:", true);
+  platform::locateText(13, 1);
   for (const std::string& name : names) {
     std::string cell = name;
     cell.resize(ListedNameWidth, ' ');
-    printText(" " + cell + " ", false);
+    platform::printText(" " + cell + " ", false);
   }
-  drawBevel(1, 140, 638, 478);
+  ui::drawBevel(1, 140, 638, 478);
 }
+
+}  // namespace filing

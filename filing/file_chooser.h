@@ -8,6 +8,8 @@
 
 constexpr int MaxListedFiles = 128;
 
+namespace filing {
+
 // The base names of the current folder's files with this extension ("XGM"
 // or "XBD"), in ascending order, at most MaxListedFiles of them. Only
 // names the player can type back are listed.
@@ -16,3 +18,5 @@ std::vector<std::string> listedFiles(std::string_view extension);
 // Clears the screen and shows the listing in a frame; sets listingShown
 // and clears screenValid.
 void showDirectory(std::string_view extension);
+
+}  // namespace filing

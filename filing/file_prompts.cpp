@@ -13,16 +13,18 @@
 #include "ui/message_box.h"
 #include "ui/save_question.h"
 
+namespace filing {
+
 namespace {
 
 // A Yes/No/Cancel question over the middle of the screen, which is put back
 // afterwards.
 int askOverTheScreen(std::string_view question) {
-  saveDialogArea(CentredBox);
-  mouseHide();
-  const int answer = askYesNoCancel(question);
-  mouseHide();
-  restoreDialogArea(CentredBox);
+  ui::saveDialogArea(CentredBox);
+  platform::mouseHide();
+  const int answer = ui::askYesNoCancel(question);
+  platform::mouseHide();
+  ui::restoreDialogArea(CentredBox);
   return answer;
 }
 
@@ -38,7 +40,7 @@ std::optional<std::string> askSaveTarget(std::string_view prompt, std::string_vi
   for (;;) {
     typed = askSaveName(prompt, typed);
     if (typed.empty()) return std::nullopt;
-    const std::string shortName = normalizeFileName(typed, extension);
+    const std::string shortName = storage::normalizeFileName(typed, extension);
     if (confirmReplace(typed, shortName)) return shortName;
   }
 }
@@ -46,7 +48,7 @@ std::optional<std::string> askSaveTarget(std::string_view prompt, std::string_vi
 }  // namespace
 
 bool confirmReplace(const std::string& typed, const std::string& shortName) {
-  const std::string onDisk = existingFileName(shortName);
+  const std::string onDisk = storage::existingFileName(shortName);
   if (onDisk.empty() || (onDisk == shortName && typedAsItIs(typed, shortName))) return true;
   return askOverTheScreen("Replace " + onDisk + "?") == AnswerYes;
 }
@@ -54,15 +56,15 @@ bool confirmReplace(const std::string& typed, const std::string& shortName) {
 std::optional<std::string> takeSaveName(std::string_view prompt, std::string_view extension,
                                         const std::string& name) {
   const std::optional<std::string> shortName =
-      name.empty() ? askSaveTarget(prompt, extension) : normalizeFileName(name, extension);
+      name.empty() ? askSaveTarget(prompt, extension) : storage::normalizeFileName(name, extension);
   // Set before the write: after a failure "Save" tries the same name again.
   if (shortName) gameFileNames.currentFileName = *shortName;
   return shortName;
 }
 
 bool writeSavedFile(const std::string& name, std::string_view bytes) {
-  if (!writeNamedFile(name, bytes)) {
-    showMessage("Can't save.");
+  if (!storage::writeNamedFile(name, bytes)) {
+    ui::showMessage("Can't save.");
     return false;
   }
   puzzle.gameState.modified = false;
@@ -70,11 +72,11 @@ bool writeSavedFile(const std::string& name, std::string_view bytes) {
 }
 
 std::string askOpenName(std::string_view extension, std::string_view prompt) {
-  mouseHide();
+  platform::mouseHide();
   showDirectory(extension);
   std::string name;
   enterText(prompt, name);
-  mouseHide();
+  platform::mouseHide();
   displayFlags.screenValid = false;  // the listing covered the whole screen
   return name;
 }
@@ -84,3 +86,5 @@ int askSaveBefore(SaveOperation save) {
   if (answer == AnswerYes && !save(gameFileNames.currentFileName)) return AnswerCancel;
   return answer;
 }
+
+}  // namespace filing

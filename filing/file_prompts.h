@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace filing {
+
 // The first steps of a save: `name` (the current file's name), or when it
 // is empty the name the player types; made the short name with `extension`
 // and the current file's name. A typed name that would replace a file of
@@ -29,11 +31,17 @@ bool writeSavedFile(const std::string& name, std::string_view bytes);
 // the active screen redraws itself afterwards. Empty when cancelled.
 std::string askOpenName(std::string_view extension, std::string_view prompt);
 
+}  // namespace filing
+
 // A save under a name; empty means ask. True when the work was written.
 using SaveOperation = bool (*)(const std::string& name);
+
+namespace filing {
 
 // The save question with the screen under it put back; on Yes `save` runs
 // under the current file's name. Returns the answer (SaveAnswer); a Yes
 // whose save was cancelled or failed counts as Cancel, so the command that
 // asked does not go on and nothing is lost.
 int askSaveBefore(SaveOperation save);
+
+}  // namespace filing

@@ -21,6 +21,8 @@
 
 GameFileNames gameFileNames;
 
+namespace filing {
+
 namespace {
 
 void setInfo(BoardGrid& board, InfoRow row, int value) {
@@ -31,7 +33,7 @@ void setInfo(BoardGrid& board, InfoRow row, int value) {
 // the game clock shows it.
 void writeGameHeader(BoardGrid& board) {
   const GameState& g = puzzle.gameState;
-  const ClockFace elapsed = clockFace();
+  const ClockFace elapsed = core::clockFace();
   setInfo(board, GridKindRow, puzzle.gridKind);
   setInfo(board, PieceCountRow, g.pieceCount);
   setInfo(board, MoveCountRow, g.moveCount);
@@ -59,13 +61,13 @@ void takeOverGame(const SavedGame& game, const std::string& name) {
   const BoardGrid& board = game.board;
   GameState& g = puzzle.gameState;
   copyGrid(board, puzzle.board);
-  puzzle.gridKind = static_cast<std::int16_t>(infoValue(board, GridKindRow));
-  g.pieceCount = infoValue(board, PieceCountRow);
-  g.moveCount = infoValue(board, MoveCountRow);
-  g.boardNumber = infoValue(board, BoardNumberRow);
-  g.correctCount = infoValue(board, CorrectCountRow);
+  puzzle.gridKind = static_cast<std::int16_t>(storage::infoValue(board, GridKindRow));
+  g.pieceCount = storage::infoValue(board, PieceCountRow);
+  g.moveCount = storage::infoValue(board, MoveCountRow);
+  g.boardNumber = storage::infoValue(board, BoardNumberRow);
+  g.correctCount = storage::infoValue(board, CorrectCountRow);
   if (g.boardNumber != 0) {
-    loadBuiltInBoard(g.boardNumber);
+    core::loadBuiltInBoard(g.boardNumber);
   } else {
     copyGrid(game.target, puzzle.targetBoard);
   }
@@ -76,14 +78,14 @@ void takeOverGame(const SavedGame& game, const std::string& name) {
   g.helped = false;    // the file cannot say
   g.shuffleMoves = 0;  // nor how the game was scrambled: no link can make it again
   gameFileNames.currentFileName = name;
-  restoreClock(infoValue(board, MinutesRow), infoValue(board, SecondsRow));
+  core::restoreClock(storage::infoValue(board, MinutesRow), storage::infoValue(board, SecondsRow));
   core::buildHandleList(puzzle);
 }
 
 void takeOverBoard(const BoardGrid& grid, const std::string& name) {
   copyGrid(grid, puzzle.targetBoard);
-  puzzle.gridKind = static_cast<std::int16_t>(infoValue(grid, GridKindRow));
-  puzzle.gameState.pieceCount = infoValue(grid, PieceCountRow);
+  puzzle.gridKind = static_cast<std::int16_t>(storage::infoValue(grid, GridKindRow));
+  puzzle.gameState.pieceCount = storage::infoValue(grid, PieceCountRow);
   gameFileNames.currentFileName = name;
   puzzle.gameState.boardNumber = 0;
   puzzle.gameState.modified = false;
@@ -94,16 +96,16 @@ void takeOverBoard(const BoardGrid& grid, const std::string& name) {
 // missing one.
 bool readGameNamed(const std::string& name, SavedGame& game) {
   std::string bytes;
-  if (!readNamedFile(name, bytes)) return false;
+  if (!storage::readNamedFile(name, bytes)) return false;
   std::istringstream in(bytes);
-  return readGameFile(in, game);
+  return storage::readGameFile(in, game);
 }
 
 bool readBoardNamed(const std::string& name, BoardGrid& grid) {
   std::string bytes;
-  if (!readNamedFile(name, bytes)) return false;
+  if (!storage::readNamedFile(name, bytes)) return false;
   std::istringstream in(bytes);
-  return readBoardFile(in, grid);
+  return storage::readBoardFile(in, grid);
 }
 
 }  // namespace
@@ -112,24 +114,24 @@ bool saveGame(const std::string& name) {
   const std::optional<std::string> shortName = takeSaveName("Save game as:", ".XGM", name);
   if (!shortName) return false;
   writeGameHeader(puzzle.board);
-  return writeSavedFile(*shortName, gameFileText(gameInPlay()));
+  return writeSavedFile(*shortName, storage::gameFileText(gameInPlay()));
 }
 
 // The header goes into the copy only: the game goes on untouched.
 bool writeGameQuietly(const std::string& name) {
   SavedGame game = gameInPlay();
   writeGameHeader(game.board);
-  return writeNamedFile(name, gameFileText(game));
+  return storage::writeNamedFile(name, storage::gameFileText(game));
 }
 
 bool openGame() {
   const std::string typed = askOpenName("XGM", "Open game:");
   if (typed.empty()) return false;
-  const std::string name = normalizeFileName(typed, ".XGM");
+  const std::string name = storage::normalizeFileName(typed, ".XGM");
   SavedGame game;
   game.lists = moveHistory;
   if (!readGameNamed(name, game)) {
-    showMessage("Can't load file.");
+    ui::showMessage("Can't load file.");
     return false;
   }
   takeOverGame(game, name);
@@ -139,10 +141,10 @@ bool openGame() {
 bool openBoard() {
   const std::string typed = askOpenName("XBD", "Open board:");
   if (typed.empty()) return false;
-  const std::string name = normalizeFileName(typed, ".XBD");
+  const std::string name = storage::normalizeFileName(typed, ".XBD");
   BoardGrid grid;
   if (!readBoardNamed(name, grid)) {
-    showMessage("Can't load file.");
+    ui::showMessage("Can't load file.");
     return false;
   }
   takeOverBoard(grid, name);
@@ -160,3 +162,5 @@ void resetGameFiles() {
   gameFileNames = GameFileNames{};
   resetNameEntry();
 }
+
+}  // namespace filing

@@ -14,6 +14,8 @@ struct GameFileNames {
 
 extern GameFileNames gameFileNames;
 
+namespace filing {
+
 // Lists the game files, asks for a name and reads the game; on success
 // (true) currentFileName names the file, otherwise it is unchanged.
 bool openGame();
@@ -43,3 +45,5 @@ int askSaveGame();
 bool askFirst();
 
 void resetGameFiles();  // no file names, no listing shown
+
+}  // namespace filing

@@ -22,11 +22,13 @@
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
 
+namespace filing {
+
 namespace {
 
 // The record, or "Can't load high score." and no result.
 void loadScoreOrSay() {
-  if (!loadScore()) showMessage("Can't load high score.");
+  if (!storage::loadScore()) ui::showMessage("Can't load high score.");
 }
 
 enum HighScoreButton : int { OkButton = 1, EraseButton = 2 };
@@ -57,23 +59,23 @@ std::string lastTwoDigits(int value) {
 }
 
 void drawHighScore() {
-  mouseHide();
-  drawDialogPanel(EntryBox);
-  locateText(13, 25);
-  printText(scoreRecord.name, false);
-  locateText(14, 25);
-  printText("Moves :  " + std::to_string(scoreRecord.moves), false);
-  locateText(15, 25);
-  printText("Time  : " + lastTwoDigits(scoreRecord.seconds / 60) + ":" +
-                lastTwoDigits(scoreRecord.seconds % 60),
-            false);
-  drawButton(OkButton, PushButton, 17, 49, "  OK   ", ButtonEnabled, 3);
-  drawButton(EraseButton, PushButton, 17, 25, " Erase ", ButtonEnabled, 2);
+  platform::mouseHide();
+  ui::drawDialogPanel(EntryBox);
+  platform::locateText(13, 25);
+  platform::printText(scoreRecord.name, false);
+  platform::locateText(14, 25);
+  platform::printText("Moves :  " + std::to_string(scoreRecord.moves), false);
+  platform::locateText(15, 25);
+  platform::printText("Time  : " + lastTwoDigits(scoreRecord.seconds / 60) + ":" +
+                          lastTwoDigits(scoreRecord.seconds % 60),
+                      false);
+  ui::drawButton(OkButton, PushButton, 17, 49, "  OK   ", ButtonEnabled, 3);
+  ui::drawButton(EraseButton, PushButton, 17, 25, " Erase ", ButtonEnabled, 2);
 }
 
 // 0 for a key or click that chooses nothing.
 int choiceForKey(std::string key) {
-  key = translateAltKey(key);
+  key = ui::translateAltKey(key);
   if (key.size() != 1) return 0;
   const int c = std::toupper(static_cast<unsigned char>(key[0]));
   if (c == ControlKey::Escape || c == ControlKey::Enter || c == ControlKey::CtrlC || c == 'O')
@@ -83,11 +85,11 @@ int choiceForKey(std::string key) {
 }
 
 int choiceForClick() {
-  waitButtonRelease();
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
+  ui::waitButtonRelease();
+  const int x = platform::mouseStatus(1);
+  const int y = platform::mouseStatus(2);
   for (int id : {OkButton, EraseButton}) {
-    if (buttonHit(id, x, y)) return id;
+    if (ui::buttonHit(id, x, y)) return id;
   }
   return 0;
 }
@@ -102,23 +104,25 @@ void checkBestResult(int moves, float seconds) {
   if (!beatsStored(recordedMoves, recordedSeconds)) return;
   const std::string name = askName("You're the best player. Name:");
   scoreRecord = ScoreRecord{recordedMoves, recordedSeconds, name};
-  if (!name.empty()) saveScore();
+  if (!name.empty()) storage::saveScore();
 }
 
 void showHighScore() {
   loadScoreOrSay();
   if (scoreRecord.moves == 0) {
-    showMessage("No score was recorded.");
+    ui::showMessage("No score was recorded.");
     return;
   }
   drawHighScore();
-  waitNoInput();
+  ui::waitNoInput();
   int choice = 0;
   while (choice == 0) {
-    const std::string key = waitKeyOrButton();
+    const std::string key = ui::waitKeyOrButton();
     choice = key.empty() ? choiceForClick() : choiceForKey(key);
   }
-  mouseHide();
+  platform::mouseHide();
   displayFlags.screenValid = false;
-  if (choice == EraseButton) eraseScore();
+  if (choice == EraseButton) storage::eraseScore();
 }
+
+}  // namespace filing

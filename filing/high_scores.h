@@ -3,6 +3,8 @@
 // the record.
 #pragma once
 
+namespace filing {
+
 // A solution of `moves` moves after `seconds` on the game clock: when it
 // beats the stored record of the built-in board, asks for the player's name
 // and records it.
@@ -11,3 +13,5 @@ void checkBestResult(int moves, float seconds);
 // The Help menu's "High Score": the current board's record, with OK and
 // Erase.
 void showHighScore();
+
+}  // namespace filing

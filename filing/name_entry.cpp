@@ -14,6 +14,8 @@
 
 NameEntryState nameEntryState;
 
+namespace filing {
+
 namespace {
 
 // Makes an entry's text the one showing, and the one below it again when
@@ -49,14 +51,14 @@ struct BoxPlace {
 };
 
 void drawEntryBox(std::string_view prompt, BoxPlace at) {
-  drawDialogPanel(raised(EntryBox, at.dy));
-  locateText(13 - at.rows, FieldColumn);
-  printText(prompt, true);
-  drawBevel(456, 242 - at.dy, 180, 217 - at.dy);  // corners exchanged: sunken
-  locateText(15 - at.rows, FieldColumn);
-  printText("_", false);
-  drawButton(OkButton, PushButton, 17 - at.rows, 49, "   OK   ", ButtonEnabled, 4);
-  drawButton(CancelButton, PushButton, 17 - at.rows, 25, " Cancel ", ButtonEnabled, 2);
+  ui::drawDialogPanel(ui::raised(EntryBox, at.dy));
+  platform::locateText(13 - at.rows, FieldColumn);
+  platform::printText(prompt, true);
+  ui::drawBevel(456, 242 - at.dy, 180, 217 - at.dy);  // corners exchanged: sunken
+  platform::locateText(15 - at.rows, FieldColumn);
+  platform::printText("_", false);
+  ui::drawButton(OkButton, PushButton, 17 - at.rows, 49, "   OK   ", ButtonEnabled, 4);
+  ui::drawButton(CancelButton, PushButton, 17 - at.rows, 25, " Cancel ", ButtonEnabled, 2);
 }
 
 // What one key does to the text; true when the entry is finished.
@@ -79,28 +81,28 @@ bool takeKey(std::string key, std::string& text, BoxPlace at) {
   const int length = static_cast<int>(text.size());
   if (c == ControlKey::Backspace) {
     if (length == 0) return false;
-    mouseHide();
-    locateText(row, FieldColumn + length - 1);
-    printText("_ ", false);
+    platform::mouseHide();
+    platform::locateText(row, FieldColumn + length - 1);
+    platform::printText("_ ", false);
     text.pop_back();
     return false;
   }
   if (text.size() >= MaxTextLength) return false;
-  mouseHide();
-  locateText(row, FieldColumn + length);
-  printText(key, false);
-  printText("_", false);
+  platform::mouseHide();
+  platform::locateText(row, FieldColumn + length);
+  platform::printText(key, false);
+  platform::printText("_", false);
   text += c;
   return false;
 }
 
 // The position at the release counts.
 bool takeClick(std::string& text) {
-  waitButtonRelease();
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
-  if (buttonHit(OkButton, x, y)) return !text.empty();
-  if (buttonHit(CancelButton, x, y)) {
+  ui::waitButtonRelease();
+  const int x = platform::mouseStatus(1);
+  const int y = platform::mouseStatus(2);
+  if (ui::buttonHit(OkButton, x, y)) return !text.empty();
+  if (ui::buttonHit(CancelButton, x, y)) {
     text.clear();
     return true;
   }
@@ -125,22 +127,22 @@ void enterTextFor(std::string_view prompt, std::string& text, bool saveName,
   text.clear();
   typeIn(kept, text, at);
   const ShowingEntry showing(text, saveName);
-  waitNoInput();
+  ui::waitNoInput();
   for (;;) {
-    const std::string key = waitKeyOrButton();
+    const std::string key = ui::waitKeyOrButton();
     if (key.empty() ? takeClick(text) : takeKey(key, text, at)) break;
   }
   nameEntryState.listingShown = false;
-  locateText(1, 1);
+  platform::locateText(1, 1);
 }
 
 std::string askNameFor(std::string_view prompt, bool saveName, std::string_view kept = {}) {
-  saveDialogArea(EntryBox);
-  mouseHide();
+  ui::saveDialogArea(EntryBox);
+  platform::mouseHide();
   std::string name;
   enterTextFor(prompt, name, saveName, kept);
-  mouseHide();
-  restoreDialogArea(EntryBox);
+  platform::mouseHide();
+  ui::restoreDialogArea(EntryBox);
   return name;
 }
 
@@ -160,3 +162,5 @@ std::string saveNameBeingTyped() {
 }
 
 void resetNameEntry() { nameEntryState = NameEntryState{}; }
+
+}  // namespace filing

@@ -18,6 +18,8 @@ struct NameEntryState {
 
 extern NameEntryState nameEntryState;
 
+namespace filing {
+
 // Empties `text`, lets the player type up to 30 characters and returns with
 // the typed text (never empty) on OK/Enter, or empty on Cancel/Esc. The box
 // stays on screen: the caller restores what it covered.
@@ -37,3 +39,5 @@ std::string askSaveName(std::string_view prompt, std::string_view kept = {});
 std::string saveNameBeingTyped();
 
 void resetNameEntry();
+
+}  // namespace filing

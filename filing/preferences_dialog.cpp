@@ -19,6 +19,8 @@
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
 
+namespace filing {
+
 namespace {
 
 enum Control : int {
@@ -73,7 +75,7 @@ int hotKeyOf(int id) {
 // its underline as they are.
 void drawMark(int id, bool on) {
   const ControlLayout& c = Layout[id];
-  drawButton(id, c.kind, c.row, c.column, "", on ? ButtonSelected : ButtonEnabled, 0);
+  ui::drawButton(id, c.kind, c.row, c.column, "", on ? ButtonSelected : ButtonEnabled, 0);
 }
 
 // Only radio buttons 5..7 ever stand for the amount, whatever the value.
@@ -94,17 +96,17 @@ void showWorkingCopy() {
 
 void drawDialog() {
   displayFlags.screenValid = false;
-  fillBox(100, 134, 540, 346, 0);
-  drawBevel(100, 134, 540, 346);
-  locateText(10, 35);
-  printText("Preferences", false);
+  platform::fillBox(100, 134, 540, 346, 0);
+  ui::drawBevel(100, 134, 540, 346);
+  platform::locateText(10, 35);
+  platform::printText("Preferences", false);
   for (int id = FirstControl; id <= LastControl; ++id) {
     if (id == FewRadio) {
-      locateText(13, 17);
-      printText("Amount of Shuffling", false);
+      platform::locateText(13, 17);
+      platform::printText("Amount of Shuffling", false);
     }
     const ControlLayout& c = Layout[id];
-    drawButton(id, c.kind, c.row, c.column, c.caption, ButtonEnabled, c.hotPosition);
+    ui::drawButton(id, c.kind, c.row, c.column, c.caption, ButtonEnabled, c.hotPosition);
   }
   working = preferencesState.preferences;
   showWorkingCopy();
@@ -112,7 +114,7 @@ void drawDialog() {
 
 // 0 for a key that chooses nothing.
 int choiceForKey(std::string key) {
-  key = translateAltKey(key);
+  key = ui::translateAltKey(key);
   if (key.size() != 1) return 0;
   if (key[0] == ControlKey::Escape) return CancelButton;
   if (key[0] == ControlKey::Enter || key[0] == ControlKey::CtrlC) return OkButton;
@@ -126,37 +128,37 @@ int choiceForKey(std::string key) {
 // The position at release counts; a radio button or check box answers only
 // on its symbol, not on its caption.
 int choiceForClick() {
-  waitButtonRelease();
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
+  ui::waitButtonRelease();
+  const int x = platform::mouseStatus(1);
+  const int y = platform::mouseStatus(2);
   for (int id = FirstControl; id <= LastControl; ++id) {
-    if (buttonHit(id, x, y)) return id;
+    if (ui::buttonHit(id, x, y)) return id;
   }
   return 0;
 }
 
 void drawSaveButton(const char* caption, int hotPosition) {
   const ControlLayout& c = Layout[SaveButton];
-  drawButton(SaveButton, PushButton, c.row, c.column, caption, ButtonEnabled, hotPosition);
+  ui::drawButton(SaveButton, PushButton, c.row, c.column, caption, ButtonEnabled, hotPosition);
 }
 
 // One second by the game's clock; a clock that passes midnight ends it too.
 void holdSavedCaption() {
-  const float start = timerSeconds();
+  const float start = platform::timerSeconds();
   for (;;) {
-    const float now = timerSeconds();
+    const float now = platform::timerSeconds();
     if (now < start || now >= start + SavedCaptionSeconds) return;
     host::sleep(SavedCaptionPause);
   }
 }
 
 void saveWorkingCopy() {
-  if (!savePreferences(working)) {
-    showMessage("Can't save preferences.");
+  if (!storage::savePreferences(working)) {
+    ui::showMessage("Can't save preferences.");
     return;
   }
   drawSaveButton("Saved OK", 0);
-  while (!readKey().empty()) {}
+  while (!platform::readKey().empty()) {}
   holdSavedCaption();
   drawSaveButton(Layout[SaveButton].caption, Layout[SaveButton].hotPosition);
 }
@@ -202,14 +204,16 @@ bool act(int choice) {
 }  // namespace
 
 void preferencesDialog() {
-  mouseHide();
+  platform::mouseHide();
   drawDialog();
-  waitNoInput();
+  ui::waitNoInput();
   for (;;) {
-    const std::string key = waitKeyOrButton();
+    const std::string key = ui::waitKeyOrButton();
     const int choice = key.empty() ? choiceForClick() : choiceForKey(key);
     if (choice == 0) continue;
-    mouseHide();
+    platform::mouseHide();
     if (act(choice)) return;
   }
 }
+
+}  // namespace filing

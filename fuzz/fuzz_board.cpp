@@ -16,18 +16,18 @@ constexpr const char* OpenAndAnswer = "type F\nkey Enter\nkey Enter\nkey Enter\n
 
 bool readBoard(const std::string& text, BoardGrid& grid) {
   std::istringstream in(text);
-  return readBoardFile(in, grid);
+  return storage::readBoardFile(in, grid);
 }
 
 void checkRoundTrip(const std::string& text) {
   BoardGrid read{}, again{};
   if (!readBoard(text, read)) return;
-  require(readBoard(boardFileText(read), again), "a written board reads back");
+  require(readBoard(storage::boardFileText(read), again), "a written board reads back");
   require(read == again, "the board reads back equal");
 }
 
 // A new game, shuffled, and into play as the program enters it.
-void newGameInPlay() { newGame(enterPlay); }
+void newGameInPlay() { play::newGame(shell::enterPlay); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkRoundTrip(text);
   freshSession(OpenAndAnswer);
   putFile("F.XBD", text);
-  runOperation("opening the board", openBoard);
+  runOperation("opening the board", filing::openBoard);
   if (gameFileNames.currentFileName != "F.XBD") return 0;
   // A board without handles or pieces goes back to the selection.
   runOperation("a new game, shuffled", newGameInPlay, true);

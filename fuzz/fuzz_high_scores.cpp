@@ -14,12 +14,12 @@ void checkRecordsRoundTrip(const std::string& bytes) {
   for (std::size_t at = 0; at + ScoreRecordSize <= bytes.size(); at += ScoreRecordSize) {
     std::array<char, ScoreRecordSize> record{};
     std::copy_n(bytes.begin() + static_cast<long>(at), ScoreRecordSize, record.begin());
-    require(encodeScoreRecord(decodeScoreRecord(record)) == record,
+    require(storage::encodeScoreRecord(storage::decodeScoreRecord(record)) == record,
             "a record encodes back to its bytes");
   }
 }
 
-void solveInFewMoves() { checkBestResult(1, 12.5f); }
+void solveInFewMoves() { filing::checkBestResult(1, 12.5f); }
 
 }  // namespace
 
@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int board : {1, 2, 17, 30}) {
     puzzle.gameState.boardNumber = board;
     nextScript("key Enter\nkey Enter\n");
-    runOperation("showing the record", showHighScore);
+    runOperation("showing the record", filing::showHighScore);
     nextScript("key Enter\ntype Fuzz\nkey Enter\n");
     runOperation("a better result", solveInFewMoves);
     nextScript("key E\nkey Enter\n");
-    runOperation("erasing the record", showHighScore);
-    runOperation("loading the erased record", loadScore);
+    runOperation("erasing the record", filing::showHighScore);
+    runOperation("loading the erased record", storage::loadScore);
     require(scoreRecord.moves == 0, "an erased record reads as no result");
   }
   return 0;

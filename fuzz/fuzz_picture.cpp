@@ -20,11 +20,11 @@ constexpr const char* Session =
 bool loads(const std::string& text, SpriteWords& words) {
   if (text.size() > PictureFileLargest) return false;
   try {
-    words = parsePicture(text);
+    words = platform::parsePicture(text);
   } catch (const GameError&) {
     return false;
   }
-  return pictureDrawable(words);
+  return platform::pictureDrawable(words);
 }
 
 std::string onePerLine(const SpriteWords& words) {
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   freshSession(Session);
   putFile("QUARNEX.PIC", text);
-  const int code = runProgram();
+  const int code = shell::runProgram();
   // A refused file ends start-up with its message, code 1 too; an accepted
   // one must never reach the default handler.
   require(!accepted || code != 1, "an accepted picture draws everywhere");

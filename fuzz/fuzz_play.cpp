@@ -19,19 +19,21 @@ constexpr int Offsets[][2] = {{8, 8}, {24, 8}, {8, 24}, {24, 24}, {16, 16}, {16,
 
 void clickEveryHandle() {
   for (int h = 1; h <= puzzle.gameState.handleCount; ++h) {
-    const PixelPoint origin = cellOrigin(puzzle.handleList.column[h], puzzle.handleList.row[h]);
-    for (const auto& offset : Offsets) resolveClick(origin.x + offset[0], origin.y + offset[1]);
+    const PixelPoint origin =
+        core::cellOrigin(puzzle.handleList.column[h], puzzle.handleList.row[h]);
+    for (const auto& offset : Offsets)
+      play::resolveClick(origin.x + offset[0], origin.y + offset[1]);
   }
 }
 
 }  // namespace
 
 void playAcceptedGame() {
-  loadPlayMenuSet();
-  runOperation("drawing the play screen", drawPlayScreen);
-  runOperation("undoing the saved moves", undoAll);
-  runOperation("redoing them", redoAll);
+  play::loadPlayMenuSet();
+  runOperation("drawing the play screen", play::drawPlayScreen);
+  runOperation("undoing the saved moves", play::undoAll);
+  runOperation("redoing them", play::redoAll);
   runOperation("clicking every handle", clickEveryHandle);
-  runOperation("undoing every click", undoAll);
-  runOperation("redoing every click", redoAll);
+  runOperation("undoing every click", play::undoAll);
+  runOperation("redoing every click", play::redoAll);
 }

@@ -18,12 +18,12 @@ constexpr const char* DialogKeys =
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   freshSession(DialogKeys);
   putFile(PreferencesFileName, inputText(data, size));
-  runOperation("loading the preferences", loadPreferences);
+  runOperation("loading the preferences", storage::loadPreferences);
   const Preferences loaded = preferencesState.preferences;
-  require(savePreferences(loaded), "the preferences save");
-  runOperation("loading them again", loadPreferences);
+  require(storage::savePreferences(loaded), "the preferences save");
+  runOperation("loading them again", storage::loadPreferences);
   require(preferencesState.preferences == loaded, "the saved preferences read back equal");
-  runOperation("the preferences dialog", preferencesDialog);
-  runOperation("loading what the dialog saved", loadPreferences);
+  runOperation("the preferences dialog", filing::preferencesDialog);
+  runOperation("loading what the dialog saved", storage::loadPreferences);
   return 0;
 }

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text = inputText(data, size);
   try {
-    parseScript(text);
+    scripted::parseScript(text);
   } catch (const ScriptError&) {
     return 0;
   }
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   options.maxVirtualSeconds = 600;
   options.maxPollsWithoutProgress = 200'000;
   freshSession(text, options);
-  const int code = runProgram();
+  const int code = shell::runProgram();
   // 0: the script ran out or the game ended; 2 and 3: the host stopped a
   // stuck run or could not write a shot. 1 is the default handler.
   require(code != 1, "the program never reaches the default handler");

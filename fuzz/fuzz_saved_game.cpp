@@ -12,7 +12,7 @@ namespace {
 
 bool readGame(const std::string& text, SavedGame& game) {
   std::istringstream in(text);
-  return readGameFile(in, game);
+  return storage::readGameFile(in, game);
 }
 
 bool sameRecords(const SavedGame& a, const SavedGame& b) {
@@ -27,9 +27,9 @@ void checkRoundTrip(const std::string& text) {
   SavedGame read;
   if (!readGame(text, read)) return;
   SavedGame again;
-  require(readGame(gameFileText(read), again), "a written game reads back");
+  require(readGame(storage::gameFileText(read), again), "a written game reads back");
   require(again.board == read.board, "the board reads back equal");
-  if (infoValue(read.board, BoardNumberRow) == 0)
+  if (storage::infoValue(read.board, BoardNumberRow) == 0)
     require(again.target == read.target, "the target reads back equal");
   require(sameRecords(read, again), "the move lists read back equal");
 }
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   checkRoundTrip(text);
   freshSession(OpenAndAnswer);
   putFile("F.XGM", text);
-  runOperation("opening the game", openGame);
+  runOperation("opening the game", filing::openGame);
   if (gameFileNames.currentFileName == "F.XGM") playAcceptedGame();
   return 0;
 }

@@ -28,7 +28,7 @@ SpriteWords readShippedPicture() {
     std::fputs("fuzz: the shipped QUARNEX.PIC is missing\n", stderr);
     std::abort();
   }
-  return parsePicture(in);
+  return platform::parsePicture(in);
 }
 
 // A folder of this process's own, made once; the shipped data files in it.
@@ -73,22 +73,22 @@ void freshSession(std::string_view script, ScriptedOptions options) {
   static const SpriteWords shipped = readShippedPicture();
   sessionFolder();
   removeLeftFiles();
-  resetProgramState();
+  shell::resetProgramState();
   options.outputDirectory = sessionFolder().string();
-  scriptedReset(options);
-  scriptedLoad(script);
-  setScreenMode(ScreenMode::Graphics);
-  mouseReset();
-  mouseHide();
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad(script);
+  platform::setScreenMode(ScreenMode::Graphics);
+  platform::mouseReset();
+  platform::mouseHide();
   SpriteSheet = shipped;
 }
 
 void nextScript(std::string_view script) {
   ScriptedOptions options;
   options.outputDirectory = sessionFolder().string();
-  scriptedReset(options);
-  scriptedLoad(script);
-  clearKeyBuffer();
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad(script);
+  platform::clearKeyBuffer();
 }
 
 void putFile(const std::string& name, std::string_view bytes) {

@@ -27,7 +27,11 @@ constexpr int HelpLastRow = 27;
 constexpr int HelpFirstColumn = 2;
 constexpr int HelpLastColumn = 79;
 
+namespace help {
+
 // Topic 2's illustration covers these text rows.
 constexpr bool isHelpIllustrationRow(int row) {
   return (row >= 6 && row <= 8) || (row >= 14 && row <= 20);
 }
+
+}  // namespace help

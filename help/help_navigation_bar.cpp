@@ -16,6 +16,8 @@
 #include "ui/bevel_button.h"
 #include "ui/dialog_waits.h"
 
+namespace help {
+
 namespace {
 
 enum class NavigationChoice { Index, Prev, Next, Exit };
@@ -23,18 +25,18 @@ enum class NavigationChoice { Index, Prev, Next, Exit };
 constexpr int BarTop = 440;
 
 void drawNavigationBar() {
-  locateText(29, 43);
-  printText("Index     Prev.     Next      Exit", false);
-  for (int a = 1; a <= 4; ++a) drawBevel(80 * a + 240, BarTop, 80 * a + 310, 470);
+  platform::locateText(29, 43);
+  platform::printText("Index     Prev.     Next      Exit", false);
+  for (int a = 1; a <= 4; ++a) ui::drawBevel(80 * a + 240, BarTop, 80 * a + 310, 470);
   // The hot letters: I, P, N and the x of "Exit".
-  for (int x : {336, 415, 495, 583}) drawLine(x, 461, x + 7, 461, CurrentColor);
-  drawBevel(1, 1, 638, 478);
+  for (int x : {336, 415, 495, 583}) platform::drawLine(x, 461, x + 7, 461, CurrentColor);
+  ui::drawBevel(1, 1, 638, 478);
 }
 
 // Everything that is not one of the bar's own keys means Next, so Enter,
 // Space, "N" and the Right and Down arrows all read on.
 NavigationChoice choiceOfKey(std::string key) {
-  key = translateAltKey(key);
+  key = ui::translateAltKey(key);
   if (key.size() == 1) {
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
     if (c == ControlKey::Escape || c == 'X') return NavigationChoice::Exit;
@@ -52,9 +54,9 @@ NavigationChoice choiceOfKey(std::string key) {
 // The frames are 80 pixels apart; the band between two frames belongs to
 // the one on its right. Nothing when the press is off the bar.
 std::optional<NavigationChoice> choiceOfPointer() {
-  if (mouseStatus(2) < BarTop) return std::nullopt;
-  const int x = mouseStatus(1);
-  switch (8 - floorDivide(x + 5, 80)) {
+  if (platform::mouseStatus(2) < BarTop) return std::nullopt;
+  const int x = platform::mouseStatus(1);
+  switch (8 - platform::floorDivide(x + 5, 80)) {
     case 4: return NavigationChoice::Index;
     case 3: return NavigationChoice::Prev;
     case 2: return NavigationChoice::Next;
@@ -66,9 +68,9 @@ std::optional<NavigationChoice> choiceOfPointer() {
 // A press wins over a key read at the same moment, which is dropped.
 NavigationChoice waitForChoice() {
   for (;;) {
-    showPointer();
-    const std::string key = readKey();
-    if (mouseStatus(0) != 0) {
+    platform::showPointer();
+    const std::string key = platform::readKey();
+    if (platform::mouseStatus(0) != 0) {
       if (const std::optional<NavigationChoice> choice = choiceOfPointer()) return *choice;
       continue;
     }
@@ -90,9 +92,11 @@ int pageAfter(NavigationChoice choice, int topic) {
 
 int chooseFromNavigationBar(int topic) {
   drawNavigationBar();
-  waitNoInput();
+  ui::waitNoInput();
   const NavigationChoice choice = waitForChoice();
-  mouseHide();
-  waitButtonRelease();
+  platform::mouseHide();
+  ui::waitButtonRelease();
   return pageAfter(choice, topic);
 }
+
+}  // namespace help

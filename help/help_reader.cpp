@@ -4,9 +4,12 @@
 #include "help/help_file.h"
 #include "platform/file_access.h"
 
+namespace help {
+
 std::optional<HelpRecords> openHelpFile(const std::string& path) {
   HelpRecords file;
-  if (readPlainFile(path, HelpFileLargest, file.bytes) != FileRead::Read) return std::nullopt;
+  if (platform::readPlainFile(path, HelpFileLargest, file.bytes) != FileRead::Read)
+    return std::nullopt;
   return file;
 }
 
@@ -27,3 +30,5 @@ HelpTopicBytes readHelpTopic(const HelpRecords& file, int firstRecord) {
     topic.text += static_cast<char>(*byte);
   }
 }
+
+}  // namespace help

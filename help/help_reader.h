@@ -20,12 +20,16 @@ struct HelpRecords {
 // fill the memory.
 constexpr std::size_t HelpFileLargest = 64 * 1024;
 
+namespace help {
+
 // The whole file; nothing when it cannot be opened or read, is no plain
 // file or is larger than HelpFileLargest.
 std::optional<HelpRecords> openHelpFile(const std::string& path = HelpFileName);
 
 // Record n, n >= 1; nothing past the end of the file.
 std::optional<unsigned char> helpRecord(const HelpRecords& file, int n);
+
+}  // namespace help
 
 // A topic's bytes from its first record up to, not including, the first
 // "\". When the file ends before the "\", `ended` is false and `text` holds
@@ -34,4 +38,8 @@ struct HelpTopicBytes {
   std::string text;
   bool ended = false;
 };
+namespace help {
+
 HelpTopicBytes readHelpTopic(const HelpRecords& file, int firstRecord);
+
+}  // namespace help

@@ -8,6 +8,8 @@
 #include "platform/picture.h"
 #include "platform/screen.h"
 
+namespace help {
+
 namespace {
 
 constexpr int MoveTopic = 2;
@@ -27,12 +29,12 @@ constexpr TileAt MoveIllustration[] = {
 };
 
 void drawMoveIllustration() {
-  locateText(7, 35);
-  printText("->", false);
-  locateText(17, 35);
-  printText("->", false);
+  platform::locateText(7, 35);
+  platform::printText("->", false);
+  platform::locateText(17, 35);
+  platform::printText("->", false);
   for (const TileAt& tile : MoveIllustration)
-    putSprite(tile.x, tile.y, tileOffset(tile.cellCode), RasterOp::Pset);
+    platform::putSprite(tile.x, tile.y, platform::tileOffset(tile.cellCode), RasterOp::Pset);
 }
 
 }  // namespace
@@ -44,20 +46,22 @@ void printHelpText(std::string_view bytes) {
   std::size_t start = 0;
   for (std::size_t i = 0; i <= bytes.size(); ++i) {
     if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
-    printText(bytes.substr(start, i - start), false);
-    if (i < bytes.size() && bytes[i] == '\n') printText("", true);
+    platform::printText(bytes.substr(start, i - start), false);
+    if (i < bytes.size() && bytes[i] == '\n') platform::printText("", true);
     start = i + 1;
   }
 }
 
 bool drawTopicPage(const HelpRecords& file, int topic) {
-  clearScreen();
-  setTextColor(15);
-  locateText(2, 1);
-  printText(" ", false);
+  platform::clearScreen();
+  platform::setTextColor(15);
+  platform::locateText(2, 1);
+  platform::printText(" ", false);
   const HelpTopicBytes text = readHelpTopic(file, HelpTopicOffsets[topic]);
   printHelpText(text.text);
   if (!text.ended) return false;
   if (topic == MoveTopic) drawMoveIllustration();
   return true;
 }
+
+}  // namespace help

@@ -14,6 +14,8 @@
 #include "platform/game_folders.h"
 #include "ui/message_box.h"
 
+namespace help {
+
 namespace {
 
 void pageThrough(const HelpRecords& file) {
@@ -26,7 +28,7 @@ void pageThrough(const HelpRecords& file) {
     } else {
       // The topic's "\" is missing: its text stands to the end of the
       // file, and the damaged file is reported like any other failure.
-      showMessage(HelpFileError);
+      ui::showMessage(HelpFileError);
       page = HelpLeave;
     }
   }
@@ -40,9 +42,11 @@ void showHelp() {
   // unwinds the viewer (the player may cancel the close and play on).
   const ClockPause pause;
   // The file is held in memory only while the viewer runs: leaving closes it.
-  const std::optional<HelpRecords> file = openHelpFile(dataFilePath(HelpFileName));
+  const std::optional<HelpRecords> file = openHelpFile(platform::dataFilePath(HelpFileName));
   if (file)
     pageThrough(*file);
   else
-    showMessage(HelpFileError);
+    ui::showMessage(HelpFileError);
 }
+
+}  // namespace help

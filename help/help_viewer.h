@@ -4,7 +4,11 @@
 // advanced while help was shown.
 #pragma once
 
+namespace help {
+
 void showHelp();
+
+}  // namespace help
 
 // Shown in the message box when the help file cannot be read.
 constexpr const char* HelpFileError = "QUARNEX.HLX file error.";

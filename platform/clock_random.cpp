@@ -8,6 +8,8 @@
 
 #include "platform/host.h"
 
+namespace platform {
+
 namespace {
 
 // 18.2 ticks a second, kept as 182 tenths so that whole seconds, whose tick
@@ -36,7 +38,11 @@ std::uint32_t nextRandom(RandomGenerator& generator) {
 
 }  // namespace
 
+}  // namespace platform
+
 RandomGenerator randomGenerator;
+
+namespace platform {
 
 namespace {
 
@@ -75,3 +81,5 @@ void randomSeed(double seed) { randomSeed(randomGenerator, seed); }
 float randomUnit() { return randomUnit(randomGenerator); }
 
 void resetRandom() { randomGenerator = RandomGenerator{}; }
+
+}  // namespace platform

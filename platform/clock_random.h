@@ -16,13 +16,19 @@ struct RandomGenerator {
 
 extern RandomGenerator randomGenerator;
 
+namespace platform {
+
 float timerSeconds();
+
+}  // namespace platform
 
 // The clock's ticks in a day. A tick (0 .. TicksPerDay - 1) is also the
 // seed of a game's shuffle: every game is scrambled from the tick it
 // started at, so that one number makes the same game again (a seeded
 // start, a shared link).
 constexpr std::uint32_t TicksPerDay = 1572480;
+namespace platform {
+
 std::uint32_t timerTicks();                 // the clock's tick now
 float timerFromTicks(std::uint32_t ticks);  // that tick's reading, as timerSeconds gives it
 
@@ -38,3 +44,5 @@ float randomUnit(RandomGenerator& generator);
 float timerFromSeconds(double seconds);
 // Puts the generator back to its start-up sequence (tests).
 void resetRandom();
+
+}  // namespace platform

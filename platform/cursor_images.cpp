@@ -6,6 +6,8 @@
 
 #include "platform/pointer.h"
 
+namespace platform {
+
 namespace {
 
 // An 8-pixel row is one byte a plane. Each word holds that byte twice, and
@@ -33,12 +35,18 @@ ImageBlock maskBlock() { return blockFromRows(11, MaskRows, 4); }
 
 }  // namespace
 
+}  // namespace platform
+
 // Built here as well as at start-up, so the cursor can be drawn by anything
 // that runs before (or without) start-up, such as a test.
-ImageBlock CursorArrow = arrowBlock();
-ImageBlock CursorMask = maskBlock();
+ImageBlock CursorArrow = platform::arrowBlock();
+ImageBlock CursorMask = platform::maskBlock();
+
+namespace platform {
 
 void buildCursorImages() {
   CursorArrow = arrowBlock();
   CursorMask = maskBlock();
 }
+
+}  // namespace platform

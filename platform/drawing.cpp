@@ -10,6 +10,8 @@
 #include "platform/screen_access.h"
 #include "platform/screen_changes.h"
 
+namespace platform {
+
 void drawLine(int x1, int y1, int x2, int y2, int color) {
   int attribute = drawingAttribute(color);
   // Bresenham, stepping along the longer axis so the line has no gaps.
@@ -126,3 +128,5 @@ void floodFill(int x, int y, int paintColor, int borderColor) {
   }
   ++screen.changeCount;
 }
+
+}  // namespace platform

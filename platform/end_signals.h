@@ -15,6 +15,8 @@
 
 #include <string>
 
+namespace platform {
+
 // Installs the handlers. False when the pipe cannot be made; the signals
 // then keep their default effect.
 bool catchEndSignals();
@@ -25,9 +27,13 @@ bool catchEndSignals();
 // handler's thread. The host passes what wakes its event wait.
 bool catchEndSignalsAndWake(void (*wake)());
 
+}  // namespace platform
+
 // SIGHUP's number on POSIX systems, for a hang-up noticed otherwise (a
 // display gone); Windows has no such signal.
 inline constexpr int HangUpSignal = 1;
+
+namespace platform {
 
 // The first of the signals that came, 0 while none has.
 int caughtEndSignal();
@@ -47,3 +53,5 @@ std::string endSignalName(int signal);
 
 // The default effect back and the pipe closed (tests).
 void releaseEndSignals();
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <thread>
 
+namespace platform {
+
 namespace {
 
 constexpr int EndSignals[] = {SIGTERM, SIGINT, SIGHUP};
@@ -81,3 +83,5 @@ void releaseEndSignals() {
   }
   caught = 0;
 }
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 
 #include "platform/end_signals.h"
 
+namespace platform {
+
 namespace {
 
 std::atomic<int> caught{0};
@@ -62,3 +64,5 @@ void releaseEndSignals() {
   installed = false;
   caught.store(0);
 }
+
+}  // namespace platform

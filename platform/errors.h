@@ -32,4 +32,8 @@ struct GameError {
   int number;
 };
 
+namespace platform {
+
 [[noreturn]] void raiseError(int number);
+
+}  // namespace platform

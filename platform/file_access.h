@@ -21,10 +21,14 @@ enum class FileRead {
   Refused,  // not a plain file, too large, or a read that failed
 };
 
+namespace platform {
+
 // The whole file when it is a plain file of at most `largest` bytes. A file
 // larger than the largest its format can hold is refused unread: it cannot
 // be a file the game would use, and reading it could run out of memory.
 FileRead readPlainFile(const std::string& path, std::size_t largest, std::string& bytes);
+
+}  // namespace platform
 
 // A plain file opened for reading or writing at offsets; closed when the
 // handle goes. Empty (not open) when the open was refused.
@@ -57,6 +61,8 @@ class RecordFile {
   Handle handle_ = Closed;
 };
 
+namespace platform {
+
 // The file for reading; a missing one is created empty when `createMissing`
 // says so. The final name is never followed when it is a link.
 RecordFile openRecordsForReading(const std::string& path, bool createMissing);
@@ -79,3 +85,5 @@ bool replaceFileBytes(const std::string& name, std::string_view bytes);
 // Removes `name` when it is a plain file (never a link or a folder); false
 // when nothing was removed or the host cannot keep the change.
 bool removePlainFile(const std::string& name);
+
+}  // namespace platform

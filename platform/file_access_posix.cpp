@@ -13,6 +13,8 @@
 
 #include "platform/host.h"
 
+namespace platform {
+
 namespace {
 
 // Never blocks on a pipe or a device, never handed to a child program.
@@ -98,6 +100,8 @@ FileRead readPlainFile(const std::string& path, std::size_t largest, std::string
   return FileRead::Read;
 }
 
+}  // namespace platform
+
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
     if (isOpen()) ::close(static_cast<int>(handle_));
@@ -147,6 +151,8 @@ bool RecordFile::writeAt(std::int64_t offset, std::span<const char> bytes) const
   return host::filesChanged();
 }
 
+namespace platform {
+
 RecordFile openRecordsForReading(const std::string& path, bool createMissing) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | OpenFlags));
   if (file.fd < 0 && errno == ENOENT && createMissing) {
@@ -187,3 +193,5 @@ bool removePlainFile(const std::string& name) {
   if (::lstat(name.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
   return ::unlink(name.c_str()) == 0 && host::filesChanged();
 }
+
+}  // namespace platform

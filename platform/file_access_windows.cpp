@@ -15,6 +15,8 @@
 #include "platform/host.h"
 #include "platform/windows_text.h"
 
+namespace platform {
+
 namespace {
 
 // Others may read, write, rename or remove the file while the game holds it
@@ -137,26 +139,28 @@ FileRead readPlainFile(const std::string& path, std::size_t largest, std::string
   return FileRead::Read;
 }
 
+}  // namespace platform
+
 RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
   if (this != &other) {
-    if (isOpen()) CloseHandle(handleOf(handle_));
+    if (isOpen()) CloseHandle(platform::handleOf(handle_));
     handle_ = std::exchange(other.handle_, Closed);
   }
   return *this;
 }
 
 RecordFile::~RecordFile() {
-  if (isOpen()) CloseHandle(handleOf(handle_));
+  if (isOpen()) CloseHandle(platform::handleOf(handle_));
 }
 
 bool RecordFile::readAt(std::int64_t offset, std::span<char> bytes) const {
   std::fill(bytes.begin(), bytes.end(), '\0');
   std::size_t done = 0;
   while (done < bytes.size()) {
-    OVERLAPPED where = at(offset + static_cast<std::int64_t>(done));
+    OVERLAPPED where = platform::at(offset + static_cast<std::int64_t>(done));
     DWORD got = 0;
-    const auto size = static_cast<DWORD>(std::min(bytes.size() - done, LargestTransfer));
-    if (!ReadFile(handleOf(handle_), bytes.data() + done, size, &got, &where))
+    const auto size = static_cast<DWORD>(std::min(bytes.size() - done, platform::LargestTransfer));
+    if (!ReadFile(platform::handleOf(handle_), bytes.data() + done, size, &got, &where))
       return GetLastError() == ERROR_HANDLE_EOF;
     if (got == 0) return true;
     done += got;
@@ -165,14 +169,14 @@ bool RecordFile::readAt(std::int64_t offset, std::span<char> bytes) const {
 }
 
 bool RecordFile::writeAt(std::int64_t offset, std::span<const char> bytes) const {
-  const HANDLE file = handleOf(handle_);
+  const HANDLE file = platform::handleOf(handle_);
   LARGE_INTEGER before{};
   if (!GetFileSizeEx(file, &before)) return false;
   std::size_t done = 0;
   while (done < bytes.size()) {
-    OVERLAPPED where = at(offset + static_cast<std::int64_t>(done));
+    OVERLAPPED where = platform::at(offset + static_cast<std::int64_t>(done));
     DWORD written = 0;
-    const auto size = static_cast<DWORD>(std::min(bytes.size() - done, LargestTransfer));
+    const auto size = static_cast<DWORD>(std::min(bytes.size() - done, platform::LargestTransfer));
     if (!WriteFile(file, bytes.data() + done, size, &written, &where) || written == 0) {
       // A full disk: the records that were there stay, nothing half-added.
       FILE_END_OF_FILE_INFO end{};
@@ -184,6 +188,8 @@ bool RecordFile::writeAt(std::int64_t offset, std::span<const char> bytes) const
   }
   return host::filesChanged();
 }
+
+namespace platform {
 
 RecordFile openRecordsForReading(const std::string& path, bool createMissing) {
   Opened file(openName(path, GENERIC_READ, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT));
@@ -231,3 +237,5 @@ bool removePlainFile(const std::string& name) {
     return false;
   return CloseHandle(file.release()) && host::filesChanged();
 }
+
+}  // namespace platform

@@ -18,6 +18,8 @@ struct FolderEntry {
   bool plainFile = false;
 };
 
+namespace platform {
+
 // Every entry but "." and ".."; none for a folder that cannot be read.
 std::vector<FolderEntry> folderEntries(const std::filesystem::path& folder);
 
@@ -34,3 +36,5 @@ std::optional<std::int64_t> lastWrittenAt(const std::string& name);
 // Whether `name` names an entry of a folder and nothing else: no folder
 // separator (on Windows also no "\" and no drive's ":").
 bool isEntryName(std::string_view name);
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 std::vector<FolderEntry> folderEntries(const fs::path& folder) {
   std::vector<FolderEntry> entries;
   std::error_code error;
@@ -29,3 +31,5 @@ std::optional<std::int64_t> lastWrittenAt(const std::string& name) {
 }
 
 bool isEntryName(std::string_view name) { return name.find('/') == std::string_view::npos; }
+
+}  // namespace platform

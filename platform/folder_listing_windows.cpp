@@ -7,6 +7,8 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 namespace {
 
 constexpr DWORD NotPlain =
@@ -58,3 +60,5 @@ std::optional<std::int64_t> lastWrittenAt(const std::string& name) {
 bool isEntryName(std::string_view name) {
   return name.find_first_of("/\\:") == std::string_view::npos;
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+namespace platform {
+
 // Makes each missing folder on the way (on POSIX systems with mode 0700,
 // as the XDG rules ask for the folders of a user's data).
 std::string makeFolders(const std::filesystem::path& folder);
@@ -18,3 +20,5 @@ std::string enterFolder(const std::filesystem::path& folder);
 // not tell, for a read-only file system or a folder that refuses files
 // even to an administrator.
 std::string writeFailureIn(const std::filesystem::path& folder);
+
+}  // namespace platform

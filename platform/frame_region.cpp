@@ -7,6 +7,8 @@
 #include <bit>
 #include <cstring>
 
+namespace platform {
+
 namespace {
 
 using Word = std::uint64_t;
@@ -114,3 +116,5 @@ void regionToPixels(const std::uint8_t* attributes, const std::array<std::uint32
       std::memcpy(row + copy * pitch, row, sizeof(std::uint32_t) * width * scale);
   }
 }
+
+}  // namespace platform

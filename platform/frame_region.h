@@ -21,6 +21,8 @@ struct FrameRegion {
 
 constexpr FrameRegion WholeFrame{0, ScreenHeight - 1, 0, ScreenWidth - 1};
 
+namespace platform {
+
 // The smallest region holding every pixel of rows `top`..`bottom` in which
 // the frame `now` differs from `shown` (both 640x480, row by row); empty
 // when they are the same there.
@@ -40,3 +42,5 @@ FrameRegion boxOtherThan(const std::uint8_t* attributes,
 // `pitch` pixels apart.
 void regionToPixels(const std::uint8_t* attributes, const std::array<std::uint32_t, 16>& colors,
                     FrameRegion region, int scale, std::uint32_t* out, std::ptrdiff_t pitch);
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace platform {
+
 namespace {
 std::uint32_t widen(PackedColor color, int shift) {
   auto component = static_cast<std::uint32_t>((color >> shift) & 0x3F);
@@ -20,3 +22,5 @@ void frameToRgb(const Screen& frame, std::uint32_t* out) {
   for (int i = 0; i < 16; ++i) lookup[i] = paletteToRgb(frame.palette[i]);
   for (std::size_t i = 0; i < frame.pixels.size(); ++i) out[i] = lookup[frame.pixels[i] & 15];
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 namespace {
 
 std::vector<fs::path> dataFolders;
@@ -99,3 +101,5 @@ std::string currentFolderWriteWarning() {
   return "Quarnex can't write its files in " + textOfPath(fs::current_path(ignored)) + ": " +
          reason + "; the game plays, but nothing can be saved there.";
 }
+
+}  // namespace platform

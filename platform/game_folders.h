@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 // The folders searched, in order, after the current one; none at start, so
 // the tests and quarnex-replay read everything from the current folder.
 void setDataFolders(std::vector<std::filesystem::path> folders);
@@ -44,6 +46,8 @@ std::vector<std::filesystem::path> installedDataFolders(
 // Whether the current folder is one of `folders`.
 bool currentFolderIsAmong(const std::vector<std::filesystem::path>& folders);
 
+}  // namespace platform
+
 struct PlayerFolderInputs {
   std::optional<std::string> chosen;  // --dir
   // The current folder holds the picture file and is not the installed
@@ -58,21 +62,31 @@ struct PlayerFolderInputs {
   std::optional<std::filesystem::path> portableFolder{};
 };
 
+namespace platform {
+
 // The environment's part of the inputs: XDG_DATA_HOME and HOME; on Windows
 // APPDATA and the portable folder instead, and never the current folder.
 void readFolderEnvironment(PlayerFolderInputs& inputs,
                            const std::filesystem::path& executableFolder);
 
+}  // namespace platform
+
 // The files that make the exe's folder a portable game's: this one, or the
 // preferences file in a folder that can be written.
 inline constexpr const char* PortableMarkName = "portable.txt";
 inline constexpr const char* PortablePreferencesName = "QUARNEX.PRF";
+namespace platform {
+
 bool isPortableFolder(const std::filesystem::path& folder);
+
+}  // namespace platform
 
 struct PlayerFolderChoice {
   std::filesystem::path folder;  // empty when none can be named
   std::string error;             // why not
 };
+
+namespace platform {
 
 // --dir when given; else the portable folder; else the current folder when
 // it holds the picture file; else APPDATA\Quarnex when the system uses it;
@@ -90,3 +104,5 @@ std::string enterPlayerFolder(const std::filesystem::path& folder);
 // folder that refuses writing does not stop the game: each save that fails
 // says so with the game's own message.
 std::string currentFolderWriteWarning();
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 std::string makeFolders(const fs::path& folder) {
   fs::path made;
   for (const fs::path& part : folder) {
@@ -54,3 +56,5 @@ std::vector<fs::path> installedDataFolders(const fs::path& executableFolder,
     folders.push_back(buildData);
   return folders;
 }
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 std::string makeFolders(const fs::path& folder) {
   fs::path made = folder.root_path();
   for (const fs::path& part : folder.relative_path()) {
@@ -67,3 +69,5 @@ std::vector<fs::path> installedDataFolders(const fs::path& executableFolder,
     folders.push_back(buildData);
   return folders;
 }
+
+}  // namespace platform

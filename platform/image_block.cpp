@@ -15,6 +15,8 @@
 #include "platform/screen_access.h"
 #include "platform/screen_changes.h"
 
+namespace platform {
+
 namespace {
 
 constexpr int MaxRowBytes = 4 * ((ScreenWidth + 7) / 8);
@@ -156,3 +158,5 @@ void putImage(int x, int y, const ImageBlock& block, RasterOp op) {
     raiseError(IllegalFunctionCall);
   putImage(x, y, block.data(), op);
 }
+
+}  // namespace platform

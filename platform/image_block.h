@@ -12,6 +12,8 @@ enum class RasterOp : int { Or = 0, And = 1, Preset = 2, Pset = 3, Xor = 4 };
 using ImageWord = std::int16_t;
 using ImageBlock = std::vector<ImageWord>;
 
+namespace platform {
+
 // Words a block of w x h pixels occupies (header included).
 int imageBlockWords(int width, int height);
 
@@ -26,3 +28,5 @@ void putImage(int x, int y, const ImageWord* block, RasterOp op);
 // The same for a block held whole; one shorter than its header says (or an
 // empty one) raises IllegalFunctionCall instead of being read past its end.
 void putImage(int x, int y, const ImageBlock& block, RasterOp op);
+
+}  // namespace platform

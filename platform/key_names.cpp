@@ -9,6 +9,8 @@
 #include "platform/name_case.h"
 #include "platform/pc_keys.h"
 
+namespace platform {
+
 using pcKeys::extended;
 
 std::string keyNamed(std::string_view name) {
@@ -69,3 +71,5 @@ std::vector<std::string> keysNamed(std::string_view names, std::string& error) {
   }
   return keys;
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 // The key-buffer text of a key name, or empty when there is no such key:
 // a single character, Enter, Esc, Backspace, Tab, Space, Up, Down, Left,
 // Right, Home, End, PgUp, PgDn, Ins, Del, Ctrl+A..Ctrl+Z, Alt+A..Alt+Z.
@@ -16,3 +18,5 @@ std::string keyNamed(std::string_view name);
 // Key names separated by spaces, as key-buffer texts; nothing, with `error`
 // naming the first unknown name, when one is unknown.
 std::vector<std::string> keysNamed(std::string_view names, std::string& error);
+
+}  // namespace platform

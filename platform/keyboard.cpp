@@ -6,6 +6,8 @@
 
 KeyboardModel keyboardModel;
 
+namespace platform {
+
 std::string readKey() {
   // Every read lets the host take in events and present the frame.
   pollHost();
@@ -27,3 +29,5 @@ void pushKey(const std::string& key) {
 bool keyWaiting() { return !keyboardModel.keyBuffer.empty(); }
 
 void clearKeyBuffer() { keyboardModel = KeyboardModel{}; }
+
+}  // namespace platform

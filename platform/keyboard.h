@@ -35,6 +35,8 @@ struct KeyboardModel {
 
 extern KeyboardModel keyboardModel;
 
+namespace platform {
+
 // Never waits: the next key, or an empty text when none is waiting.
 std::string readKey();
 
@@ -42,3 +44,5 @@ std::string readKey();
 void pushKey(const std::string& key);
 bool keyWaiting();
 void clearKeyBuffer();  // tests
+
+}  // namespace platform

@@ -10,6 +10,8 @@
 #include "platform/sound.h"
 #include "platform/sound_queue.h"
 
+namespace platform {
+
 namespace {
 
 MusicState& music = soundModel.music;
@@ -75,3 +77,5 @@ void playMusic(std::string_view text) {
     }
   }
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 namespace fs = std::filesystem;
 
+namespace platform {
+
 namespace {
 
 char lowerCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -30,3 +32,5 @@ std::string existingNameCase(const std::string& name, const fs::path& folder) {
   }
   return found.empty() ? name : found;
 }
+
+}  // namespace platform

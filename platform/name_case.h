@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 // The name of the entry in `folder` that equals `name` ignoring ASCII case:
@@ -16,3 +18,5 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b);
 // entry in byte order (a case-sensitive folder may hold several); `name`
 // itself when there is none. Never looks outside `folder`.
 std::string existingNameCase(const std::string& name, const std::filesystem::path& folder = ".");
+
+}  // namespace platform

@@ -6,5 +6,9 @@
 #include <filesystem>
 #include <string>
 
+namespace platform {
+
 std::filesystem::path pathFromText(const std::string& text);
 std::string textOfPath(const std::filesystem::path& path);
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/path_text.h"
 #include "platform/windows_text.h"
 
+namespace platform {
+
 std::wstring wideText(std::string_view text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
@@ -38,3 +40,5 @@ std::string systemErrorText(unsigned long code) {
 std::filesystem::path pathFromText(const std::string& text) { return wideText(text); }
 
 std::string textOfPath(const std::filesystem::path& path) { return utf8Text(path.native()); }
+
+}  // namespace platform

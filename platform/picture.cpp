@@ -13,6 +13,8 @@
 
 SpriteWords SpriteSheet{};
 
+namespace platform {
+
 namespace {
 
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -105,3 +107,5 @@ void putSprite(int x, int y, int offset, RasterOp op) {
 }
 
 void resetPicture() { SpriteSheet.fill(0); }
+
+}  // namespace platform

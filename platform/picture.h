@@ -21,10 +21,18 @@ extern SpriteWords SpriteSheet;
 // A 32x32 block is 258 words, a 16x16 block 66.
 constexpr int TileWords = 258;
 constexpr int MiniTileWords = 66;
+namespace platform {
+
 constexpr int tileOffset(int cellCode) { return TileWords * cellCode; }  // codes 0..29
+
+}  // namespace platform
 constexpr int UnusedTileSlot = 7740;  // a 31st tile slot, read but never drawn
 constexpr int OrnamentTile = 7998;
+namespace platform {
+
 constexpr int miniTileOffset(int i) { return 8256 + MiniTileWords * i; }  // i 0..8
+
+}  // namespace platform
 constexpr int MenuIcon = 8850;  // up to 68 words, size as its header says
 constexpr int MenuIconWords = SpriteSheetWords - MenuIcon;
 
@@ -33,6 +41,8 @@ constexpr int MenuIconWords = SpriteSheetWords - MenuIcon;
 // spaced out by hand. A larger file, or anything but a plain file, is
 // refused unread.
 constexpr std::size_t PictureFileLargest = 16 * SpriteSheetWords;
+
+namespace platform {
 
 // Reads QUARNEX.PIC from the current directory into SpriteSheet. Raises a
 // GameError: FileNotFound when it cannot be opened or is no plain file of
@@ -59,3 +69,5 @@ void putSprite(int x, int y, int offset, RasterOp op);
 
 // Empties the table (tests).
 void resetPicture();
+
+}  // namespace platform

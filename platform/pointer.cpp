@@ -11,6 +11,8 @@
 
 PointerModel pointerModel;
 
+namespace platform {
+
 namespace {
 
 // A mouse with left, right and middle buttons; the callers only tell 0
@@ -69,3 +71,5 @@ void hideCursor() {
 }
 
 void resetPointer() { pointerModel = PointerModel{}; }
+
+}  // namespace platform

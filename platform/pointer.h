@@ -35,6 +35,8 @@ extern PointerModel pointerModel;
 extern ImageBlock CursorArrow;  // 8 x 14
 extern ImageBlock CursorMask;   // 11 x 16
 
+namespace platform {
+
 int mouseReset();
 void mouseShow();
 void mouseHide();
@@ -46,3 +48,5 @@ void hideCursor();
 
 // Puts the pointer model back to its start-up values.
 void resetPointer();
+
+}  // namespace platform

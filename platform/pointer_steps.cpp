@@ -33,7 +33,7 @@ void PointerSteps::deliver(PointerState& to) {
     to.y = step.y;
     to.buttons = step.buttons;
     deliveredButtons = step.buttons;
-    noteInputActivity();
+    platform::noteInputActivity();
     if (step.transition) {
       holdPumps = PumpsHoldingATransition;  // the rest waits for later polls
       return;

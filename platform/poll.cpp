@@ -10,11 +10,17 @@
 #include "platform/host.h"
 #include "platform/screen.h"
 
+namespace platform {
+
 namespace {
 constexpr int QuietPollsBeforeIdle = 3;
 }  // namespace
 
+}  // namespace platform
+
 PollState pollState;
+
+namespace platform {
 
 void noteInputActivity() { pollState.activitySinceLastPoll = true; }
 
@@ -36,3 +42,5 @@ void pollHost() {
 }
 
 void resetPolling() { pollState = PollState{.changeCountAtLastPoll = screen.changeCount}; }
+
+}  // namespace platform

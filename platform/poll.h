@@ -18,6 +18,8 @@ struct PollState {
 
 extern PollState pollState;
 
+namespace platform {
+
 void pollHost();
 
 // True when the last few polls found no key, no pointer change and no
@@ -37,3 +39,5 @@ void noteInputActivity();
 // Start-up values, the screen's present frame taken as seen and no wake
 // deadline.
 void resetPolling();
+
+}  // namespace platform

@@ -15,6 +15,18 @@ constexpr PackedColor packColor(int red, int green, int blue) {
   return red + 256 * green + 65536 * blue;
 }
 
+}  // namespace
+
+const std::array<PackedColor, 16> GamePalette = {
+    packColor(0, 0, 0),    packColor(40, 0, 0), packColor(40, 25, 0), packColor(40, 40, 0),
+    packColor(0, 40, 0),   packColor(0, 0, 40), packColor(40, 0, 40), packColor(40, 40, 40),
+    packColor(20, 20, 20), packColor(63, 0, 0), packColor(63, 40, 0), packColor(63, 63, 0),
+    packColor(0, 63, 0),   packColor(0, 0, 63), packColor(63, 0, 63), packColor(63, 63, 63)};
+
+namespace platform {
+
+namespace {
+
 // The VGA's own 16 colours (the EGA set in 6 bits a channel).
 constexpr std::array<PackedColor, 16> StandardPalette = {
     packColor(0, 0, 0),    packColor(0, 0, 42),   packColor(0, 42, 0),   packColor(0, 42, 42),
@@ -28,12 +40,6 @@ void requireColor(PackedColor color) {
 }
 
 }  // namespace
-
-const std::array<PackedColor, 16> GamePalette = {
-    packColor(0, 0, 0),    packColor(40, 0, 0), packColor(40, 25, 0), packColor(40, 40, 0),
-    packColor(0, 40, 0),   packColor(0, 0, 40), packColor(40, 0, 40), packColor(40, 40, 40),
-    packColor(20, 20, 20), packColor(63, 0, 0), packColor(63, 40, 0), packColor(63, 63, 0),
-    packColor(0, 63, 0),   packColor(0, 0, 63), packColor(63, 0, 63), packColor(63, 63, 63)};
 
 void requireInRange(int value, int lowest, int highest) {
   if (value < lowest || value > highest) raiseError(IllegalFunctionCall);
@@ -103,3 +109,5 @@ void resetScreen() {
   screen.changeCount = count + 1;
   noteWholeFrameChanged();
 }
+
+}  // namespace platform

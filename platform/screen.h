@@ -41,6 +41,8 @@ extern Screen screen;
 // The 16 colours start-up gives the attributes.
 extern const std::array<PackedColor, 16> GamePalette;
 
+namespace platform {
+
 void setScreenMode(ScreenMode mode);
 void clearScreen();
 void setPalette(int attribute, PackedColor color);
@@ -62,3 +64,5 @@ void setPixel(int x, int y, int attribute);
 
 // Resets the screen model to its start-up values (tests).
 void resetScreen();
+
+}  // namespace platform

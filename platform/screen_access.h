@@ -5,6 +5,8 @@
 
 #include "platform/screen.h"
 
+namespace platform {
+
 // An attribute 0..15, or CurrentColor for the text colour; anything else
 // raises IllegalFunctionCall.
 int drawingAttribute(int color);
@@ -20,3 +22,5 @@ inline bool onScreen(int x, int y) {
 inline void plot(int x, int y, int attribute) {
   if (onScreen(x, y)) screen.pixels[y * ScreenWidth + x] = static_cast<std::uint8_t>(attribute);
 }
+
+}  // namespace platform

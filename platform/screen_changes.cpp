@@ -5,6 +5,8 @@
 
 #include "platform/screen.h"
 
+namespace platform {
+
 namespace {
 
 ChangedRows noted;
@@ -33,3 +35,5 @@ ChangedRows takeChangedRows() {
 }
 
 ChangedRows changedRows() { return noted; }
+
+}  // namespace platform

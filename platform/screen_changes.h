@@ -14,6 +14,8 @@ struct ChangedRows {
   bool empty() const { return bottom < top; }
 };
 
+namespace platform {
+
 // Rows `top`..`bottom` (either order) may have changed; the part off the
 // screen is dropped.
 void noteRowsChanged(int top, int bottom);
@@ -24,3 +26,5 @@ void noteWholeFrameChanged();
 ChangedRows takeChangedRows();
 // The same without forgetting them.
 ChangedRows changedRows();
+
+}  // namespace platform

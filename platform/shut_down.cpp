@@ -5,9 +5,13 @@
 #include "platform/control_flow.h"
 #include "platform/screen.h"
 
+namespace platform {
+
 void shutDown() {
   clearScreen();
   setPalette();
   setScreenMode(ScreenMode::Text);
   throw ProgramEnd{0};
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 
 SoundModel soundModel;
 
+namespace platform {
+
 namespace {
 
 // Durations are given in ticks of the PC clock.
@@ -42,3 +44,5 @@ void resetSound() {
   soundModel = SoundModel{};
   resetSoundQueue();
 }
+
+}  // namespace platform

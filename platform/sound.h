@@ -26,6 +26,8 @@ enum class SoundEffect : int {
   UndoSweep = 4,  // falling
 };
 
+namespace platform {
+
 void playMusic(std::string_view text);
 void playTone(double frequency, double durationTicks);
 // Queued only while soundOn; an effect outside the list sounds nothing.
@@ -34,3 +36,5 @@ void errorTone();
 
 // Turns sound off, resets the music state and empties the queue (tests).
 void resetSound();
+
+}  // namespace platform

@@ -11,6 +11,8 @@
 
 #include "platform/host.h"
 
+namespace platform {
+
 namespace {
 
 // Loud enough to hear, well clear of clipping when the host mixes.
@@ -125,3 +127,5 @@ void resetSoundQueue() {
   std::lock_guard<std::mutex> guard(soundLog.lock);
   soundLog.entries.clear();
 }
+
+}  // namespace platform

@@ -13,6 +13,8 @@ struct QueuedSound {
 
 constexpr int SoundQueueCapacity = 64;  // a sweep is 34 entries
 
+namespace platform {
+
 // Adds one entry; when the queue is full, waits (host::sleep) until the
 // audio side has played one.
 void queueSound(QueuedSound sound);
@@ -38,3 +40,5 @@ std::vector<QueuedSound> takeSoundLog();
 
 // Empties the queue and the log and silences the wave (tests).
 void resetSoundQueue();
+
+}  // namespace platform

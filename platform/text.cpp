@@ -7,6 +7,8 @@
 #include "platform/screen_access.h"
 #include "platform/screen_changes.h"
 
+namespace platform {
+
 namespace {
 
 // Rewrites the whole cell, so text can be reprinted in place without
@@ -75,3 +77,5 @@ void tabToColumn(int column) {
   std::string blanks(static_cast<std::size_t>(spaces), ' ');
   printText(blanks, false);
 }
+
+}  // namespace platform

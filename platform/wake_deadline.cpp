@@ -8,6 +8,8 @@
 #include "platform/clock_random.h"
 #include "platform/poll.h"
 
+namespace platform {
+
 namespace {
 
 constexpr double TicksPerSecond = 18.2;
@@ -52,3 +54,5 @@ bool takeDueWakeDeadline(double now) {
   pollState.wakeDeadlineSet = false;
   return true;
 }
+
+}  // namespace platform

@@ -13,6 +13,8 @@
 // blocking while it acts and declares the next one.
 #pragma once
 
+namespace platform {
+
 // Program side: run again as soon as timerSeconds() reaches `timer` (a
 // reading past midnight may be given as 86400 or more). Replaces the
 // deadline declared before.
@@ -30,3 +32,5 @@ bool takeDueWakeDeadline(double now);
 // The host seconds since midnight at which timerSeconds() first reads at
 // least `timer` (exposed for the tests).
 double hostSecondsWhenTimerReaches(float timer);
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace platform {
+
 template <typename Number = int>
 std::optional<Number> wholeNumber(std::string_view text) {
   Number value = 0;
@@ -13,3 +15,5 @@ std::optional<Number> wholeNumber(std::string_view text) {
   if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return value;
 }
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // A sequence that is not valid UTF-8 (or UTF-16) becomes U+FFFD, never an
 // exception: a name on disk cannot stop a listing.
 std::wstring wideText(std::string_view text);
@@ -12,3 +14,5 @@ std::string utf8Text(std::wstring_view text);
 
 // The message of a GetLastError code, in UTF-8, without its line end.
 std::string systemErrorText(unsigned long code);
+
+}  // namespace platform

@@ -12,6 +12,8 @@
 #include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
+namespace play {
+
 namespace {
 
 constexpr ScreenBox AboutBox = {170, 140, 470, 340};
@@ -34,16 +36,16 @@ constexpr AboutLine AboutLines[] = {
 };
 
 void drawAboutBox() {
-  drawDialogPanel(AboutBox);
-  setTextColor(15);
+  ui::drawDialogPanel(AboutBox);
+  platform::setTextColor(15);
   for (const AboutLine& line : AboutLines) {
-    locateText(line.row, line.column);
-    printText(line.text, false);
+    platform::locateText(line.row, line.column);
+    platform::printText(line.text, false);
   }
-  putSprite(195, 165, OrnamentTile, RasterOp::Pset);
-  putSprite(418, 165, OrnamentTile, RasterOp::Pset);
+  platform::putSprite(195, 165, OrnamentTile, RasterOp::Pset);
+  platform::putSprite(418, 165, OrnamentTile, RasterOp::Pset);
   // Only a picture: the box does not look where a click lands.
-  drawButton(0, PushButton, 20, 38, " OK ", ButtonEnabled, 2);
+  ui::drawButton(0, PushButton, 20, 38, " OK ", ButtonEnabled, 2);
 }
 
 }  // namespace
@@ -51,9 +53,11 @@ void drawAboutBox() {
 void showAboutBox() {
   drawAboutBox();
   // The press that opened the box must not close it.
-  waitNoInput();
-  waitKeyOrButton();
-  mouseHide();
+  ui::waitNoInput();
+  ui::waitKeyOrButton();
+  platform::mouseHide();
   displayFlags.screenValid = false;
-  waitNoInput();
+  ui::waitNoInput();
 }
+
+}  // namespace play

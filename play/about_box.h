@@ -3,5 +3,9 @@
 // loop then redraws its whole screen.
 #pragma once
 
+namespace play {
+
 // Leaves the box on the screen and clears screenValid.
 void showAboutBox();
+
+}  // namespace play

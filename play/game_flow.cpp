@@ -31,6 +31,8 @@
 #include "ui/menu_bar.h"
 #include "ui/message_box.h"
 
+namespace play {
+
 namespace {
 
 // A shown shuffle lasts about a second at Normal.
@@ -53,7 +55,7 @@ void startNewGameState() {
 
 void drawProgress(int done, int total) {
   const double right = BarLeft + static_cast<double>(BarWidth) * done / total;
-  fillBox(BarLeft, BarTop, static_cast<int>(std::nearbyint(right)), BarBottom, 7);
+  platform::fillBox(BarLeft, BarTop, static_cast<int>(std::nearbyint(right)), BarBottom, 7);
 }
 
 void announceSolution() {
@@ -61,14 +63,14 @@ void announceSolution() {
   if (!g.solvedOnce) {
     g.bestMoveCount = g.moveCount;
     g.solvedOnce = true;
-    playEffect(SoundEffect::SolvedJingle);
-    showMessage("You did it!");
+    platform::playEffect(SoundEffect::SolvedJingle);
+    ui::showMessage("You did it!");
     g.modified = false;  // only the first solution counts as saved work done
-    if (!g.helped) checkBestResult(g.moveCount, elapsedSeconds());
+    if (!g.helped) filing::checkBestResult(g.moveCount, core::elapsedSeconds());
   } else if (g.moveCount < g.bestMoveCount) {
-    showMessage("Better Solution.");
+    ui::showMessage("Better Solution.");
     g.bestMoveCount = g.moveCount;
-    if (!g.helped) checkBestResult(g.moveCount, elapsedSeconds());
+    if (!g.helped) filing::checkBestResult(g.moveCount, core::elapsedSeconds());
   }
 }
 
@@ -77,37 +79,37 @@ void announceSolution() {
 void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
   startNewGameState();
   core::startFromTarget(puzzle);
-  clearScreen();
-  mouseHide();
-  startClock();
+  platform::clearScreen();
+  platform::mouseHide();
+  core::startClock();
   if (puzzle.gameState.handleCount == 0 || puzzle.gameState.pieceCount == 0)
     throw StateChange{AppState::BoardSelection};
   drawPlayScreen();
   const bool shown = preferencesState.preferences.showShuffling;
   shuffleBoard(shown, order);
-  if (!shown) drawBoard(loadedMenuSet().voidVisible);
+  if (!shown) core::drawBoard(ui::loadedMenuSet().voidVisible);
   drawCounters();
-  startClock();  // the clock counts from the end of the shuffle
+  core::startClock();  // the clock counts from the end of the shuffle
   enterPlay();
 }
 
 void shuffleBoard(bool shown, std::optional<ShuffleOrder> order) {
-  const std::uint32_t seed = order ? order->seed : timerTicks();
-  randomSeed(timerFromTicks(seed));
+  const std::uint32_t seed = order ? order->seed : platform::timerTicks();
+  platform::randomSeed(platform::timerFromTicks(seed));
   const int total = order ? order->moves : 30 * preferencesState.preferences.shuffleAmount - 10;
   puzzle.gameState.shuffleMoves = total;
   puzzle.gameState.shuffleSeed = seed;
-  drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
-  fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
+  platform::drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
+  platform::fillBox(BarLeft, BarTop, BarRight, BarBottom, 0);
   for (int i = 1; i <= total; ++i) {
     const core::Move move = core::shuffleMove(puzzle, randomGenerator);
     drawProgress(i, total);
     const core::MovedCells written = core::applyMove(puzzle, move.column, move.row, move.code);
     if (!shown) continue;
-    drawCells(written);
+    core::drawCells(written);
     host::sleep(ShuffleMovePause);
   }
-  fillBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 0);
+  platform::fillBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 0);
   drawClock();
 }
 
@@ -118,15 +120,17 @@ void playLoop() {
 void checkSolved() {
   GameState& g = puzzle.gameState;
   if (core::isSolved(puzzle) && !g.solvedNow) {
-    stopClock();
+    core::stopClock();
     removeKeyboardCursor();
     drawCounters();
     drawClock();
     announceSolution();
   }
-  tickClock();
-  if (clockChangedSinceShown()) drawClock();
+  core::tickClock();
+  if (core::clockChangedSinceShown()) drawClock();
   // The clock shows whole seconds, so a waiting game needs to run only when
   // the next one is due: the host is told that moment and sleeps until then.
-  if (!puzzle.gameState.solvedNow) wakeWhenTimerReaches(nextFaceChange());
+  if (!puzzle.gameState.solvedNow) platform::wakeWhenTimerReaches(core::nextFaceChange());
 }
+
+}  // namespace play

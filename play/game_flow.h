@@ -12,6 +12,8 @@ struct ShuffleOrder {
   bool operator==(const ShuffleOrder&) const = default;
 };
 
+namespace play {
+
 // The NewGame state: a fresh shuffle of the TargetBoard (as `order` says, or
 // as the preferences say from the clock), then `enterPlay`, the program's
 // way into the Playing state.
@@ -28,3 +30,5 @@ void shuffleBoard(bool shown, std::optional<ShuffleOrder> order = std::nullopt);
 void playLoop();
 
 void checkSolved();
+
+}  // namespace play

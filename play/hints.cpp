@@ -24,6 +24,8 @@
 
 HintState hintState;
 
+namespace play {
+
 namespace {
 
 // How far a search may look: positions, seconds (a guard for a slow
@@ -78,13 +80,13 @@ std::optional<std::vector<PlayerMove>> keptRemainder() {
 // The solution from the board in play, or nothing after saying why.
 std::optional<std::vector<PlayerMove>> solutionFromHere(const Effort& effort) {
   if (std::optional<std::vector<PlayerMove>> kept = keptRemainder()) return kept;
-  const SolveResult result = solvePosition(puzzle, budgetOf(effort));
+  const SolveResult result = solver::solvePosition(puzzle, budgetOf(effort));
   switch (result.outcome) {
     case SolveOutcome::Solved:
       hintState = HintState{puzzle.board, puzzle.targetBoard, result.moves};
       return result.moves;
-    case SolveOutcome::Unsolvable: showMessage("No solution from here."); break;
-    case SolveOutcome::NotFound: showMessage("No solution found in time."); break;
+    case SolveOutcome::Unsolvable: ui::showMessage("No solution from here."); break;
+    case SolveOutcome::NotFound: ui::showMessage("No solution found in time."); break;
   }
   return std::nullopt;
 }
@@ -92,7 +94,7 @@ std::optional<std::vector<PlayerMove>> solutionFromHere(const Effort& effort) {
 // A point of the keyboard cursor's own steps inside the handle's tile where
 // a click makes `move`; the tile's nearest such point to the centre.
 std::optional<std::pair<float, float>> cursorPointFor(const PlayerMove& move) {
-  const PixelPoint origin = cellOrigin(move.column, move.row);
+  const PixelPoint origin = core::cellOrigin(move.column, move.row);
   const int code = puzzle.board[move.row][move.column];
   const KeyboardCursor& k = keyboardCursor;
   std::optional<std::pair<float, float>> best;
@@ -103,9 +105,9 @@ std::optional<std::pair<float, float>> cursorPointFor(const PlayerMove& move) {
     for (float y = k.y + std::ceil((origin.y - k.y) / k.stepY) * k.stepY; y < origin.y + TileSize;
          y += k.stepY) {
       const int px = static_cast<int>(std::lrint(x)), py = static_cast<int>(std::lrint(y));
-      const CellPosition cell = cellAtPoint(px, py);
+      const CellPosition cell = core::cellAtPoint(px, py);
       if (cell.column != move.column || cell.row != move.row) continue;
-      if (resolveDirection(code, px - origin.x, py - origin.y) != move.moveCode) continue;
+      if (core::resolveDirection(code, px - origin.x, py - origin.y) != move.moveCode) continue;
       const float distance = std::hypot(x - centreX, y - centreY);
       if (!best || distance < bestDistance) best = std::pair{x, y}, bestDistance = distance;
     }
@@ -116,14 +118,14 @@ std::optional<std::pair<float, float>> cursorPointFor(const PlayerMove& move) {
 // A frame two pixels wide in white: a tile's own bevel is one pixel of
 // white, so a thinner frame hardly shows against it.
 void blinkHandle(const PlayerMove& move) {
-  const PixelPoint origin = cellOrigin(move.column, move.row);
+  const PixelPoint origin = core::cellOrigin(move.column, move.row);
   for (int k = 0; k < Blinks; ++k) {
-    mouseHide();
+    platform::mouseHide();
     for (int inset = 0; inset < 2; ++inset)
-      drawBox(origin.x + inset, origin.y + inset, origin.x + TileSize - 1 - inset,
-              origin.y + TileSize - 1 - inset, 15);
+      platform::drawBox(origin.x + inset, origin.y + inset, origin.x + TileSize - 1 - inset,
+                        origin.y + TileSize - 1 - inset, 15);
     host::sleep(BlinkPause);
-    drawCell(move.column, move.row);
+    core::drawCell(move.column, move.row);
     host::sleep(BlinkPause);
   }
 }
@@ -137,12 +139,12 @@ void pointKeyboardCursorAt(const PlayerMove& move) {
   keyboardCursor.y = point->second;
 }
 
-bool stopAsked() { return mouseStatus(0) != 0 || keyWaiting(); }
+bool stopAsked() { return platform::mouseStatus(0) != 0 || platform::keyWaiting(); }
 
 // The key or click that stopped Solve does nothing more.
 void takeStop() {
-  if (keyWaiting()) readKey();
-  waitButtonRelease();
+  if (platform::keyWaiting()) platform::readKey();
+  ui::waitButtonRelease();
 }
 
 }  // namespace
@@ -175,3 +177,5 @@ void solveRest() {
 }
 
 void resetHints() { hintState = HintState{}; }
+
+}  // namespace play

@@ -19,6 +19,8 @@ struct HintState {
 
 extern HintState hintState;
 
+namespace play {
+
 // Blinks the handle of the next move, and in keyboard mode puts the cursor
 // on the side of it that turns it the right way. Changes no counter.
 void showHint();
@@ -28,3 +30,5 @@ void showHint();
 void solveRest();
 
 void resetHints();
+
+}  // namespace play

@@ -7,6 +7,8 @@
 #include "core/board.h"
 #include "platform/pointer.h"
 
+namespace play {
+
 namespace {
 constexpr float HexagonalStepY = 16.0f;
 
@@ -14,11 +16,15 @@ constexpr float HexagonalStepY = 16.0f;
 int roundHalfEven(float value) { return static_cast<int>(std::lrint(value)); }
 }  // namespace
 
+}  // namespace play
+
 KeyboardCursor keyboardCursor;
+
+namespace play {
 
 void resetKeyboardCursor() {
   keyboardCursor = KeyboardCursor{};
-  if (hexagonalGrid()) keyboardCursor.stepY = HexagonalStepY;
+  if (core::hexagonalGrid()) keyboardCursor.stepY = HexagonalStepY;
 }
 
 int keyboardCursorX() { return roundHalfEven(keyboardCursor.x); }
@@ -26,12 +32,14 @@ int keyboardCursorY() { return roundHalfEven(keyboardCursor.y); }
 
 void showKeyboardCursor() {
   if (!pointerModel.keyboardMode || keyboardCursor.shown) return;
-  showCursor(keyboardCursorX(), keyboardCursorY());
+  platform::showCursor(keyboardCursorX(), keyboardCursorY());
   keyboardCursor.shown = true;
 }
 
 void removeKeyboardCursor() {
   if (!keyboardCursor.shown || !pointerModel.keyboardMode) return;
-  hideCursor();
+  platform::hideCursor();
   keyboardCursor.shown = false;
 }
+
+}  // namespace play

@@ -14,6 +14,8 @@ struct KeyboardCursor {
 
 extern KeyboardCursor keyboardCursor;
 
+namespace play {
+
 // The position and steps the play and editor screens start with, for the
 // current grid kind; not shown. Also the start-up values (tests).
 void resetKeyboardCursor();
@@ -26,3 +28,5 @@ int keyboardCursorY();
 // mode, shown), keeping `shown` in step.
 void showKeyboardCursor();
 void removeKeyboardCursor();
+
+}  // namespace play

@@ -19,35 +19,37 @@
 #include "play/undo.h"
 #include "storage/preferences.h"
 
+namespace play {
+
 namespace {
 
 void runQuarnexCommand(int command) {
   switch (command) {
     case PlayCommand::New:  // the same TargetBoard, shuffled again
-      if (!askFirst()) return;
+      if (!filing::askFirst()) return;
       throw StateChange{AppState::NewGame};
     case PlayCommand::NewBoard:
-      if (!askFirst()) return;
+      if (!filing::askFirst()) return;
       throw StateChange{AppState::BoardSelection};
     case PlayCommand::Open:  // also when nothing was read, the game goes on
-      if (!askFirst()) return;
-      openGame();
+      if (!filing::askFirst()) return;
+      filing::openGame();
       // The top-level loop enters play afresh; calling enterPlay here would
       // nest a new play loop inside this menu and the old play loop.
       throw StateChange{AppState::Playing};
     case PlayCommand::OpenBoard:
-      if (!askFirst()) return;
-      if (openBoard()) throw StateChange{AppState::NewGame};
+      if (!filing::askFirst()) return;
+      if (filing::openBoard()) throw StateChange{AppState::NewGame};
       return;
-    case PlayCommand::Save: saveGame(gameFileNames.currentFileName); return;
-    case PlayCommand::SaveAs: saveGame(""); return;  // an empty name makes saveGame ask
+    case PlayCommand::Save: filing::saveGame(gameFileNames.currentFileName); return;
+    case PlayCommand::SaveAs: filing::saveGame(""); return;  // an empty name makes saveGame ask
     case PlayCommand::EditBoard:
       displayFlags.screenValid = false;
-      if (!askFirst()) return;
+      if (!filing::askFirst()) return;
       throw StateChange{AppState::Editing};
     case PlayCommand::Exit:
-      if (!askFirst()) return;
-      shutDown();
+      if (!filing::askFirst()) return;
+      platform::shutDown();
     default: return;
   }
 }
@@ -71,7 +73,7 @@ void runMoveCommand(int command) {
 void runOptionsCommand(int command) {
   switch (command) {
     case PlayCommand::Sound: soundModel.soundOn = !soundModel.soundOn; return;
-    case PlayCommand::Preferences: preferencesDialog(); return;
+    case PlayCommand::Preferences: filing::preferencesDialog(); return;
     case PlayCommand::Keyboard: pointerModel.keyboardMode = true; return;
     case PlayCommand::Mouse:  // without a pointer device the keyboard stays in charge
       if (!pointerModel.noPointerDevice) pointerModel.keyboardMode = false;
@@ -83,9 +85,9 @@ void runOptionsCommand(int command) {
 void runHelpCommand(int command) {
   switch (command) {
     case PlayCommand::HighScore:  // only the built-in boards keep best results
-      if (puzzle.gameState.boardNumber > 0) showHighScore();
+      if (puzzle.gameState.boardNumber > 0) filing::showHighScore();
       return;
-    case PlayCommand::Help: showHelp(); return;
+    case PlayCommand::Help: help::showHelp(); return;
     default: return;
   }
 }
@@ -101,3 +103,5 @@ void runPlayCommand(int m, int command) {
     default: return;
   }
 }
+
+}  // namespace play

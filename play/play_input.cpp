@@ -17,6 +17,8 @@
 #include "play/status_panel.h"
 #include "play/undo.h"
 
+namespace play {
+
 namespace {
 
 // Home G, End O, PgUp I, PgDn Q and the arrows K M H P as characters, with
@@ -34,25 +36,32 @@ static_assert(LeftKeys.back() == ScanCode::Left && RightKeys.back() == ScanCode:
 constexpr CursorSteps PlayCursor = {LeftKeys, RightKeys, UpKeys, DownKeys, 90, 385, 100, 385, 1};
 
 bool onHandle(CellPosition cell) {
-  if (!isCellPosition(cell.column, cell.row)) return false;
-  const RowExtent extent = rowExtent(puzzle.board, cell.row);
+  if (!core::isCellPosition(cell.column, cell.row)) return false;
+  const RowExtent extent = core::rowExtent(puzzle.board, cell.row);
   if (cell.column < extent.first || cell.column > extent.last) return false;
-  return isHandle(puzzle.board[cell.row][cell.column]);
+  return core::isHandle(puzzle.board[cell.row][cell.column]);
 }
 
 }  // namespace
 
-const ScreenInput PlayScreenInput = {drawPlayScreen, menuShortcut, PlayCursor, resolveClick,
-                                     checkSolved};
+}  // namespace play
+
+const ScreenInput PlayScreenInput = {play::drawPlayScreen, play::menuShortcut, play::PlayCursor,
+                                     play::resolveClick, play::checkSolved};
+
+namespace play {
 
 void resolveClick(int x, int y) {
-  const CellPosition cell = cellAtPoint(x, y);
+  const CellPosition cell = core::cellAtPoint(x, y);
   if (!onHandle(cell)) return;
   const int code = puzzle.board[cell.row][cell.column];
-  const PixelPoint origin = cellOrigin(cell.column, cell.row);
-  const MoveCode moveCode = resolveDirection(code, x - origin.x, y - origin.y);
+  const PixelPoint origin = core::cellOrigin(cell.column, cell.row);
+  const MoveCode moveCode = core::resolveDirection(code, x - origin.x, y - origin.y);
   recordMove(cell.column, cell.row, moveCode);
-  playEffect(isRotationHandle(moveCode) ? SoundEffect::RotationTone : SoundEffect::SlideTone);
+  platform::playEffect(core::isRotationHandle(moveCode) ? SoundEffect::RotationTone
+                                                        : SoundEffect::SlideTone);
   drawCounters();
   checkSolved();
 }
+
+}  // namespace play

@@ -9,5 +9,9 @@
 // waiting pass.
 extern const ScreenInput PlayScreenInput;
 
+namespace play {
+
 // A click at (x, y): a move when it lands on a handle inside its row's extent.
 void resolveClick(int x, int y);
+
+}  // namespace play

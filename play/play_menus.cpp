@@ -11,6 +11,8 @@
 #include "play/play_commands.h"
 #include "storage/preferences.h"
 
+namespace play {
+
 namespace {
 
 // The Move menu's three rules all apply; elsewhere one rule at most fits.
@@ -70,17 +72,23 @@ constexpr MenuItem HelpItems[] = {
 
 }  // namespace
 
+}  // namespace play
+
 const MenuSet PlayMenuSet{{{
-                              {"Quarnex", QuarnexItems},
-                              {"Move", MoveItems},
-                              {"Options", OptionsItems},
-                              {"Help", HelpItems},
+                              {"Quarnex", play::QuarnexItems},
+                              {"Move", play::MoveItems},
+                              {"Options", play::OptionsItems},
+                              {"Help", play::HelpItems},
                           }},
-                          playItemLook,
-                          runPlayCommand,
-                          showAboutBox,
+                          play::playItemLook,
+                          play::runPlayCommand,
+                          play::showAboutBox,
                           false};
 
-void loadPlayMenuSet() { loadMenuSet(PlayMenuSet); }
+namespace play {
+
+void loadPlayMenuSet() { ui::loadMenuSet(PlayMenuSet); }
 
 void resetMenuSets() { loadPlayMenuSet(); }
+
+}  // namespace play

@@ -36,8 +36,12 @@ enum Id : int {
 
 extern const MenuSet PlayMenuSet;
 
+namespace play {
+
 // Makes the play set the loaded one; void cells are then hidden.
 void loadPlayMenuSet();
 
 // Back to the start-up state: the play set loaded.
 void resetMenuSets();
+
+}  // namespace play

@@ -13,6 +13,8 @@
 #include "ui/bevel_button.h"
 #include "ui/menu_bar.h"
 
+namespace play {
+
 namespace {
 
 // Rotation handles show one mini tile in the preview, slide handles another.
@@ -20,30 +22,30 @@ constexpr int RotationMiniTile = 7;
 constexpr int SlideMiniTile = 8;
 
 int miniTileOf(int code) {
-  if (isPiece(code)) return code;
-  return isRotationHandle(code) ? RotationMiniTile : SlideMiniTile;
+  if (core::isPiece(code)) return code;
+  return core::isRotationHandle(code) ? RotationMiniTile : SlideMiniTile;
 }
 
 PixelPoint previewOrigin(int column, int row) {
-  if (hexagonalGrid()) return {18 * column - 9 * row + 409, 16 * row + 79};
+  if (core::hexagonalGrid()) return {18 * column - 9 * row + 409, 16 * row + 79};
   return {18 * column + 400, 18 * row + 71};
 }
 
 void drawFrames() {
-  drawBevel(40, 60, 600, 420);
-  drawBevel(403, 400, 64, 80);  // corners exchanged: a sunken well
-  drawBevel(585, 256, 410, 80);
+  ui::drawBevel(40, 60, 600, 420);
+  ui::drawBevel(403, 400, 64, 80);  // corners exchanged: a sunken well
+  ui::drawBevel(585, 256, 410, 80);
 }
 
 void drawLabels() {
-  setTextColor(7);
-  locateText(18, 56);
-  printText("Moves", false);
-  locateText(21, 55);
-  printText("Correct", false);
-  locateText(24, 57);
-  printText("Time", false);
-  setTextColor(15);
+  platform::setTextColor(7);
+  platform::locateText(18, 56);
+  platform::printText("Moves", false);
+  platform::locateText(21, 55);
+  platform::printText("Correct", false);
+  platform::locateText(24, 57);
+  platform::printText("Time", false);
+  platform::setTextColor(15);
 }
 
 }  // namespace
@@ -51,12 +53,13 @@ void drawLabels() {
 // Xor onto the freshly cleared well, so each mini tile shows as stored.
 void drawTargetPreview() {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(puzzle.targetBoard, r);
+    const RowExtent extent = core::rowExtent(puzzle.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
       const int code = puzzle.targetBoard[r][c];
-      if (isVoid(code)) continue;
+      if (core::isVoid(code)) continue;
       const PixelPoint origin = previewOrigin(c, r);
-      putSprite(origin.x, origin.y, miniTileOffset(miniTileOf(code)), RasterOp::Xor);
+      platform::putSprite(origin.x, origin.y, platform::miniTileOffset(miniTileOf(code)),
+                          RasterOp::Xor);
     }
   }
 }
@@ -64,12 +67,14 @@ void drawTargetPreview() {
 void drawPlayScreen() {
   displayFlags.screenValid = true;
   resetKeyboardCursor();
-  clearScreen();
+  platform::clearScreen();
   drawFrames();
   drawTargetPreview();
   drawLabels();
   drawCounters();
   drawClock();
-  drawBoard(loadedMenuSet().voidVisible);
-  drawMenuBar();
+  core::drawBoard(ui::loadedMenuSet().voidVisible);
+  ui::drawMenuBar();
 }
+
+}  // namespace play

@@ -9,6 +9,8 @@
 #include "play/play_menus.h"
 #include "ui/menus.h"
 
+namespace play {
+
 namespace {
 
 // The first letters of the titles; Alt+A is menu 0, the about box.
@@ -24,7 +26,7 @@ constexpr int AltX = ScanCode::altLetter('X'), AltZ = ScanCode::altLetter('Z'),
 }  // namespace
 
 bool menuShortcut(const std::string& key) {
-  if (openMenuForKey(key, MenuKeys)) return true;
+  if (ui::openMenuForKey(key, MenuKeys)) return true;
   if (key.size() != 2) return false;
   const int scan = static_cast<unsigned char>(key[1]);
   if (scan == ScanCode::F1) {
@@ -40,3 +42,5 @@ bool menuShortcut(const std::string& key) {
   if (scan == AltR && moveHistory.redoCount > 0) runPlayCommand(PlayMenu::Move, PlayCommand::Redo);
   return false;
 }
+
+}  // namespace play

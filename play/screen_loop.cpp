@@ -10,6 +10,8 @@
 #include "ui/menu_bar.h"
 #include "ui/menus.h"
 
+namespace play {
+
 namespace {
 
 bool inGroup(std::string_view group, char key) { return group.find(key) != std::string_view::npos; }
@@ -29,36 +31,38 @@ void moveKeyboardCursor(const ScreenInput& input, char key) {
 void screenPass(const ScreenInput& input) {
   if (!displayFlags.screenValid) input.drawScreen();
   showKeyboardCursor();
-  const std::string key = readKey();
+  const std::string key = platform::readKey();
   if (!key.empty()) {
     removeKeyboardCursor();
     handleScreenKey(input, key);
     return;
   }
-  showPointer();
+  platform::showPointer();
   // In keyboard mode the buttons do nothing here.
-  if (mouseStatus(0) == 0 || pointerModel.keyboardMode) {
+  if (platform::mouseStatus(0) == 0 || pointerModel.keyboardMode) {
     if (input.whenQuiet) input.whenQuiet();
     return;
   }
-  mouseHide();
+  platform::mouseHide();
   handleScreenPress(input);
 }
 
 void handleScreenKey(const ScreenInput& input, const std::string& key) {
-  mouseHide();
+  platform::mouseHide();
   if (key.empty() || input.shortcut(key)) return;
   const char reduced = key.size() == 2 ? key[1] : key[0];
   if (pointerModel.keyboardMode) moveKeyboardCursor(input, reduced);
 }
 
 void handleScreenPress(const ScreenInput& input) {
-  waitButtonRelease();
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
-  if (inMenuBarZone(x, y)) {
-    openMenu(menuNumberAt(x));  // nothing right of the last title
+  ui::waitButtonRelease();
+  const int x = platform::mouseStatus(1);
+  const int y = platform::mouseStatus(2);
+  if (ui::inMenuBarZone(x, y)) {
+    ui::openMenu(ui::menuNumberAt(x));  // nothing right of the last title
   } else {
     input.click(x, y);
   }
 }
+
+}  // namespace play

@@ -27,6 +27,8 @@ struct ScreenInput {
   void (*whenQuiet)();
 };
 
+namespace play {
+
 // One pass of the screen's loop.
 void screenPass(const ScreenInput& input);
 
@@ -38,3 +40,5 @@ void handleScreenKey(const ScreenInput& input, const std::string& key);
 // A button seen down by the loop, after it hid the pointer: it acts where
 // the button is released, on the menu bar by opening that menu.
 void handleScreenPress(const ScreenInput& input);
+
+}  // namespace play

@@ -9,6 +9,8 @@
 #include "core/game_clock.h"
 #include "platform/screen.h"
 
+namespace play {
+
 namespace {
 
 // A number as the panel prints it: one that is not negative gets a leading
@@ -25,17 +27,20 @@ std::string twoDigits(int n) { return lastCharacters("0" + std::to_string(n), 2)
 
 void drawCounters() {
   // Three digits and more start one column further right.
-  locateText(18, puzzle.gameState.moveCount > 99 ? 66 : 65);
-  printText(lastCharacters("   " + signedDecimal(puzzle.gameState.moveCount), 4) + " ", true);
-  locateText(21, 63);
-  printText(lastCharacters("   " + signedDecimal(puzzle.gameState.correctCount), 4) + " /" +
-                (signedDecimal(puzzle.gameState.pieceCount) + "   ").substr(0, 4),
-            true);
+  platform::locateText(18, puzzle.gameState.moveCount > 99 ? 66 : 65);
+  platform::printText(lastCharacters("   " + signedDecimal(puzzle.gameState.moveCount), 4) + " ",
+                      true);
+  platform::locateText(21, 63);
+  platform::printText(lastCharacters("   " + signedDecimal(puzzle.gameState.correctCount), 4) +
+                          " /" + (signedDecimal(puzzle.gameState.pieceCount) + "   ").substr(0, 4),
+                      true);
 }
 
 void drawClock() {
-  locateText(24, 65);
-  const ClockFace face = clockFace();
-  printText(twoDigits(face.minutes) + " : " + twoDigits(face.seconds), true);
-  noteClockShown();
+  platform::locateText(24, 65);
+  const ClockFace face = core::clockFace();
+  platform::printText(twoDigits(face.minutes) + " : " + twoDigits(face.seconds), true);
+  core::noteClockShown();
 }
+
+}  // namespace play

@@ -2,5 +2,9 @@
 // pieces, and the clock.
 #pragma once
 
+namespace play {
+
 void drawCounters();
 void drawClock();
+
+}  // namespace play

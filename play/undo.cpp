@@ -17,6 +17,8 @@
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
 
+namespace play {
+
 namespace {
 
 constexpr int KeptAfterCompaction = 100;
@@ -43,11 +45,11 @@ void followRedoList(const MoveRecord& move) {
 void repeatSteps(int count, void (*step)()) {
   const bool savedSound = soundModel.soundOn;
   soundModel.soundOn = false;
-  while (mouseStatus(0) == 0 && count > 0) {
+  while (platform::mouseStatus(0) == 0 && count > 0) {
     step();
     if (--count > 0) host::sleep(RepeatStepPause);
   }
-  waitButtonRelease();
+  ui::waitButtonRelease();
   soundModel.soundOn = savedSound;
 }
 
@@ -59,23 +61,23 @@ void recordMove(int column, int row, int moveCode) {
   // Said before anything changes: while the message waits, a rescue or the
   // close question's save may write the game, which must be whole then.
   const bool listFull = moveHistory.undoCount >= UndoCapacity;
-  if (listFull) showMessage("Undo list is full.");
+  if (listFull) ui::showMessage("Undo list is full.");
   puzzle.gameState.modified = true;
   followRedoList(move);
   ++moveHistory.undoCount;
   ++puzzle.gameState.moveCount;
   if (listFull) compactUndoList();
   moveHistory.undoList[moveHistory.undoCount] = move;
-  drawCells(core::applyMove(puzzle, column, row, moveCode));
+  core::drawCells(core::applyMove(puzzle, column, row, moveCode));
 }
 
 void undoMove() {
   puzzle.gameState.modified = true;
-  resumeClock();
+  core::resumeClock();
   const MoveRecord move = moveHistory.undoList[moveHistory.undoCount];
   moveHistory.redoList[++moveHistory.redoCount] = move;
-  drawCells(core::applyMove(puzzle, move.column, move.row, inverseMove(move.moveCode)));
-  playEffect(SoundEffect::UndoSweep);
+  core::drawCells(core::applyMove(puzzle, move.column, move.row, core::inverseMove(move.moveCode)));
+  platform::playEffect(SoundEffect::UndoSweep);
   --moveHistory.undoCount;
   --puzzle.gameState.moveCount;
   drawCounters();
@@ -85,10 +87,12 @@ void redoMove() {
   puzzle.gameState.modified = true;
   const MoveRecord move = moveHistory.redoList[moveHistory.redoCount];
   recordMove(move.column, move.row, move.moveCode);
-  playEffect(SoundEffect::RedoSweep);
+  platform::playEffect(SoundEffect::RedoSweep);
   drawCounters();
 }
 
 void undoAll() { repeatSteps(moveHistory.undoCount, undoMove); }
 
 void redoAll() { repeatSteps(moveHistory.redoCount, redoMove); }
+
+}  // namespace play

@@ -9,8 +9,12 @@
 // steps can stop them.
 inline constexpr double RepeatStepPause = 0.02;
 
+namespace play {
+
 void recordMove(int column, int row, int moveCode);
 void undoMove();
 void redoMove();
 void undoAll();
 void redoAll();
+
+}  // namespace play

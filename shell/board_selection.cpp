@@ -16,6 +16,8 @@
 #include "ui/dialog_waits.h"
 #include "ui/message_box.h"
 
+namespace shell {
+
 namespace {
 
 constexpr int BoardCount = 30;
@@ -33,7 +35,7 @@ Point previewOrigin(int board) {
 
 void drawHighlight(int board, int color) {
   Point o = previewOrigin(board);
-  drawBox(o.x, o.y, o.x + 60, o.y + 60, color);
+  platform::drawBox(o.x, o.y, o.x + 60, o.y + 60, color);
 }
 
 int ringColor(int code) {
@@ -46,36 +48,37 @@ int ringColor(int code) {
 // not touched while the player chooses.
 void drawPreview(int board) {
   BoardGrid preview;
-  decodeBoardText(boardText(board), preview);
+  core::decodeBoardText(core::boardText(board), preview);
   bool hexagonal = preview[1][InfoColumn] != 0;
   Point o = previewOrigin(board);
   for (int row = FirstCellRow; row <= LastCellRow; ++row) {
-    RowExtent extent = rowExtent(preview, row);
+    RowExtent extent = core::rowExtent(preview, row);
     for (int column = extent.first; column <= extent.last; ++column) {
       int code = preview[row][column];
-      if (isVoid(code)) continue;
+      if (core::isVoid(code)) continue;
       if (hexagonal)
-        drawCircle(6 * column + o.x - 3 * row + 3, 5 * row + o.y + 5, 2, ringColor(code));
+        platform::drawCircle(6 * column + o.x - 3 * row + 3, 5 * row + o.y + 5, 2, ringColor(code));
       else
-        drawCircle(6 * column + o.x, 6 * row + o.y, 2, ringColor(code));
+        platform::drawCircle(6 * column + o.x, 6 * row + o.y, 2, ringColor(code));
     }
   }
 }
 
 void drawToolbar() {
-  locateText(28, 7);
-  printText("Exit         Help     Preference   Edit Board  Open Board   Open Game", true);
+  platform::locateText(28, 7);
+  platform::printText("Exit         Help     Preference   Edit Board  Open Board   Open Game",
+                      true);
   // One hot letter per label: x of Exit, H, P, E, d of Open Board, O.
   constexpr int underlines[6][2] = {{55, 62},   {151, 158}, {223, 230},
                                     {327, 334}, {495, 502}, {527, 534}};
-  for (const auto& u : underlines) drawLine(u[0], 445, u[1], 445, CurrentColor);
-  for (int k = 1; k <= 6; ++k) drawBevel(100 * k - 80, 424, 100 * k + 10, 454);
+  for (const auto& u : underlines) platform::drawLine(u[0], 445, u[1], 445, CurrentColor);
+  for (int k = 1; k <= 6; ++k) ui::drawBevel(100 * k - 80, 424, 100 * k + 10, 454);
 }
 
 void drawSelectionScreen() {
-  clearScreen();
-  drawBox(0, 0, 639, 479, CurrentColor);
-  drawBevel(1, 1, 638, 478);
+  platform::clearScreen();
+  platform::drawBox(0, 0, 639, 479, CurrentColor);
+  ui::drawBevel(1, 1, 638, 478);
   drawToolbar();
   for (int board = 1; board <= BoardCount; ++board) drawPreview(board);
   drawHighlight(puzzle.gameState.lastBoardChoice, CurrentColor);
@@ -83,13 +86,13 @@ void drawSelectionScreen() {
 
 // A press: the position at the press counts. Returns 0 outside the bands.
 int choiceAtPress() {
-  int y = mouseStatus(2);
-  int x = mouseStatus(1);
-  int row = floorDivide(y - 10, 80);
-  int column = floorDivide(x - 15, 100);
+  int y = platform::mouseStatus(2);
+  int x = platform::mouseStatus(1);
+  int row = platform::floorDivide(y - 10, 80);
+  int column = platform::floorDivide(x - 15, 100);
   if (row < 0 || row > 5 || column < 0 || column > 5) return 0;
   if (row == 5) return 6 - column;
-  mouseHide();
+  platform::mouseHide();
   drawHighlight(puzzle.gameState.lastBoardChoice, 0);
   puzzle.gameState.lastBoardChoice = BoardsPerColumn * column + row + 1;
   drawHighlight(puzzle.gameState.lastBoardChoice, CurrentColor);
@@ -147,21 +150,21 @@ int selectBoard(std::string_view notice) {
   if (puzzle.gameState.lastBoardChoice < 1 || puzzle.gameState.lastBoardChoice > BoardCount)
     puzzle.gameState.lastBoardChoice = 1;
   drawSelectionScreen();
-  if (!notice.empty()) showMessage(notice);
+  if (!notice.empty()) ui::showMessage(notice);
   for (;;) {
-    showPointer();
-    std::string key = translateAltKey(readKey());
-    if (mouseStatus(0) != 0) {
+    platform::showPointer();
+    std::string key = ui::translateAltKey(platform::readKey());
+    if (platform::mouseStatus(0) != 0) {
       // Any key read in the same pass as a button is dropped.
       if (int choice = choiceAtPress()) {
-        waitButtonRelease();
-        mouseHide();
+        ui::waitButtonRelease();
+        platform::mouseHide();
         return choice;
       }
       continue;
     }
     if (key.empty()) continue;
-    mouseHide();
+    platform::mouseHide();
     if (isMovingKey(key)) {
       moveHighlight(key.back());
       continue;
@@ -169,3 +172,5 @@ int selectBoard(std::string_view notice) {
     if (int choice = commandForKey(key)) return choice;
   }
 }
+
+}  // namespace shell

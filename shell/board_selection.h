@@ -16,6 +16,8 @@ enum BoardChoice : int {
 
 // Built-in board n is choice n + 6, after the commands.
 constexpr int BoardChoiceOffset = ChooseExit;
+namespace shell {
+
 constexpr int choiceOfBoard(int board) { return board + BoardChoiceOffset; }
 constexpr int boardOfChoice(int choice) { return choice - BoardChoiceOffset; }
 
@@ -23,3 +25,5 @@ constexpr int boardOfChoice(int choice) { return choice - BoardChoiceOffset; }
 // one, and waits for a choice. The previews are decoded into a grid of the
 // screen's own; the game's boards are left as they are.
 int selectBoard(std::string_view notice = {});
+
+}  // namespace shell

@@ -19,6 +19,8 @@
 #include "ui/overlay.h"
 #include "ui/save_question.h"
 
+namespace shell {
+
 namespace {
 
 struct QuestionShowing {
@@ -40,31 +42,34 @@ bool changedWorkWouldBeLost() {
 // player would have had it by pressing Enter, replace question included.
 bool saveBeforeClosing() {
   const bool editing = activeAppState() == AppState::Editing;
-  const std::string typed = saveNameBeingTyped();
-  if (!typed.empty() && !confirmReplace(typed, normalizeFileName(typed, editing ? ".XBD" : ".XGM")))
+  const std::string typed = filing::saveNameBeingTyped();
+  if (!typed.empty() &&
+      !filing::confirmReplace(typed, storage::normalizeFileName(typed, editing ? ".XBD" : ".XGM")))
     return false;
   const std::string& name = typed.empty() ? gameFileNames.currentFileName : typed;
-  return editing ? saveBoard(name) : saveGame(name);
+  return editing ? filing::saveBoard(name) : filing::saveGame(name);
 }
 
 }  // namespace
 
 void answerCloseRequest() {
-  if (programState.closeQuestionShowing || !changedWorkWouldBeLost()) shutDown();
-  const CoveredLoop loop = keepCoveredLoop(CentredBox);
+  if (programState.closeQuestionShowing || !changedWorkWouldBeLost()) platform::shutDown();
+  const CoveredLoop loop = ui::keepCoveredLoop(CentredBox);
   int answer = AnswerCancel;
   {
     const QuestionShowing showing;
-    mouseHide();
-    answer = askYesNoCancel();
+    platform::mouseHide();
+    answer = ui::askYesNoCancel();
   }
-  putCoveredLoopBack(loop);
+  ui::putCoveredLoopBack(loop);
   if (answer == AnswerCancel) return;
   // A save that did not happen (its name entry cancelled, "Can't save.")
   // keeps the program going: the player wanted the work kept.
   if (answer == AnswerYes && !saveBeforeClosing()) {
-    putCoveredLoopBack(loop);
+    ui::putCoveredLoopBack(loop);
     return;
   }
-  shutDown();
+  platform::shutDown();
 }
+
+}  // namespace shell

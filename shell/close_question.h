@@ -4,6 +4,8 @@
 // it exactly as it was; otherwise the program ends at once.
 #pragma once
 
+namespace shell {
+
 // The close handler (host::setCloseHandler). Returns only after Cancel, with
 // the screen and the interrupted loop's dialog state as they were. Yes
 // saves under the name being typed into a save's name entry, when one
@@ -12,3 +14,5 @@
 // was cancelled or failed returns as Cancel does. A second close while the
 // question shows ends it too.
 void answerCloseRequest();
+
+}  // namespace shell

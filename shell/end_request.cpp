@@ -23,6 +23,8 @@
 
 RescueState rescueState;
 
+namespace shell {
+
 namespace {
 
 // What was rescued: which work, under which name, and whether the write
@@ -34,8 +36,9 @@ struct Rescue {
 };
 
 void reportRescue(int signal, const Rescue& rescue) {
-  const std::string reason = endSignalName(signal);
-  const std::string path = textOfPath(std::filesystem::absolute(pathFromText(rescue.name)));
+  const std::string reason = platform::endSignalName(signal);
+  const std::string path =
+      platform::textOfPath(std::filesystem::absolute(platform::pathFromText(rescue.name)));
   if (rescue.written)
     std::fprintf(stderr, "quarnex: ended by %s; the changed %s was saved in %s\n", reason.c_str(),
                  rescue.what, path.c_str());
@@ -46,7 +49,7 @@ void reportRescue(int signal, const Rescue& rescue) {
 
 // This run's rescue name for `extension`, chosen the first time.
 const std::string& rescueNameOfRun(std::string& chosen, std::string_view extension) {
-  if (chosen.empty()) chosen = nextRescueName(extension);
+  if (chosen.empty()) chosen = storage::nextRescueName(extension);
   return chosen;
 }
 
@@ -59,17 +62,17 @@ std::optional<Rescue> rescueChangedWork() {
   switch (activeAppState()) {
     case AppState::Playing: {
       const std::string& name = rescueNameOfRun(rescueState.gameName, ".XGM");
-      rescue = Rescue{"game", name, writeGameQuietly(name)};
+      rescue = Rescue{"game", name, filing::writeGameQuietly(name)};
       break;
     }
     case AppState::Editing: {
       const std::string& name = rescueNameOfRun(rescueState.boardName, ".XBD");
-      rescue = Rescue{"board", name, writeBoardQuietly(name)};
+      rescue = Rescue{"board", name, filing::writeBoardQuietly(name)};
       break;
     }
     default: return std::nullopt;  // nothing of the player's is open
   }
-  if (rescue->written) noteRescue();
+  if (rescue->written) storage::noteRescue();
   return rescue;
 }
 
@@ -80,9 +83,9 @@ void endOnRequest(int signal) {
     if (std::optional<Rescue> rescue = rescueChangedWork()) reportRescue(signal, *rescue);
   } catch (...) {  // a failed write of any kind: the program still ends
     std::fprintf(stderr, "quarnex: ended by %s; the changed work could not be saved\n",
-                 endSignalName(signal).c_str());
+                 platform::endSignalName(signal).c_str());
   }
-  setScreenMode(ScreenMode::Text);
+  platform::setScreenMode(ScreenMode::Text);
   throw ProgramEnd{128 + signal};
 }
 
@@ -94,3 +97,5 @@ void keepChangedWork() {
 }
 
 void resetEndRequest() { rescueState = RescueState{}; }
+
+}  // namespace shell

@@ -18,6 +18,8 @@ struct RescueState {
 
 extern RescueState rescueState;
 
+namespace shell {
+
 // Writes the rescue file when there is something to rescue (with one line
 // on stderr giving its full path) and the note that tells the next start
 // about it, closes the display and ends the program
@@ -31,3 +33,5 @@ extern RescueState rescueState;
 void keepChangedWork();
 
 void resetEndRequest();
+
+}  // namespace shell

@@ -54,6 +54,8 @@
 
 ProgramState programState;
 
+namespace shell {
+
 namespace {
 
 // The display and picture handlers: back to the terminal (the character
@@ -61,7 +63,7 @@ namespace {
 // game from a desktop menu has no terminal, so the host shows it too.
 // `detail`, when given, is a line on standard error that says what to do.
 [[noreturn]] void endOnTerminal(const char* message, const std::string& detail = {}) {
-  setScreenMode(ScreenMode::Text);
+  platform::setScreenMode(ScreenMode::Text);
   std::fputs(message, stdout);
   std::fputs("\n", stdout);
   std::fflush(stdout);
@@ -72,80 +74,80 @@ namespace {
 
 // The default handler: "Error" and the number, then the end at once.
 [[noreturn]] void defaultHandler(int number) {
-  showMessage("Error " + std::to_string(number));
+  ui::showMessage("Error " + std::to_string(number));
   throw ProgramEnd{1};
 }
 
 void waitKeyOrPress() {
   // The device pointer stays hidden during this wait.
   for (;;) {
-    if (!readKey().empty()) return;
-    if (mouseStatus(0) != 0) return;
+    if (!platform::readKey().empty()) return;
+    if (platform::mouseStatus(0) != 0) return;
   }
 }
 
 void startUpScreenAndPointer() {
-  setScreenMode(ScreenMode::Graphics);
-  setPalette(15, 0);  // white shows black, so the next step stays unseen
-  fillBox(0, 0, 138, 15, CurrentColor);
-  highlightBar = getImage(0, 0, 138, 15);
-  clearScreen();
-  if (mouseReset() == 0) pointerModel.noPointerDevice = true;
+  platform::setScreenMode(ScreenMode::Graphics);
+  platform::setPalette(15, 0);  // white shows black, so the next step stays unseen
+  platform::fillBox(0, 0, 138, 15, CurrentColor);
+  highlightBar = platform::getImage(0, 0, 138, 15);
+  platform::clearScreen();
+  if (platform::mouseReset() == 0) pointerModel.noPointerDevice = true;
   pointerModel.keyboardMode = pointerModel.noPointerDevice;
-  buildCursorImages();
-  mouseHide();
-  randomSeed(timerSeconds());
+  platform::buildCursorImages();
+  platform::mouseHide();
+  platform::randomSeed(platform::timerSeconds());
 }
 
 void loadPictureOrEnd() {
-  locateText(30, 33);
-  printText("   Loading.....", false);
-  pollHost();  // the title shows while the pictures load
+  platform::locateText(30, 33);
+  platform::printText("   Loading.....", false);
+  platform::pollHost();  // the title shows while the pictures load
   try {
-    loadPicture();
+    platform::loadPicture();
   } catch (const GameError&) {
     endOnTerminal("Can't find QUARNEX.PIC file.",
-                  "QUARNEX.PIC was looked for in " + dataFoldersSearched());
+                  "QUARNEX.PIC was looked for in " + platform::dataFoldersSearched());
   }
 }
 
 }  // namespace
 
 void showTitle() {
-  clearScreen();
-  locateText(2, 32);
-  printText("Welcome to ", false);
+  platform::clearScreen();
+  platform::locateText(2, 32);
+  platform::printText("Welcome to ", false);
   constexpr struct {
     char letter;
     int color;
   } name[] = {{'Q', 9}, {'U', 10}, {'A', 11}, {'R', 12}, {'N', 4}, {'E', 13}, {'X', 14}};
   for (auto [letter, color] : name) {
-    setTextColor(color);
-    printText(std::string(1, letter), false);
+    platform::setTextColor(color);
+    platform::printText(std::string(1, letter), false);
   }
-  setTextColor(15);
-  printText(".  ", false);
-  tabToColumn(33);
-  setTextColor(7);
-  printText("DOS version 1.081", true);
-  setTextColor(15);
-  locateText(27, 24);
-  printText("Distributed by TAVERLIN Publishing", true);
+  platform::setTextColor(15);
+  platform::printText(".  ", false);
+  platform::tabToColumn(33);
+  platform::setTextColor(7);
+  platform::printText("DOS version 1.081", true);
+  platform::setTextColor(15);
+  platform::locateText(27, 24);
+  platform::printText("Distributed by TAVERLIN Publishing", true);
 
   // The emblem, drawn in three passes so the lighter discs and highlights
   // always lie on top. The current colour is the highlight's white.
   for (TitleBall b : TitleEmblem) {
-    drawCircle(b.x, b.y, BallRadius, b.dark);
-    floodFill(b.x, b.y, b.dark, b.dark);
+    platform::drawCircle(b.x, b.y, BallRadius, b.dark);
+    platform::floodFill(b.x, b.y, b.dark, b.dark);
   }
   for (TitleBall b : TitleEmblem) {
-    drawCircle(b.x - FaceOffset, b.y - FaceOffset, FaceRadius, b.bright);
-    floodFill(b.x, b.y, b.bright, b.bright);
+    platform::drawCircle(b.x - FaceOffset, b.y - FaceOffset, FaceRadius, b.bright);
+    platform::floodFill(b.x, b.y, b.bright, b.bright);
   }
   for (TitleBall b : TitleEmblem) {
     const int x = b.x - HighlightOffset, y = b.y - HighlightOffset;
-    drawCircle(x, y, HighlightRadius, CurrentColor);
-    floodFill(x, y, CurrentColor, SameColor);
+    platform::drawCircle(x, y, HighlightRadius, CurrentColor);
+    platform::floodFill(x, y, CurrentColor, SameColor);
   }
 }
 
@@ -155,46 +157,46 @@ void startUp(bool straight) {
   } catch (const GameError&) {
     endOnTerminal("Quarnex requires VGA.");
   }
-  setPalette(GamePalette);
+  platform::setPalette(GamePalette);
   showTitle();
-  randomSeed(timerSeconds());
-  loadPreferences();
-  playMusic("MB");
-  clearGrid(puzzle.board);
-  clearGrid(puzzle.targetBoard);
+  platform::randomSeed(platform::timerSeconds());
+  storage::loadPreferences();
+  platform::playMusic("MB");
+  core::clearGrid(puzzle.board);
+  core::clearGrid(puzzle.targetBoard);
   loadPictureOrEnd();
-  loadPlayMenuSet();
-  putSprite(150, 20, OrnamentTile, RasterOp::Pset);
-  putSprite(458, 20, OrnamentTile, RasterOp::Pset);
+  play::loadPlayMenuSet();
+  platform::putSprite(150, 20, OrnamentTile, RasterOp::Pset);
+  platform::putSprite(458, 20, OrnamentTile, RasterOp::Pset);
   puzzle.gameState.boardNumber = -1;
   if (straight) return;  // the rescue's notice waits for a start that shows the selection
-  locateText(30, 20);
-  printText("Click a mouse or press any key to continue.", false);
+  platform::locateText(30, 20);
+  platform::printText("Click a mouse or press any key to continue.", false);
   waitKeyOrPress();
-  clearScreen();
-  waitNoInput();
-  programState.startNotice = takeRescueNotice().value_or("");
+  platform::clearScreen();
+  ui::waitNoInput();
+  programState.startNotice = storage::takeRescueNotice().value_or("");
 }
 
 void selectionLoop() {
   for (;;) {
     int choice = selectBoard(std::exchange(programState.startNotice, {}));
-    clearGrid(puzzle.targetBoard);
+    core::clearGrid(puzzle.targetBoard);
     switch (choice) {
       case ChooseOpenGame:
         gameFileNames.currentFileName.clear();
-        if (openGame()) throw StateChange{AppState::Playing};
+        if (filing::openGame()) throw StateChange{AppState::Playing};
         break;
       case ChooseOpenBoard:
-        if (openBoard()) throw StateChange{AppState::NewGame};
+        if (filing::openBoard()) throw StateChange{AppState::NewGame};
         break;
       case ChooseEditBoard: displayFlags.screenValid = false; throw StateChange{AppState::Editing};
-      case ChoosePreference: preferencesDialog(); break;
-      case ChooseHelp: showHelp(); break;
-      case ChooseExit: shutDown();
+      case ChoosePreference: filing::preferencesDialog(); break;
+      case ChooseHelp: help::showHelp(); break;
+      case ChooseExit: platform::shutDown();
       default:
         puzzle.gameState.boardNumber = boardOfChoice(choice);
-        chooseBuiltInBoard(puzzle.gameState.boardNumber);
+        core::chooseBuiltInBoard(puzzle.gameState.boardNumber);
         throw StateChange{AppState::NewGame};
     }
   }
@@ -205,7 +207,7 @@ void enterPlay() {
   puzzle.gameState.modified = false;
   if (puzzle.gameState.boardNumber > 0)
     puzzle.gameState.lastBoardChoice = puzzle.gameState.boardNumber;
-  playLoop();
+  play::playLoop();
 }
 
 namespace {
@@ -214,11 +216,13 @@ void runState(AppState state) {
   programState.activeState = state;
   switch (state) {
     case AppState::BoardSelection: selectionLoop(); break;
-    case AppState::NewGame: newGame(enterPlay, std::exchange(programState.nextShuffle, {})); break;
+    case AppState::NewGame:
+      play::newGame(enterPlay, std::exchange(programState.nextShuffle, {}));
+      break;
     case AppState::Playing: enterPlay(); break;
-    case AppState::Editing: enterEditor(); break;
+    case AppState::Editing: editor::enterEditor(); break;
     case AppState::Starting:
-    case AppState::Ending: shutDown();
+    case AppState::Ending: platform::shutDown();
   }
 }
 
@@ -246,7 +250,7 @@ AppState nextState(AppState state) {
 AppState firstState(const std::optional<SeededStart>& seeded) {
   if (!seeded) return AppState::BoardSelection;
   puzzle.gameState.boardNumber = static_cast<std::int16_t>(seeded->board);
-  chooseBuiltInBoard(seeded->board);
+  core::chooseBuiltInBoard(seeded->board);
   programState.nextShuffle = seeded->shuffle;
   return AppState::NewGame;
 }
@@ -290,26 +294,26 @@ void resetProgramStateItself() { programState = ProgramState{}; }
 
 // The screen first: the poll's reset takes its change count as seen.
 constexpr StateReset StateResets[] = {
-    {"screen", resetScreen},
-    {"pointerModel", resetPointer},
-    {"SpriteSheet", resetPicture},
-    {"soundModel and the sound queue", resetSound},
-    {"pollState", resetPolling},
-    {"randomGenerator", resetRandom},
-    {"keyboardModel", clearKeyBuffer},
-    {"puzzle", resetBoardState},
-    {"moveHistory", resetMoveHistory},
-    {"keyboardCursor", resetKeyboardCursor},
-    {"preferencesState", resetPreferences},
-    {"scoreRecord", resetHighScores},
-    {"gameFileNames and nameEntryState", resetGameFiles},
-    {"dialogKit", resetDialogKit},
-    {"HighlightBar", resetHighlightBar},
-    {"menuBarState", resetMenuSets},
-    {"editorState", resetEditor},
-    {"displayFlags", resetDisplayFlags},
+    {"screen", platform::resetScreen},
+    {"pointerModel", platform::resetPointer},
+    {"SpriteSheet", platform::resetPicture},
+    {"soundModel and the sound queue", platform::resetSound},
+    {"pollState", platform::resetPolling},
+    {"randomGenerator", platform::resetRandom},
+    {"keyboardModel", platform::clearKeyBuffer},
+    {"puzzle", core::resetBoardState},
+    {"moveHistory", core::resetMoveHistory},
+    {"keyboardCursor", play::resetKeyboardCursor},
+    {"preferencesState", storage::resetPreferences},
+    {"scoreRecord", storage::resetHighScores},
+    {"gameFileNames and nameEntryState", filing::resetGameFiles},
+    {"dialogKit", ui::resetDialogKit},
+    {"HighlightBar", ui::resetHighlightBar},
+    {"menuBarState", play::resetMenuSets},
+    {"editorState", editor::resetEditor},
+    {"displayFlags", core::resetDisplayFlags},
     {"rescueState", resetEndRequest},
-    {"hintState", resetHints},
+    {"hintState", play::resetHints},
     {"programState", resetProgramStateItself},
 };
 
@@ -320,3 +324,5 @@ std::span<const StateReset> stateResets() { return StateResets; }
 void resetProgramState() {
   for (const StateReset& state : StateResets) state.reset();
 }
+
+}  // namespace shell

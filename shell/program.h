@@ -37,6 +37,8 @@ struct SeededStart {
   ShuffleOrder shuffle;
 };
 
+namespace shell {
+
 // Runs the whole program from start-up to its end; returns the exit code.
 int runProgram(std::optional<SeededStart> seeded = std::nullopt);
 
@@ -54,11 +56,15 @@ AppState activeAppState();
 // Every game enters the Playing state through here.
 void enterPlay();
 
+}  // namespace shell
+
 // A reset of program-wide state: what it puts back to its start-up value.
 struct StateReset {
   const char* name;
   void (*reset)();
 };
+
+namespace shell {
 
 // Every program-wide state's reset, in the order resetProgramState runs
 // them. The one list there is: a new subsystem's state struct goes in here,
@@ -68,3 +74,5 @@ std::span<const StateReset> stateResets();
 // Puts every subsystem's program-wide state back to its start-up values, so
 // a test can run the program, or a part of it, from a clean start.
 void resetProgramState();
+
+}  // namespace shell

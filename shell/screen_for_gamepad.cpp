@@ -9,6 +9,8 @@
 #include "shell/program.h"
 #include "ui/menu_bar.h"
 
+namespace shell {
+
 namespace {
 
 bool hasMenuBar(AppState state) { return state == AppState::Playing || state == AppState::Editing; }
@@ -26,6 +28,8 @@ GamepadScreen screenForGamepad() {
   GamepadScreen screen;
   screen.cursorClicks = pointerModel.keyboardMode && keyboardCursor.shown;
   if (hasMenuBar(activeAppState()))
-    screen.firstMenuKey = altOfFirstLetter(loadedMenuSet().menu(1).title);
+    screen.firstMenuKey = altOfFirstLetter(ui::loadedMenuSet().menu(1).title);
   return screen;
 }
+
+}  // namespace shell

@@ -4,4 +4,8 @@
 
 #include "platform/gamepad_screen.h"
 
+namespace shell {
+
 GamepadScreen screenForGamepad();
+
+}  // namespace shell

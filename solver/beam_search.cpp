@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace solver {
+
 namespace {
 
 struct Step {
@@ -125,3 +127,5 @@ std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter
   }
   return best;
 }
+
+}  // namespace solver

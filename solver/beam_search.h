@@ -10,11 +10,15 @@
 #include "solver/perimeter.h"
 #include "solver/search_model.h"
 
+namespace solver {
+
 // The shortest solution one beam of `width` positions ranked by `weights`
 // finds, of fewer than `shorterThan` moves; empty when none (or the budget
 // ran out first).
 std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
                             EstimateWeights weights, int shorterThan, BudgetMeter& meter);
+
+}  // namespace solver
 
 // The position a beam ranked best of all it kept, and the moves to it.
 struct ClosestPosition {
@@ -22,7 +26,11 @@ struct ClosestPosition {
   std::vector<int> moves;
 };
 
+namespace solver {
+
 // The same search, also noting the best-ranked position it kept.
 std::vector<int> searchBeam(const SearchModel& model, const Perimeter& perimeter, int width,
                             EstimateWeights weights, int shorterThan, BudgetMeter& meter,
                             ClosestPosition& closest);
+
+}  // namespace solver

@@ -10,6 +10,8 @@
 
 #include "solver/solver.h"
 
+namespace solver {
+
 namespace {
 
 using Permutation = std::vector<int>;  // where the piece on each cell goes
@@ -227,3 +229,5 @@ std::vector<int> solveByThreeCycles(const SearchModel& model, const Colours& fro
   if (!model.solved(s) || static_cast<int>(moves.size()) > longest) return {};
   return moves;
 }
+
+}  // namespace solver

@@ -10,8 +10,12 @@
 #include "solver/budget.h"
 #include "solver/search_model.h"
 
+namespace solver {
+
 // Moves (indices into the model's moves) that take `from` to the target,
 // or none when the three-cycles cannot finish it (two cells left to swap)
 // within `longest` moves.
 std::vector<int> solveByThreeCycles(const SearchModel& model, const Colours& from, int longest,
                                     BudgetMeter& meter);
+
+}  // namespace solver

@@ -9,13 +9,15 @@
 #include "core/builtin_boards.h"
 #include "core/moves.h"
 
+namespace solver {
+
 namespace {
 
 std::vector<GridCell> piecesOf(const BoardGrid& board) {
   std::vector<GridCell> cells;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     for (int c = 1; c <= LastCellColumn; ++c) {
-      if (isPiece(board[r][c])) cells.push_back({c, r});
+      if (core::isPiece(board[r][c])) cells.push_back({c, r});
     }
   }
   return cells;
@@ -24,13 +26,13 @@ std::vector<GridCell> piecesOf(const BoardGrid& board) {
 std::vector<PlayerMove> playerMovesOf(const BoardGrid& board) {
   std::vector<PlayerMove> moves;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(board, r);
+    const RowExtent extent = core::rowExtent(board, r);
     for (int c = extent.first; c <= extent.last; ++c) {
       const int code = board[r][c];
-      if (!isHandle(code) || code > LastHandleCode) continue;
-      if (isTwoWayHandle(code)) {
-        moves.push_back({c, r, forwardOf(code)});
-        moves.push_back({c, r, backwardOf(code)});
+      if (!core::isHandle(code) || code > LastHandleCode) continue;
+      if (core::isTwoWayHandle(code)) {
+        moves.push_back({c, r, core::forwardOf(code)});
+        moves.push_back({c, r, core::backwardOf(code)});
       } else {
         moves.push_back({c, r, code});
       }
@@ -88,3 +90,5 @@ bool boardMatchesTarget(const Puzzle& position) {
   }
   return true;
 }
+
+}  // namespace solver

@@ -34,6 +34,8 @@ struct MoveTable {
   std::vector<std::vector<int>> destination;
 };
 
+namespace solver {
+
 // The cells, moves and permutations of `position`'s Board (its TargetBoard
 // is not read).
 MoveTable deriveMoveTable(const Puzzle& position);
@@ -47,3 +49,5 @@ Puzzle replayMoves(const Puzzle& position, const std::vector<PlayerMove>& moves)
 
 // Every piece cell of the Board holds its TargetBoard's code.
 bool boardMatchesTarget(const Puzzle& position);
+
+}  // namespace solver

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace solver {
+
 namespace {
 
 constexpr int Beyond = 1 << 20;
@@ -79,3 +81,5 @@ OptimalResult searchOptimal(const SearchModel& model, const Perimeter& perimeter
   }
   return result;
 }
+
+}  // namespace solver

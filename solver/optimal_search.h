@@ -16,6 +16,10 @@ struct OptimalResult {
   int lowerBound = 0;
 };
 
+namespace solver {
+
 // Searches bounds up to `longest` moves while the budget lasts.
 OptimalResult searchOptimal(const SearchModel& model, const Perimeter& perimeter, int longest,
                             BudgetMeter& meter);
+
+}  // namespace solver

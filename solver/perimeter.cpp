@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace solver {
+
 namespace {
 
 using Level = std::vector<std::uint8_t>;  // positions one after the other
@@ -21,12 +23,14 @@ Colours stateAt(const Level& level, std::size_t index, int n) {
 
 }  // namespace
 
+}  // namespace solver
+
 Perimeter::Perimeter(const SearchModel& model, std::size_t capacity, BudgetMeter& meter)
     : model_(model), table_(capacity) {
   const int n = model.cellCount;
   table_.insert(model.keyOf(model.target), 0);
-  Level level;
-  pushState(level, model.target, n);
+  solver::Level level;
+  solver::pushState(level, model.target, n);
   const std::size_t moves = model.moveCount();
   for (;;) {
     const std::size_t count = level.size() / n;
@@ -34,9 +38,9 @@ Perimeter::Perimeter(const SearchModel& model, std::size_t capacity, BudgetMeter
     if (count == 0 || table_.size() + count * moves > table_.capacity() ||
         meter.left() < static_cast<std::int64_t>(count * moves) || depth_ >= 250)
       return;
-    Level next;
+    solver::Level next;
     for (std::size_t i = 0; i < count; ++i) {
-      const Colours s = stateAt(level, i, n);
+      const Colours s = solver::stateAt(level, i, n);
       const StateKey key = model.keyOf(s);
       for (const MoveCells& back : model.backward) {
         meter.spend();
@@ -45,7 +49,7 @@ Perimeter::Perimeter(const SearchModel& model, std::size_t capacity, BudgetMeter
         Colours child = s;
         StateKey childKey = key;
         model.apply(back, child, childKey);
-        pushState(next, child, n);
+        solver::pushState(next, child, n);
       }
     }
     ++depth_;

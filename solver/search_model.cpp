@@ -5,6 +5,8 @@
 #include <deque>
 #include <numeric>
 
+namespace solver {
+
 namespace {
 
 // splitmix64: fixed keys, the same on every run.
@@ -175,6 +177,8 @@ bool oddPermutationAway(const SearchModel& model) {
 
 }  // namespace
 
+}  // namespace solver
+
 StateKey SearchModel::keyOf(const Colours& s) const {
   StateKey key;
   for (int i = 0; i < cellCount; ++i) {
@@ -226,7 +230,7 @@ int SearchModel::lowerBound(const Colours& s) const {
 
 int SearchModel::estimate(const Colours& s, EstimateWeights w) const {
   int total = 0;
-  for (int i = 0; i < cellCount; ++i) total += contribution(*this, i, s[i], w);
+  for (int i = 0; i < cellCount; ++i) total += solver::contribution(*this, i, s[i], w);
   return total;
 }
 
@@ -234,11 +238,13 @@ int SearchModel::estimateChange(const MoveCells& cells, const Colours& s, Estima
   int change = 0;
   for (std::size_t i = 0; i < cells.from.size(); ++i) {
     const std::uint8_t moved = s[cells.from[i]];
-    change +=
-        contribution(*this, cells.to[i], moved, w) - contribution(*this, cells.from[i], moved, w);
+    change += solver::contribution(*this, cells.to[i], moved, w) -
+              solver::contribution(*this, cells.from[i], moved, w);
   }
   return change;
 }
+
+namespace solver {
 
 bool buildSearchModel(const Puzzle& position, SearchModel& model) {
   const MoveTable table = deriveMoveTable(position);
@@ -248,7 +254,7 @@ bool buildSearchModel(const Puzzle& position, SearchModel& model) {
     const GridCell cell = table.pieceCells[i];
     const int target = position.targetBoard[cell.row][cell.column];
     const int colour = position.board[cell.row][cell.column];
-    if (!isPiece(target) || target < 0 || colour < 0) return false;
+    if (!core::isPiece(target) || target < 0 || colour < 0) return false;
     model.start[i] = static_cast<std::uint8_t>(colour);
     model.target[i] = static_cast<std::uint8_t>(target);
   }
@@ -261,3 +267,5 @@ bool buildSearchModel(const Puzzle& position, SearchModel& model) {
 bool provenUnsolvable(const SearchModel& model) {
   return orbitCountsDiffer(model) || oddPermutationAway(model);
 }
+
+}  // namespace solver

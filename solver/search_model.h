@@ -80,6 +80,8 @@ struct SearchModel {
   int estimateChange(const MoveCells& cells, const Colours& s, EstimateWeights w) const;
 };
 
+namespace solver {
+
 // The model of `position`, whose TargetBoard holds the colours to reach.
 // Fails (false) when a piece cell of the Board is no piece in the target.
 bool buildSearchModel(const Puzzle& position, SearchModel& model);
@@ -89,3 +91,5 @@ bool buildSearchModel(const Puzzle& position, SearchModel& model);
 // all pieces differ in colour and every move is even but the board is an
 // odd permutation away from the target.
 bool provenUnsolvable(const SearchModel& model);
+
+}  // namespace solver

@@ -12,6 +12,8 @@
 #include "solver/perimeter.h"
 #include "solver/search_model.h"
 
+namespace solver {
+
 namespace {
 
 // Positions the try at a shortest solution may look at unless one is asked
@@ -127,3 +129,5 @@ SolveResult solvePosition(const Puzzle& position, const SolveBudget& budget) {
   if (shortest.found) result.lowerBound = static_cast<int>(found.size());
   return result;
 }
+
+}  // namespace solver

@@ -26,7 +26,11 @@ struct SolveResult {
   std::int64_t nodes = 0;
 };
 
+namespace solver {
+
 // Solves `position` (its Board towards its TargetBoard's colours). A
 // solution is returned only after it has been replayed on a copy and ends
 // solved, and has at most LongestSolution moves.
 SolveResult solvePosition(const Puzzle& position, const SolveBudget& budget);
+
+}  // namespace solver

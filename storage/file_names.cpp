@@ -8,6 +8,8 @@
 #include "platform/name_case.h"
 #include "storage/game_file_format.h"
 
+namespace storage {
+
 namespace {
 
 constexpr std::size_t BaseLength = 8;
@@ -43,18 +45,21 @@ bool isShortFileName(std::string_view name) {
 }
 
 bool writeNamedFile(const std::string& name, std::string_view bytes) {
-  return isShortFileName(name) && replaceFileBytes(existingNameCase(name), bytes);
+  return isShortFileName(name) &&
+         platform::replaceFileBytes(platform::existingNameCase(name), bytes);
 }
 
 std::string existingFileName(const std::string& name) {
   if (!isShortFileName(name)) return {};
-  const std::string onDisk = existingNameCase(name);
+  const std::string onDisk = platform::existingNameCase(name);
   std::error_code error;
   return std::filesystem::exists(std::filesystem::symlink_status(onDisk, error)) ? onDisk
                                                                                  : std::string();
 }
 
 bool readNamedFile(const std::string& name, std::string& bytes) {
-  return isShortFileName(name) &&
-         readPlainFile(existingNameCase(name), GameFileLargest, bytes) == FileRead::Read;
+  return isShortFileName(name) && platform::readPlainFile(platform::existingNameCase(name),
+                                                          GameFileLargest, bytes) == FileRead::Read;
 }
+
+}  // namespace storage

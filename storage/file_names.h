@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace storage {
+
 // At most 8 characters, cut at the first dot, with the extension (".XGM" or
 // ".XBD") appended; letters keep their case.
 std::string normalizeFileName(std::string_view name, std::string_view extension);
@@ -26,3 +28,5 @@ bool writeNamedFile(const std::string& name, std::string_view bytes);
 // there is none.
 std::string existingFileName(const std::string& name);
 bool readNamedFile(const std::string& name, std::string& bytes);
+
+}  // namespace storage

@@ -10,6 +10,8 @@
 #include "core/builtin_boards.h"
 #include "storage/text_values.h"
 
+namespace storage {
+
 namespace {
 
 constexpr int HighestCellCode = 29;
@@ -77,7 +79,7 @@ bool extentsInsideOutline(const BoardGrid& grid, int kind) {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     const int first = grid[r][ExtentFirstColumn];
     const int last = grid[r][ExtentLastColumn];
-    const RowExtent outline = fullRowExtent(kind, r);
+    const RowExtent outline = core::fullRowExtent(kind, r);
     if (first <= last && (first < outline.first || last > outline.last)) return false;
   }
   return true;
@@ -85,7 +87,7 @@ bool extentsInsideOutline(const BoardGrid& grid, int kind) {
 
 bool insideOutline(int kind, int c, int r) {
   if (r < FirstCellRow || r > LastCellRow) return false;
-  const RowExtent outline = fullRowExtent(kind, r);
+  const RowExtent outline = core::fullRowExtent(kind, r);
   return c >= outline.first && c <= outline.last;
 }
 
@@ -97,7 +99,7 @@ bool insideOutline(int kind, int c, int r) {
 bool voidOutsideOutline(const BoardGrid& grid, int kind) {
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c <= LastGridColumn; ++c) {
-      if (!insideOutline(kind, c, r) && !isVoid(grid[r][c])) return false;
+      if (!insideOutline(kind, c, r) && !core::isVoid(grid[r][c])) return false;
     }
   }
   return true;
@@ -162,3 +164,5 @@ bool readGameFile(std::istream& in, SavedGame& game) {
 bool readBoardFile(std::istream& in, BoardGrid& grid) {
   return readGrid(in, grid) && playableGrid(grid, infoValue(grid, GridKindRow));
 }
+
+}  // namespace storage

@@ -38,6 +38,8 @@ struct SavedGame {
   UndoRedoLists lists{};
 };
 
+namespace storage {
+
 inline int infoValue(const BoardGrid& grid, InfoRow row) { return grid[row][InfoColumn]; }
 
 std::string gameFileText(const SavedGame& game);
@@ -49,3 +51,5 @@ std::string boardFileText(const BoardGrid& grid);
 // cannot play or draw. Nothing after the values a file needs is read.
 bool readGameFile(std::istream& in, SavedGame& game);
 bool readBoardFile(std::istream& in, BoardGrid& grid);
+
+}  // namespace storage

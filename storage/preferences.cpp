@@ -11,6 +11,8 @@
 
 PreferencesState preferencesState;
 
+namespace storage {
+
 namespace {
 
 constexpr std::size_t PrintZone = 14;
@@ -50,7 +52,8 @@ std::string preferencesText(const Preferences& values) {
 }
 
 bool savePreferences(const Preferences& values) {
-  return replaceFileBytes(existingNameCase(PreferencesFileName), preferencesText(values));
+  return platform::replaceFileBytes(platform::existingNameCase(PreferencesFileName),
+                                    preferencesText(values));
 }
 
 bool readPreferencesBytes(const std::string& bytes, Preferences& read) {
@@ -64,9 +67,11 @@ bool readPreferencesBytes(const std::string& bytes, Preferences& read) {
 void loadPreferences() {
   Preferences read;
   std::string bytes;
-  const bool opened = readPlainFile(existingNameCase(PreferencesFileName), PreferencesFileLargest,
-                                    bytes) == FileRead::Read;
+  const bool opened = platform::readPlainFile(platform::existingNameCase(PreferencesFileName),
+                                              PreferencesFileLargest, bytes) == FileRead::Read;
   preferencesState.preferences = opened && readPreferencesBytes(bytes, read) ? read : Preferences{};
 }
 
 void resetPreferences() { preferencesState = PreferencesState{}; }
+
+}  // namespace storage

@@ -22,6 +22,8 @@ extern PreferencesState preferencesState;
 
 inline constexpr const char* PreferencesFileName = "QUARNEX.PRF";
 
+namespace storage {
+
 // Reads QUARNEX.PRF into the preferences in use; a missing, short or
 // unreadable file, or one holding a value the dialog cannot show (a flag
 // other than 0 and 1, an amount outside 1..3), gives the defaults.
@@ -40,3 +42,5 @@ std::string preferencesText(const Preferences& values);
 bool savePreferences(const Preferences& values);
 
 void resetPreferences();  // back to the defaults
+
+}  // namespace storage

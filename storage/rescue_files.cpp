@@ -8,13 +8,15 @@
 #include "platform/name_case.h"
 #include "storage/file_names.h"
 
+namespace storage {
+
 namespace {
 
 // The time the folder's file of that name was last written, if it is one.
 std::optional<std::int64_t> writtenAt(const std::string& name) {
   const std::string onDisk = existingFileName(name);
   if (onDisk.empty()) return std::nullopt;
-  return lastWrittenAt(onDisk);
+  return platform::lastWrittenAt(onDisk);
 }
 
 struct Found {
@@ -50,14 +52,18 @@ std::string nextRescueName(std::string_view extension) {
   return oldest ? oldest->name : rescueName(1, extension);
 }
 
-bool noteRescue() { return replaceFileBytes(existingNameCase(RescueNoteName), ""); }
+bool noteRescue() {
+  return platform::replaceFileBytes(platform::existingNameCase(RescueNoteName), "");
+}
 
 std::optional<std::string> takeRescueNotice() {
-  const std::string note = existingNameCase(RescueNoteName);
-  if (!removePlainFile(note)) return std::nullopt;
+  const std::string note = platform::existingNameCase(RescueNoteName);
+  if (!platform::removePlainFile(note)) return std::nullopt;
   const std::optional<Found> game = rescueWritten(".XGM", true);
   const std::optional<Found> board = rescueWritten(".XBD", true);
   if (board && (!game || board->time > game->time)) return "Rescued board: " + board->name;
   if (game) return "Rescued game: " + game->name;
   return std::nullopt;
 }
+
+}  // namespace storage

@@ -13,6 +13,8 @@ inline constexpr int RescueNames = 9;
 // Left beside the rescue; the next start tells the player and removes it.
 inline constexpr const char* RescueNoteName = "RESCUE.NEW";
 
+namespace storage {
+
 // The k-th rescue name (1..RescueNames) with `extension` (".XGM", ".XBD").
 std::string rescueName(int k, std::string_view extension);
 
@@ -27,3 +29,5 @@ bool noteRescue();
 // after a rescue was written: the note is removed. Nothing when there is no
 // note, or no rescue file left.
 std::optional<std::string> takeRescueNotice();
+
+}  // namespace storage

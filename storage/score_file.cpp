@@ -16,6 +16,8 @@
 
 ScoreRecord scoreRecord;
 
+namespace storage {
+
 namespace {
 
 std::int16_t readWord(const char* bytes) {
@@ -44,19 +46,20 @@ bool isMissing(const std::string& name) {
 // missing file holds no result, and looking at it writes nothing: only a
 // result to keep makes the file.
 bool readStoredRecord(std::array<char, ScoreRecordSize>& bytes) {
-  const std::string name = existingNameCase(HighScoreFileName);
+  const std::string name = platform::existingNameCase(HighScoreFileName);
   if (isMissing(name)) {
     bytes.fill(0);
     return true;
   }
-  const RecordFile file = openRecordsForReading(name, false);
+  const RecordFile file = platform::openRecordsForReading(name, false);
   return file.isOpen() && file.readAt(recordOffset(), bytes);
 }
 
 // In place, at the record's offset; the records skipped over when the file
 // grows read as no result.
 bool writeRecord(const ScoreRecord& record) {
-  const RecordFile file = openRecordsForWriting(existingNameCase(HighScoreFileName));
+  const RecordFile file =
+      platform::openRecordsForWriting(platform::existingNameCase(HighScoreFileName));
   return file.isOpen() && file.writeAt(recordOffset(), encodeScoreRecord(record));
 }
 
@@ -93,14 +96,16 @@ bool loadScore() {
 
 void saveScore() {
   if (puzzle.gameState.boardNumber <= 0) return;
-  if (!writeRecord(scoreRecord)) errorTone();
+  if (!writeRecord(scoreRecord)) platform::errorTone();
 }
 
 void eraseScore() {
   scoreRecord.moves = 0;
   scoreRecord.seconds = 0;
   if (puzzle.gameState.boardNumber <= 0) return;
-  if (!writeRecord(ScoreRecord{0, 0, std::string(ScoreNameLength, ' ')})) errorTone();
+  if (!writeRecord(ScoreRecord{0, 0, std::string(ScoreNameLength, ' ')})) platform::errorTone();
 }
 
 void resetHighScores() { scoreRecord = ScoreRecord{}; }
+
+}  // namespace storage

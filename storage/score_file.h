@@ -21,6 +21,8 @@ struct ScoreRecord {
 // The working record; every comparison and display reloads it first.
 extern ScoreRecord scoreRecord;
 
+namespace storage {
+
 // The record's bytes: moves and seconds little-endian, the name cut or
 // filled with spaces to 30 bytes.
 std::array<char, ScoreRecordSize> encodeScoreRecord(const ScoreRecord& record);
@@ -39,3 +41,5 @@ void saveScore();
 void eraseScore();
 
 void resetHighScores();
+
+}  // namespace storage

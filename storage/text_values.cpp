@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+namespace storage {
+
 namespace {
 
 bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
@@ -45,3 +47,5 @@ bool readTextValue(std::istream& in, std::int16_t& value) {
   takeCommaAfter(in);
   return true;
 }
+
+}  // namespace storage

@@ -7,6 +7,8 @@
 #include <istream>
 #include <string>
 
+namespace storage {
+
 // " 8 " for 8, "-1 " for -1.
 std::string textValue(int value);
 
@@ -15,3 +17,5 @@ std::string textValue(int value);
 // it (spaces before the comma allowed) is taken with it. False when the file
 // ends first or the text is no integer in -32768..32767.
 bool readTextValue(std::istream& in, std::int16_t& value);
+
+}  // namespace storage

@@ -8,5 +8,5 @@
 
 inline void loadShippedPicture() {
   std::ifstream in(QUARNEX_SOURCE_DIR "/data/QUARNEX.PIC");
-  SpriteSheet = parsePicture(in);
+  SpriteSheet = platform::parsePicture(in);
 }

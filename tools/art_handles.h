@@ -27,13 +27,13 @@ constexpr ButtonLook HandleLook{};
 // A raised button on the square from `low` to `high` (both included).
 inline void drawButtonBase(const Canvas& canvas, int low, int high, const ButtonLook& look) {
   const int x = canvas.left, y = canvas.top;
-  fillBox(x + low, y + low, x + high, y + high, look.face);
-  drawLine(x + low, y + low, x + high - 1, y + low, look.highlight);
-  drawLine(x + low, y + low, x + low, y + high - 1, look.highlight);
-  drawLine(x + low + 1, y + low + 1, x + high - 2, y + low + 1, look.lightEdge);
-  drawLine(x + low + 1, y + low + 1, x + low + 1, y + high - 2, look.lightEdge);
-  drawLine(x + low, y + high, x + high, y + high, look.darkEdge);
-  drawLine(x + high, y + low, x + high, y + high, look.darkEdge);
+  platform::fillBox(x + low, y + low, x + high, y + high, look.face);
+  platform::drawLine(x + low, y + low, x + high - 1, y + low, look.highlight);
+  platform::drawLine(x + low, y + low, x + low, y + high - 1, look.highlight);
+  platform::drawLine(x + low + 1, y + low + 1, x + high - 2, y + low + 1, look.lightEdge);
+  platform::drawLine(x + low + 1, y + low + 1, x + low + 1, y + high - 2, look.lightEdge);
+  platform::drawLine(x + low, y + high, x + high, y + high, look.darkEdge);
+  platform::drawLine(x + high, y + low, x + high, y + high, look.darkEdge);
 }
 
 // A shape in the symbol colour with a one-pixel shadow below and right.
@@ -155,11 +155,11 @@ inline void drawSlideTile(const Canvas& canvas, int code) {
 // The void cell, seen only in the editor: a dark empty socket.
 inline void drawVoidTile(const Canvas& canvas) {
   const int x = canvas.left, y = canvas.top;
-  drawLine(x + 3, y + 3, x + 28, y + 3, 8);
-  drawLine(x + 3, y + 3, x + 3, y + 28, 8);
-  drawLine(x + 4, y + 28, x + 28, y + 28, 8);
-  drawLine(x + 28, y + 4, x + 28, y + 28, 8);
-  fillBox(x + 15, y + 15, x + 16, y + 16, 8);
+  platform::drawLine(x + 3, y + 3, x + 28, y + 3, 8);
+  platform::drawLine(x + 3, y + 3, x + 3, y + 28, 8);
+  platform::drawLine(x + 4, y + 28, x + 28, y + 28, 8);
+  platform::drawLine(x + 28, y + 4, x + 28, y + 28, 8);
+  platform::fillBox(x + 15, y + 15, x + 16, y + 16, 8);
 }
 
 // Target-preview marks: a rotation handle and a slide handle.

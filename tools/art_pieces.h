@@ -67,7 +67,7 @@ inline void drawBall(const Canvas& canvas, Point centre, double radius, const Sh
 inline void drawGlintPixel(const Canvas& canvas, Point centre, double radius) {
   const int x = static_cast<int>(std::floor(centre.x - 0.45 * radius));
   const int y = static_cast<int>(std::floor(centre.y - 0.5 * radius));
-  setPixel(canvas.left + x, canvas.top + y, 15);
+  platform::setPixel(canvas.left + x, canvas.top + y, 15);
 }
 
 // The mark of each colour in units of its half size, centre 0,0:
@@ -141,7 +141,7 @@ inline void drawMiniPiece(const Canvas& canvas, int piece) {
   const int left = canvas.left + 8 - width / 2, top = canvas.top + 8 - height / 2;
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      if (rows[y][x] == '#') setPixel(left + x, top + y, MarkColour);
+      if (rows[y][x] == '#') platform::setPixel(left + x, top + y, MarkColour);
 }
 
 }  // namespace art

@@ -40,7 +40,8 @@ void paint(const Canvas& canvas, ColourAt colourAt) {
       const int start = x;
       while (x < canvas.width && colourAt(x + 0.5, y + 0.5) == colour) ++x;
       if (colour != Keep)
-        drawLine(canvas.left + start, canvas.top + y, canvas.left + x - 1, canvas.top + y, colour);
+        platform::drawLine(canvas.left + start, canvas.top + y, canvas.left + x - 1, canvas.top + y,
+                           colour);
     }
   }
 }

@@ -36,7 +36,7 @@ using Sheet = std::vector<std::uint32_t>;  // ARGB, row by row
 
 void takePage(Sheet& sheet, int page) {
   std::vector<std::uint32_t> frame(ScreenWidth * ScreenHeight);
-  frameToRgb(screen, frame.data());
+  platform::frameToRgb(screen, frame.data());
   const int left = (page % PagesAcross) * ScreenWidth, top = (page / PagesAcross) * ScreenHeight;
   for (int y = 0; y < ScreenHeight; ++y)
     for (int x = 0; x < ScreenWidth; ++x)
@@ -73,62 +73,63 @@ bool writePng(const Sheet& sheet, const char* path) {
 }
 
 void print(int row, int column, const std::string& text, int colour = 15) {
-  setTextColor(colour);
-  locateText(row, column);
-  printText(text, false);
+  platform::setTextColor(colour);
+  platform::locateText(row, column);
+  platform::printText(text, false);
 }
 
 // A built-in board in play after one forward move of every handle.
 void drawBuiltInBoardPage(int n) {
-  chooseBuiltInBoard(n);
+  core::chooseBuiltInBoard(n);
   core::startFromTarget(puzzle);
   for (int k = 1; k <= puzzle.gameState.handleCount; ++k) {
     const int c = puzzle.handleList.column[k], r = puzzle.handleList.row[k];
     const int code = puzzle.targetBoard[r][c];
-    core::applyMove(puzzle, c, r, isTwoWayHandle(code) ? forwardOf(code) : code);
+    core::applyMove(puzzle, c, r, core::isTwoWayHandle(code) ? core::forwardOf(code) : code);
   }
   puzzle.gameState.moveCount = puzzle.gameState.handleCount;
-  drawPlayScreen();
+  play::drawPlayScreen();
 }
 
 // Every code of a grid kind on a full board, so each tile meets the others;
 // the void cells show as they do in the editor.
 void drawAllTilesBoardPage(int kind, const std::vector<int>& codes) {
-  loadBuiltInBoard(kind == 0 ? -2 : -1);
+  core::loadBuiltInBoard(kind == 0 ? -2 : -1);
   puzzle.gridKind = static_cast<std::int16_t>(kind);
   int next = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(puzzle.targetBoard, r);
+    const RowExtent extent = core::rowExtent(puzzle.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c)
       puzzle.targetBoard[r][c] = static_cast<std::int16_t>(codes[(next++ * 7) % codes.size()]);
   }
   core::buildHandleList(puzzle);
   core::startFromTarget(puzzle);
   puzzle.gameState.moveCount = 0;
-  drawPlayScreen();
-  drawBoard(true);  // with the void cells, as the editor shows them
+  play::drawPlayScreen();
+  core::drawBoard(true);  // with the void cells, as the editor shows them
 }
 
 void drawTilePage() {
-  clearScreen();
+  platform::clearScreen();
   print(1, 2, "Cell tiles 0..29 and the unused slot; mini tiles 0..8, ornament, menu icon");
   for (int code = 0; code <= 30; ++code) {
     const int x = 32 + 72 * (code % 8), y = 48 + 80 * (code / 8);
-    putSprite(x, y, code < 30 ? tileOffset(code) : UnusedTileSlot, RasterOp::Pset);
+    platform::putSprite(x, y, code < 30 ? platform::tileOffset(code) : UnusedTileSlot,
+                        RasterOp::Pset);
     print(y / 16 + 3, x / 8 + (code < 10 ? 2 : 1), code < 30 ? std::to_string(code) : "--", 7);
   }
   for (int i = 0; i < 9; ++i) {
     const int x = 40 + 40 * i;
-    putSprite(x, 368, miniTileOffset(i), RasterOp::Xor);
+    platform::putSprite(x, 368, platform::miniTileOffset(i), RasterOp::Xor);
     print(25, x / 8 + 2, std::to_string(i), 7);
   }
-  putSprite(424, 360, OrnamentTile, RasterOp::Pset);
-  putSprite(520, 370, MenuIcon, RasterOp::Xor);
+  platform::putSprite(424, 360, OrnamentTile, RasterOp::Pset);
+  platform::putSprite(520, 370, MenuIcon, RasterOp::Xor);
   print(25, 51, "ornament", 7);
   print(25, 65, "icon", 7);
-  drawBevel(40, 420, 600, 460);
-  setTextColor(15);
-  putSprite(45, 434, MenuIcon, RasterOp::Xor);
+  ui::drawBevel(40, 420, 600, 460);
+  platform::setTextColor(15);
+  platform::putSprite(45, 434, MenuIcon, RasterOp::Xor);
   print(28, 12, "Quarnex");
 }
 
@@ -137,19 +138,19 @@ void drawTilePage() {
 void putDoubled(int offset, int left, int top) {
   const int width = SpriteSheet[offset], height = SpriteSheet[offset + 1];
   const int scratchX = ScreenWidth - width, scratchY = ScreenHeight - height;
-  putSprite(scratchX, scratchY, offset, RasterOp::Pset);
+  platform::putSprite(scratchX, scratchY, offset, RasterOp::Pset);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
-      fillBox(left + 2 * x, top + 2 * y, left + 2 * x + 1, top + 2 * y + 1,
-              pixelAt(scratchX + x, scratchY + y));
-  fillBox(scratchX, scratchY, ScreenWidth - 1, ScreenHeight - 1, 0);
+      platform::fillBox(left + 2 * x, top + 2 * y, left + 2 * x + 1, top + 2 * y + 1,
+                        platform::pixelAt(scratchX + x, scratchY + y));
+  platform::fillBox(scratchX, scratchY, ScreenWidth - 1, ScreenHeight - 1, 0);
 }
 
 void drawDoubledTilePage() {
-  clearScreen();
+  platform::clearScreen();
   for (int code = 0; code < 30; ++code)
-    putDoubled(tileOffset(code), 8 + 70 * (code % 9), 8 + 72 * (code / 9));
-  for (int i = 0; i < 9; ++i) putDoubled(miniTileOffset(i), 8 + 40 * i, 304);
+    putDoubled(platform::tileOffset(code), 8 + 70 * (code % 9), 8 + 72 * (code / 9));
+  for (int i = 0; i < 9; ++i) putDoubled(platform::miniTileOffset(i), 8 + 40 * i, 304);
   putDoubled(OrnamentTile, 8, 352);
   putDoubled(MenuIcon, 88, 352);
 }
@@ -161,10 +162,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: contact_sheet SHEET.png\n");
     return 2;
   }
-  setScreenMode(ScreenMode::Graphics);
-  setPalette(GamePalette);
+  platform::setScreenMode(ScreenMode::Graphics);
+  platform::setPalette(GamePalette);
   SpriteSheet = art::drawPictureWords();
-  loadPlayMenuSet();
+  play::loadPlayMenuSet();
 
   Sheet sheet(SheetWidth * SheetHeight);
   drawTilePage();

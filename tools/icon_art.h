@@ -69,7 +69,7 @@ inline std::vector<std::uint8_t> drawIcon(int size, IconShape shape = IconShape:
           int colour = emblemColourAt(x, y);
           if (colour < 0 && maskable) colour = 0;  // the title's black
           if (colour < 0) continue;
-          const std::uint32_t argb = paletteToRgb(GamePalette[colour]);
+          const std::uint32_t argb = platform::paletteToRgb(GamePalette[colour]);
           red += (argb >> 16) & 0xFF;
           green += (argb >> 8) & 0xFF;
           blue += argb & 0xFF;

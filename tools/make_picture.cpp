@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_picture OUTPUT.PIC\n");
     return 2;
   }
-  setScreenMode(ScreenMode::Graphics);
+  platform::setScreenMode(ScreenMode::Graphics);
   const std::string text = art::pictureText(art::drawPictureWords());
   std::ofstream out(argv[1], std::ios::binary);
   out << text;

@@ -77,11 +77,12 @@ inline std::vector<PictureImage> pictureImages() {
   std::vector<PictureImage> images;
   for (int code = 0; code < 30; ++code)
     images.push_back(
-        {tileOffset(code), 32, 32, [code](const Canvas& c) { drawCellTile(c, code); }});
+        {platform::tileOffset(code), 32, 32, [code](const Canvas& c) { drawCellTile(c, code); }});
   images.push_back({UnusedTileSlot, 32, 32, [](const Canvas&) {}});
   images.push_back({OrnamentTile, 32, 32, drawOrnament});
   for (int i = 0; i < 9; ++i)
-    images.push_back({miniTileOffset(i), 16, 16, [i](const Canvas& c) { drawMiniTile(c, i); }});
+    images.push_back(
+        {platform::miniTileOffset(i), 16, 16, [i](const Canvas& c) { drawMiniTile(c, i); }});
   images.push_back({MenuIcon, MenuIconWidth, MenuIconHeight, drawMenuIcon});
   return images;
 }
@@ -90,9 +91,9 @@ inline std::vector<PictureImage> pictureImages() {
 // getImage takes it.
 inline ImageBlock drawImage(const PictureImage& image) {
   const Canvas canvas{0, 0, image.width, image.height};
-  fillBox(0, 0, image.width - 1, image.height - 1, 0);
+  platform::fillBox(0, 0, image.width - 1, image.height - 1, 0);
   image.draw(canvas);
-  return getImage(0, 0, image.width - 1, image.height - 1);
+  return platform::getImage(0, 0, image.width - 1, image.height - 1);
 }
 
 // The whole sprite table. Draws on the model screen, which must be in

@@ -125,7 +125,7 @@ struct Tones {
 
 Tones takeTones() {
   Fnv1a hash;
-  std::vector<QueuedSound> log = takeSoundLog();
+  std::vector<QueuedSound> log = platform::takeSoundLog();
   std::ostringstream listing;
   for (std::size_t i = 0; i < log.size(); ++i) {
     hash.add(std::llround(log[i].frequency * 1000));
@@ -209,7 +209,7 @@ struct Checker {
     std::string screenHash = frameHash();
     Tones tones = takeTones();
     if (recording) {
-      if (!writeFramePng((outputDir / c.text).string())) {
+      if (!scripted::writeFramePng((outputDir / c.text).string())) {
         fail(where(c.line) + "cannot write " + (outputDir / c.text).string());
         throw ProgramEnd{ScriptedFileErrorExitCode};
       }
@@ -227,7 +227,7 @@ struct Checker {
     const Expectation& e = expected[next++];
     if (e.words[1] != screenHash) {
       fs::path actual = outputDir / (shotName(c.text) + "-actual.png");
-      writeFramePng(actual.string());
+      scripted::writeFramePng(actual.string());
       fail(at + "screen " + shotName(c.text) + " differs; it is written as " + actual.string());
       throw ProgramEnd{MismatchExitCode};
     }
@@ -298,7 +298,7 @@ int usage() {
 }
 
 int lastLine(const std::string& script) {
-  ParsedScript parsed = parseScript(script);
+  ParsedScript parsed = scripted::parseScript(script);
   return parsed.commands.empty() ? 1 : parsed.commands.back().line;
 }
 
@@ -319,7 +319,7 @@ int runGolden(bool recording, const fs::path& goldenPath, const std::string& scr
   }
   const int scriptEnd = lastLine(script);  // a bad script is reported before anything runs
   fs::create_directories(checker.outputDir);
-  for (const ScriptCommand& c : parseScript(script).commands)
+  for (const ScriptCommand& c : scripted::parseScript(script).commands)
     if (c.action == ScriptAction::Shot)
       fs::remove(checker.outputDir / (shotName(c.text) + "-actual.png"));
 
@@ -332,10 +332,10 @@ int runGolden(bool recording, const fs::path& goldenPath, const std::string& scr
   ScriptedOptions options;
   options.outputDirectory = checker.outputDir.string();
   options.onShot = [&checker](const ScriptCommand& c) { checker.shot(c); };
-  scriptedReset(options);
-  resetSoundQueue();
-  scriptedLoad(script);
-  const int code = runProgram();
+  scripted::scriptedReset(options);
+  platform::resetSoundQueue();
+  scripted::scriptedLoad(script);
+  const int code = shell::runProgram();
   if (code == ScriptedStuckExitCode || code == ScriptedFileErrorExitCode) {
     std::cerr << "quarnex-replay: " << scriptPath << ": the run was stopped\n";
     return code;
@@ -401,11 +401,11 @@ int main(int argc, char** argv) {
 
     ScriptedOptions options;
     options.outputDirectory = dir.string();
-    scriptedReset(options);
-    scriptedLoad(script);
+    scripted::scriptedReset(options);
+    scripted::scriptedLoad(script);
     // The game's own ends (Exit, or its error handlers after their message)
     // are the program ending; only a run the host had to stop is a failure.
-    const int code = runProgram(seeded);
+    const int code = shell::runProgram(seeded);
     return code == ScriptedStuckExitCode || code == ScriptedFileErrorExitCode ? code : 0;
   } catch (const ScriptError& e) {
     std::cerr << "quarnex-replay: " << args[0] << ": " << e.what() << "\n";

@@ -165,18 +165,18 @@ void freshGameFolder(const fs::path& game) {
 // One life of the program on the script's commands from `from`; the
 // finding, or "" when it was sound. `from` moves past the commands taken.
 std::string runProgramOn(const RunScript& script, std::size_t& from, const fs::path& game) {
-  resetProgramState();
+  shell::resetProgramState();
   ScriptedOptions options;
   options.outputDirectory = game.string();
   // Far beyond what the script's own waits add up to, so only a game that
   // keeps itself busy reaches them.
   options.maxVirtualSeconds = 4 * 3600.0;
   options.maxPollsWithoutProgress = 5'000'000;
-  scriptedReset(options);
-  scriptedLoad(script.text(from));
-  const std::size_t commands = scriptedCommandsLeft();
-  const int code = runProgram();
-  from += commands - scriptedCommandsLeft();
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad(script.text(from));
+  const std::size_t commands = scripted::scriptedCommandsLeft();
+  const int code = shell::runProgram();
+  from += commands - scripted::scriptedCommandsLeft();
   if (code == 1) return "the program ended through an error handler";
   if (code == ScriptedStuckExitCode) return "the program was stuck";
   if (code != 0) return "exit code " + std::to_string(code);

@@ -131,21 +131,21 @@ Arguments parseArguments(const std::vector<std::string>& args) {
 // that board.
 Puzzle positionFromFile(const std::string& path) {
   std::string bytes;
-  switch (readPlainFile(path, GameFileLargest, bytes)) {
+  switch (platform::readPlainFile(path, GameFileLargest, bytes)) {
     case FileRead::Missing: throw Refusal{path + ": no such file"};
     case FileRead::Refused: throw Refusal{path + ": not a plain file the game can read"};
     case FileRead::Read: break;
   }
   SavedGame game;
   std::istringstream in(bytes);
-  if (!readGameFile(in, game)) throw Refusal{path + ": not a game file the game can open"};
-  const int number = infoValue(game.board, BoardNumberRow);
+  if (!storage::readGameFile(in, game)) throw Refusal{path + ": not a game file the game can open"};
+  const int number = storage::infoValue(game.board, BoardNumberRow);
   Puzzle position = number != 0 ? core::builtInPuzzle(number) : Puzzle{};
   if (number == 0)
     std::copy(&game.target[0][0], &game.target[0][0] + BoardRows * BoardColumns,
               &position.targetBoard[0][0]);
   std::copy(&game.board[0][0], &game.board[0][0] + BoardRows * BoardColumns, &position.board[0][0]);
-  position.gridKind = static_cast<std::int16_t>(infoValue(game.board, GridKindRow));
+  position.gridKind = static_cast<std::int16_t>(storage::infoValue(game.board, GridKindRow));
   return position;
 }
 
@@ -162,9 +162,9 @@ std::string gameFileOf(const Puzzle& position, int boardNumber) {
             &game.target[0][0]);
   int pieces = 0, correct = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(position.targetBoard, r);
+    const RowExtent extent = core::rowExtent(position.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (!isPiece(position.targetBoard[r][c])) continue;
+      if (!core::isPiece(position.targetBoard[r][c])) continue;
       ++pieces;
       if (position.board[r][c] == position.targetBoard[r][c]) ++correct;
     }
@@ -175,7 +175,7 @@ std::string gameFileOf(const Puzzle& position, int boardNumber) {
     setInfo(game.board, row, 0);
   setInfo(game.board, BoardNumberRow, boardNumber);
   setInfo(game.board, CorrectCountRow, correct);
-  return gameFileText(game);
+  return storage::gameFileText(game);
 }
 
 int run(const std::vector<std::string>& args) {
@@ -183,8 +183,9 @@ int run(const std::vector<std::string>& args) {
   const Puzzle position = a.gameFile.empty() ? core::seededPuzzle(a.board, a.shuffle, *a.seed)
                                              : positionFromFile(a.gameFile);
   if (!a.writeFile.empty()) {
-    const int number = a.gameFile.empty() ? a.board : infoValue(position.board, BoardNumberRow);
-    if (!replaceFileBytes(a.writeFile, gameFileOf(position, number)))
+    const int number =
+        a.gameFile.empty() ? a.board : storage::infoValue(position.board, BoardNumberRow);
+    if (!platform::replaceFileBytes(a.writeFile, gameFileOf(position, number)))
       throw Refusal{a.writeFile + ": could not be written"};
   }
   const auto started = std::chrono::steady_clock::now();
@@ -192,7 +193,7 @@ int run(const std::vector<std::string>& args) {
   SolveBudget budget;
   budget.optimal = a.optimal;
   budget.timeUp = [deadline] { return std::chrono::steady_clock::now() >= deadline; };
-  const SolveResult result = solvePosition(position, budget);
+  const SolveResult result = solver::solvePosition(position, budget);
   const double took =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   char timing[32];

@@ -3,6 +3,8 @@
 // and the key's scan code; the letters follow the rows of a PC keyboard.
 #include "ui/alt_keys.h"
 
+namespace ui {
+
 namespace {
 
 // The scan codes between the letters' ([ ] Enter Ctrl ; ' ` Shift \) stay 0.
@@ -15,7 +17,12 @@ constexpr std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> lettersByScan
 
 }  // namespace
 
-const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable = lettersByScanCode();
+}  // namespace ui
+
+const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable =
+    ui::lettersByScanCode();
+
+namespace ui {
 
 std::string translateAltKey(const std::string& key) {
   if (key.size() != 2) return key;
@@ -23,3 +30,5 @@ std::string translateAltKey(const std::string& key) {
   if (scan < AltScanFirst || scan > AltScanLast) return key;
   return std::string(1, static_cast<char>(AltLetterTable[scan - AltScanFirst]));
 }
+
+}  // namespace ui

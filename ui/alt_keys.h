@@ -17,6 +17,10 @@ constexpr int AltScanLast =
     *std::max_element(pcKeys::LetterScanCodes.begin(), pcKeys::LetterScanCodes.end());
 extern const std::array<std::uint8_t, AltScanLast - AltScanFirst + 1> AltLetterTable;
 
+namespace ui {
+
 // Alt+letter (character 0 and a scan code 16..50) becomes the one character
 // of the table; every other key comes back unchanged.
 std::string translateAltKey(const std::string& key);
+
+}  // namespace ui

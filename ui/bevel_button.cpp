@@ -10,10 +10,12 @@
 #include "platform/screen.h"
 #include "ui/dialog_kit_state.h"
 
+namespace ui {
+
 namespace {
 
 ButtonEntry& entryAt(int i) {
-  if (i < 0 || i >= ButtonTableSize) raiseError(SubscriptOutOfRange);
+  if (i < 0 || i >= ButtonTableSize) platform::raiseError(SubscriptOutOfRange);
   return dialogKit.buttonTable[i];
 }
 
@@ -21,10 +23,10 @@ constexpr int BevelLight = 15;
 constexpr int BevelDark = 8;
 
 void drawBevelRing(int x1, int y1, int x2, int y2) {
-  drawLine(x2, y1, x1, y1, BevelLight);
-  drawLine(x1, y1, x1, y2, BevelLight);
-  drawLine(x1, y2, x2, y2, BevelDark);
-  drawLine(x2, y2, x2, y1, BevelDark);
+  platform::drawLine(x2, y1, x1, y1, BevelLight);
+  platform::drawLine(x1, y1, x1, y2, BevelLight);
+  platform::drawLine(x1, y2, x2, y2, BevelDark);
+  platform::drawLine(x2, y2, x2, y1, BevelDark);
 }
 
 void setRectangle(ButtonEntry& entry, int left, int top, int right, int bottom) {
@@ -44,24 +46,24 @@ void drawPushButton(ButtonEntry& entry, int row, int column, int length) {
 void drawRadioButton(ButtonEntry& entry, int row, int column, int state) {
   setRectangle(entry, 8 * column - 34, 16 * row - 17, 8 * column - 19, 16 * row - 2);
   int cx = 8 * column - 26, cy = 16 * row - 9;
-  drawCircle(cx, cy, 6, CurrentColor);
+  platform::drawCircle(cx, cy, 6, CurrentColor);
   if (state == ButtonSelected) {
-    drawCircle(cx, cy, 2, CurrentColor);
-    floodFill(cx, cy, CurrentColor, SameColor);
+    platform::drawCircle(cx, cy, 2, CurrentColor);
+    platform::floodFill(cx, cy, CurrentColor, SameColor);
   } else {
-    floodFill(cx, cy, 0, 0);
+    platform::floodFill(cx, cy, 0, 0);
   }
 }
 
 void drawCheckBox(ButtonEntry& entry, int row, int column, int state) {
   int left = 8 * column - 33, top = 16 * row - 16, right = 8 * column - 20, bottom = 16 * row - 3;
   setRectangle(entry, left, top, right, bottom);
-  drawBox(left, top, right, bottom, CurrentColor);
+  platform::drawBox(left, top, right, bottom, CurrentColor);
   if (state == ButtonSelected) {
-    drawLine(left, bottom, right, top, CurrentColor);
-    drawLine(left, top, right, bottom, CurrentColor);
+    platform::drawLine(left, bottom, right, top, CurrentColor);
+    platform::drawLine(left, top, right, bottom, CurrentColor);
   } else {
-    fillBox(left + 1, top + 1, right - 1, bottom - 1, 0);
+    platform::fillBox(left + 1, top + 1, right - 1, bottom - 1, 0);
   }
 }
 
@@ -76,7 +78,7 @@ void markHotLetter(ButtonEntry& entry, int row, int column, std::string_view lab
     entry.hotKey = static_cast<std::int16_t>(std::toupper(letter));
   }
   int x = 8 * (hotPosition + column);
-  drawLine(x - 17, 16 * row - 3, x - 10, 16 * row - 3, CurrentColor);
+  platform::drawLine(x - 17, 16 * row - 3, x - 10, 16 * row - 3, CurrentColor);
 }
 
 }  // namespace
@@ -96,9 +98,9 @@ void drawBevel(int x1, int y1, int x2, int y2) {
 void drawButton(int id, int kind, int row, int column, std::string_view label, int state,
                 int hotPosition) {
   ButtonEntry& entry = entryAt(id);
-  if (state == ButtonDisabled) setTextColor(GreyText);
-  locateText(row, column);
-  printText(label, false);
+  if (state == ButtonDisabled) platform::setTextColor(GreyText);
+  platform::locateText(row, column);
+  platform::printText(label, false);
   entry.state = static_cast<std::int16_t>(state);
   if (kind == PushButton) {
     drawPushButton(entry, row, column, static_cast<int>(label.size()));
@@ -108,5 +110,7 @@ void drawButton(int id, int kind, int row, int column, std::string_view label, i
     drawCheckBox(entry, row, column, state);
   }
   if (!label.empty()) markHotLetter(entry, row, column, label, hotPosition);
-  setTextColor(NormalText);
+  platform::setTextColor(NormalText);
 }
+
+}  // namespace ui

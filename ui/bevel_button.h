@@ -25,6 +25,8 @@ struct ButtonEntry {
 // The rectangles live in ButtonTable (ui/dialog_kit_state.h).
 constexpr int ButtonTableSize = 21;  // ids 0..20
 
+namespace ui {
+
 // Strictly inside the rectangle of button i: a click on the bevel itself
 // does not count.
 bool buttonHit(int i, int x, int y);
@@ -38,3 +40,5 @@ void drawBevel(int x1, int y1, int x2, int y2);
 // draws in grey.
 void drawButton(int id, int kind, int row, int column, std::string_view label, int state,
                 int hotPosition);
+
+}  // namespace ui

@@ -6,14 +6,21 @@
 #include "platform/errors.h"
 #include "ui/dialog_kit_state.h"
 
+namespace ui {
+
 void saveDialogArea(int x1, int y1, int x2, int y2) {
   int width = (x2 > x1 ? x2 - x1 : x1 - x2) + 1;
   int height = (y2 > y1 ? y2 - y1 : y1 - y2) + 1;
   // A rectangle the buffer cannot hold would write past its end.
-  if (imageBlockWords(width, height) > static_cast<int>(dialogKit.dialogSaveBuffer.size())) {
-    raiseError(IllegalFunctionCall);
+  if (platform::imageBlockWords(width, height) >
+      static_cast<int>(dialogKit.dialogSaveBuffer.size())) {
+    platform::raiseError(IllegalFunctionCall);
   }
-  getImage(x1, y1, x2, y2, dialogKit.dialogSaveBuffer.data());
+  platform::getImage(x1, y1, x2, y2, dialogKit.dialogSaveBuffer.data());
 }
 
-void restoreDialogArea(int x, int y) { putImage(x, y, dialogKit.dialogSaveBuffer, RasterOp::Pset); }
+void restoreDialogArea(int x, int y) {
+  platform::putImage(x, y, dialogKit.dialogSaveBuffer, RasterOp::Pset);
+}
+
+}  // namespace ui

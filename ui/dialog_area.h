@@ -8,5 +8,9 @@
 // Sized for the largest rectangle saved, 301 x 117.
 constexpr int DialogSaveWidth = 301;
 constexpr int DialogSaveHeight = 117;
+namespace ui {
+
 void saveDialogArea(int x1, int y1, int x2, int y2);
 void restoreDialogArea(int x, int y);
+
+}  // namespace ui

@@ -3,4 +3,8 @@
 
 DialogKitState dialogKit;
 
+namespace ui {
+
 void resetDialogKit() { dialogKit = DialogKitState{}; }
+
+}  // namespace ui

@@ -10,11 +10,16 @@
 
 struct DialogKitState {
   std::array<ButtonEntry, ButtonTableSize> buttonTable{};
-  ImageBlock dialogSaveBuffer = ImageBlock(imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
+  ImageBlock dialogSaveBuffer =
+      ImageBlock(platform::imageBlockWords(DialogSaveWidth, DialogSaveHeight), 0);
   bool operator==(const DialogKitState&) const = default;
 };
 
 extern DialogKitState dialogKit;
 
+namespace ui {
+
 // Start-up values of the button table and the save buffer.
 void resetDialogKit();
+
+}  // namespace ui

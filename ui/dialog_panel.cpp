@@ -6,8 +6,10 @@
 #include "ui/bevel_button.h"
 #include "ui/dialog_area.h"
 
+namespace ui {
+
 void drawDialogPanel(const ScreenBox& box) {
-  fillBox(box.left, box.top, box.right, box.bottom, 0);
+  platform::fillBox(box.left, box.top, box.right, box.bottom, 0);
   drawBevel(box.left + 1, box.top + 1, box.right - 1, box.bottom - 1);
 }
 
@@ -16,3 +18,5 @@ void saveDialogArea(const ScreenBox& box) {
 }
 
 void restoreDialogArea(const ScreenBox& box) { restoreDialogArea(box.left, box.top); }
+
+}  // namespace ui

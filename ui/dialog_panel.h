@@ -11,6 +11,8 @@ constexpr ScreenBox CentredBox = {170, 190, 470, 290};
 // The name entry and the best result: a text field's row taller.
 constexpr ScreenBox EntryBox = {170, 174, 470, 290};
 
+namespace ui {
+
 // The box moved up by dy pixels.
 constexpr ScreenBox raised(const ScreenBox& box, int dy) {
   return {box.left, box.top - dy, box.right, box.bottom - dy};
@@ -22,3 +24,5 @@ void drawDialogPanel(const ScreenBox& box);
 // saveDialogArea and restoreDialogArea for the whole box.
 void saveDialogArea(const ScreenBox& box);
 void restoreDialogArea(const ScreenBox& box);
+
+}  // namespace ui

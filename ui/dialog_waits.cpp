@@ -6,22 +6,26 @@
 #include "platform/keyboard.h"
 #include "platform/pointer.h"
 
+namespace ui {
+
 void waitNoInput() {
   for (;;) {
-    if (!readKey().empty()) continue;
-    if (mouseStatus(0) == 0) return;
+    if (!platform::readKey().empty()) continue;
+    if (platform::mouseStatus(0) == 0) return;
   }
 }
 
 std::string waitKeyOrButton() {
   for (;;) {
-    showPointer();
-    std::string key = readKey();
+    platform::showPointer();
+    std::string key = platform::readKey();
     if (!key.empty()) return key;
-    if (mouseStatus(0) != 0) return {};
+    if (platform::mouseStatus(0) != 0) return {};
   }
 }
 
 void waitButtonRelease() {
-  while (mouseStatus(0) != 0) {}
+  while (platform::mouseStatus(0) != 0) {}
 }
+
+}  // namespace ui

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace ui {
+
 // Reads and drops keys until none is waiting and waits until no pointer
 // button is down, so one key or click never acts twice.
 void waitNoInput();
@@ -10,3 +12,5 @@ void waitNoInput();
 // press (empty result, the button still down).
 std::string waitKeyOrButton();
 void waitButtonRelease();
+
+}  // namespace ui

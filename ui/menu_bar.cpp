@@ -7,6 +7,8 @@
 
 MenuBarState menuBarState;
 
+namespace ui {
+
 namespace {
 constexpr MenuSet NoMenuSet{};
 }
@@ -19,13 +21,15 @@ const MenuSet& loadedMenuSet() {
 
 void drawMenuBar() {
   for (int m = 1; m <= MenusPerSet; ++m) {
-    locateText(5, 12 * m);
-    printText(loadedMenuSet().menu(m).title, false);
-    drawLine(96 * m - 9, 77, 96 * m - 2, 77, CurrentColor);
+    platform::locateText(5, 12 * m);
+    platform::printText(loadedMenuSet().menu(m).title, false);
+    platform::drawLine(96 * m - 9, 77, 96 * m - 2, 77, CurrentColor);
   }
-  putSprite(45, 65, MenuIcon, RasterOp::Xor);
+  platform::putSprite(45, 65, MenuIcon, RasterOp::Xor);
 }
 
 bool inMenuBarZone(int x, int y) { return y > 60 && y < 80 && x > 40 && x < 470; }
 
-int menuNumberAt(int x) { return floorDivide(x + 30, 96); }
+int menuNumberAt(int x) { return platform::floorDivide(x + 30, 96); }
+
+}  // namespace ui

@@ -69,6 +69,8 @@ struct MenuBarState {
 
 extern MenuBarState menuBarState;
 
+namespace ui {
+
 void loadMenuSet(const MenuSet& set);
 const MenuSet& loadedMenuSet();
 
@@ -79,3 +81,5 @@ void drawMenuBar();
 bool inMenuBarZone(int x, int y);
 // floorDivide(x + 30, 96): 0 the icon, 1..4 a title, 5 nothing.
 int menuNumberAt(int x);
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "ui/menu_bar.h"
 #include "ui/pull_down_menu.h"
 
+namespace ui {
+
 void openMenu(int m) {
   if (m == 0) {
     if (loadedMenuSet().openIcon) loadedMenuSet().openIcon();
@@ -26,3 +28,5 @@ bool openMenuForKey(const std::string& key, std::span<const MenuKey> keys) {
   }
   return false;
 }
+
+}  // namespace ui

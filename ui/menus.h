@@ -5,9 +5,13 @@
 #include <span>
 #include <string>
 
+namespace ui {
+
 // Opens menu m of the loaded set: 0 the set's icon menu, 1..4 a pull-down
 // menu, anything else nothing.
 void openMenu(int m);
+
+}  // namespace ui
 
 // An Alt key that opens a menu of the loaded set, by its scan code.
 struct MenuKey {
@@ -15,6 +19,10 @@ struct MenuKey {
   int menu;
 };
 
+namespace ui {
+
 // Opens the menu of the extended key `key` when `keys` lists its scan code;
 // true when it did.
 bool openMenuForKey(const std::string& key, std::span<const MenuKey> keys);
+
+}  // namespace ui

@@ -13,24 +13,28 @@
 #include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
+namespace ui {
+
 namespace {
 constexpr int MessageWidth = 28;  // characters between the box's edges
 }
 
 void showMessage(std::string_view text) {
-  mouseHide();
+  platform::mouseHide();
   saveDialogArea(CentredBox);
   drawDialogPanel(CentredBox);
 
   int padding = std::max(0, (MessageWidth - static_cast<int>(text.size())) / 2);
-  locateText(14, 26);
-  printText(std::string(padding, ' ') + std::string(text), true);
+  platform::locateText(14, 26);
+  platform::printText(std::string(padding, ' ') + std::string(text), true);
   drawButton(0, PushButton, 17, 38, " OK ", ButtonEnabled, 2);
 
   // The OK button is only a picture: whatever closes the box, wherever.
   waitNoInput();
   waitKeyOrButton();
-  mouseHide();
+  platform::mouseHide();
   restoreDialogArea(CentredBox);
   waitNoInput();
 }
+
+}  // namespace ui

@@ -3,5 +3,9 @@
 
 #include <string_view>
 
+namespace ui {
+
 // At most 28 characters; any key or click closes it.
 void showMessage(std::string_view text);
+
+}  // namespace ui

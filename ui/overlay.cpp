@@ -4,9 +4,11 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 
+namespace ui {
+
 CoveredLoop keepCoveredLoop(const ScreenBox& box) {
   return {box,
-          getImage(box.left, box.top, box.right, box.bottom),
+          platform::getImage(box.left, box.top, box.right, box.bottom),
           dialogKit,
           keyboardModel,
           screen.cursorRow,
@@ -16,11 +18,13 @@ CoveredLoop keepCoveredLoop(const ScreenBox& box) {
 }
 
 void putCoveredLoopBack(const CoveredLoop& loop) {
-  mouseHide();
-  putImage(loop.box.left, loop.box.top, loop.pixels, RasterOp::Pset);
+  platform::mouseHide();
+  platform::putImage(loop.box.left, loop.box.top, loop.pixels, RasterOp::Pset);
   dialogKit = loop.dialogKit;
   keyboardModel = loop.keys;
-  locateText(loop.cursorRow, loop.cursorColumn);
-  setTextColor(loop.textColor);
-  if (loop.pointerShown) mouseShow();
+  platform::locateText(loop.cursorRow, loop.cursorColumn);
+  platform::setTextColor(loop.textColor);
+  if (loop.pointerShown) platform::mouseShow();
 }
+
+}  // namespace ui

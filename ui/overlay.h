@@ -21,8 +21,12 @@ struct CoveredLoop {
   bool pointerShown;
 };
 
+namespace ui {
+
 // What the loop has now, with the pixels of `box`.
 CoveredLoop keepCoveredLoop(const ScreenBox& box);
 
 // Puts it all back; the pointer is shown again if it was.
 void putCoveredLoopBack(const CoveredLoop& loop);
+
+}  // namespace ui

@@ -21,6 +21,8 @@
 
 ImageBlock highlightBar;
 
+namespace ui {
+
 void resetHighlightBar() { highlightBar = ImageBlock{}; }
 
 namespace {
@@ -43,28 +45,28 @@ MenuItemLook itemLook(int m, const MenuItem& row) {
 void drawItem(int m, const MenuTable& table, int i) {
   const int x0 = leftEdge(m);
   if (table.isSeparator(i)) {
-    drawLine(x0, 16 * i + 86, x0 + MenuWidth - 1, 16 * i + 86, CurrentColor);
+    platform::drawLine(x0, 16 * i + 86, x0 + MenuWidth - 1, 16 * i + 86, CurrentColor);
     return;
   }
   const MenuItemLook look = itemLook(m, table.item(i));
-  locateText(i + 6, 12 * m);
-  if (look.grey) setTextColor(GreyText);
+  platform::locateText(i + 6, 12 * m);
+  if (look.grey) platform::setTextColor(GreyText);
   if (look.checked) {
-    locateText(i + 6, 12 * m - 2);
-    printText(std::string{CheckMark, ' '}, false);
+    platform::locateText(i + 6, 12 * m - 2);
+    platform::printText(std::string{CheckMark, ' '}, false);
   }
-  printText(table.item(i).text, false);
+  platform::printText(table.item(i).text, false);
   // One pixel left of the hot letter's cell, as the buttons underline theirs.
   const int h = table.hotPosition(i);
-  drawLine(x0 + 8 * h + 11, 16 * i + 93, x0 + 8 * h + 18, 16 * i + 93, CurrentColor);
-  setTextColor(NormalText);
+  platform::drawLine(x0 + 8 * h + 11, 16 * i + 93, x0 + 8 * h + 18, 16 * i + 93, CurrentColor);
+  platform::setTextColor(NormalText);
 }
 
 void showMenu(int m, const MenuTable& table) {
   const int x0 = leftEdge(m);
   const int yb = bottomEdge(table.itemCount());
   saveDialogArea(x0 - 1, MenuTop - 1, x0 + MenuWidth + 2, yb + 1);
-  fillBox(x0, MenuTop, x0 + MenuWidth, yb, 0);
+  platform::fillBox(x0, MenuTop, x0 + MenuWidth, yb, 0);
   drawBevel(x0, MenuTop, x0 + MenuWidth, yb);
   for (int i = 1; i <= table.itemCount(); ++i) drawItem(m, table, i);
 }
@@ -73,7 +75,7 @@ void closeMenu(int m) { restoreDialogArea(leftEdge(m) - 1, MenuTop - 1); }
 
 // Put once it inverts the row, put again it restores it.
 void toggleHighlight(int m, int i) {
-  putImage(leftEdge(m) + 1, itemTop(i), highlightBar, RasterOp::Xor);
+  platform::putImage(leftEdge(m) + 1, itemTop(i), highlightBar, RasterOp::Xor);
 }
 
 // Up and Down wrap round the ends and step over a separator.
@@ -103,9 +105,9 @@ int itemForKey(const MenuTable& table, int c, char key) {
 // The press decides: where the button went down is what counts, wherever
 // it is released.
 MenuChoice choiceByPointer(int m, const MenuTable& table, int c) {
-  const int x = mouseStatus(1);
-  const int y = mouseStatus(2);
-  const int k = floorDivide(y - 82, 16);
+  const int x = platform::mouseStatus(1);
+  const int y = platform::mouseStatus(2);
+  const int k = platform::floorDivide(y - 82, 16);
   const int x0 = leftEdge(m);
   const bool onItem = x0 < x && x < x0 + MenuWidth && k >= 1 && k <= table.itemCount();
   toggleHighlight(m, c);
@@ -122,7 +124,7 @@ MenuChoice chooseItem(int m, const MenuTable& table) {
   for (;;) {
     toggleHighlight(m, c);
     std::string key = translateAltKey(waitKeyOrButton());
-    mouseHide();
+    platform::mouseHide();
     if (key.empty()) return choiceByPointer(m, table, c);
     if (key.size() == 2) {
       const int scan = static_cast<unsigned char>(key[1]);
@@ -155,7 +157,7 @@ void runChosen(int m, int item) {
 MenuChoice chooseFromMenu(int m) {
   for (;;) {
     const MenuTable& table = loadedMenuSet().menu(m);
-    mouseHide();
+    platform::mouseHide();
     showMenu(m, table);
     const MenuChoice choice = chooseItem(m, table);
     if (choice.menu == m || choice.menu < 1 || choice.menu > MenusPerSet) return choice;
@@ -176,3 +178,5 @@ void pullDownMenu(int m) {
   // marks the board changed and redraws it before it looks at the item.
   runChosen(choice.menu, choice.item);
 }
+
+}  // namespace ui

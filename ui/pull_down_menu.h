@@ -9,8 +9,12 @@
 // inverts a menu item's row, and put again it restores it.
 extern ImageBlock highlightBar;
 
+namespace ui {
+
 // No highlight bar: start-up has not made it yet.
 void resetHighlightBar();
+
+}  // namespace ui
 
 struct MenuChoice {
   // The menu the choice was made in; 0 when the player went on to the icon
@@ -19,6 +23,8 @@ struct MenuChoice {
   int item = 0;  // 0: nothing chosen (a separator may be chosen by a click)
 };
 
+namespace ui {
+
 // Shows menu m (1..4), lets the player choose, walking to neighbouring
 // menus as he asks, and closes the menu again, leaving the screen as it
 // was. Runs nothing.
@@ -26,3 +32,5 @@ MenuChoice chooseFromMenu(int m);
 
 // chooseFromMenu, then the loaded set's command for the chosen item.
 void pullDownMenu(int m);
+
+}  // namespace ui

@@ -12,12 +12,14 @@
 #include "ui/dialog_panel.h"
 #include "ui/dialog_waits.h"
 
+namespace ui {
+
 namespace {
 
 void drawQuestion(std::string_view question) {
   drawDialogPanel(CentredBox);
-  locateText(14, 24);
-  printText(question, true);
+  platform::locateText(14, 24);
+  platform::printText(question, true);
   drawButton(AnswerYes, PushButton, 17, 49, "  Yes   ", ButtonEnabled, 3);
   drawButton(AnswerNo, PushButton, 17, 37, "   No   ", ButtonEnabled, 4);
   drawButton(AnswerCancel, PushButton, 17, 25, " Cancel ", ButtonEnabled, 2);
@@ -41,8 +43,8 @@ int answerForKey(std::string key) {
 // The position at release counts, as in every dialog.
 int answerForClick() {
   waitButtonRelease();
-  int x = mouseStatus(1);
-  int y = mouseStatus(2);
+  int x = platform::mouseStatus(1);
+  int y = platform::mouseStatus(2);
   for (int id : {AnswerYes, AnswerCancel, AnswerNo}) {
     if (buttonHit(id, x, y)) return id;
   }
@@ -60,3 +62,5 @@ int askYesNoCancel(std::string_view question) {
     if (answer != 0) return answer;
   }
 }
+
+}  // namespace ui

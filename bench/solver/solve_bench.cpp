@@ -66,11 +66,11 @@ Outcome runCase(const Case& c, double seconds) {
   const Puzzle position = core::seededPuzzle(c.board, c.amount, c.seed);
   Outcome o{c, false, false, 0, 0, false, 0, 0, false};
   auto start = Clock::now();
-  const SolveResult result = solvePosition(position, budgetOf(seconds, c.isShort));
+  const SolveResult result = solver::solvePosition(position, budgetOf(seconds, c.isShort));
   o.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   o.solved = result.outcome == SolveOutcome::Solved;
   o.verified = o.solved && result.moves.size() <= LongestSolution &&
-               boardMatchesTarget(replayMoves(position, result.moves));
+               solver::boardMatchesTarget(solver::replayMoves(position, result.moves));
   o.length = static_cast<int>(result.moves.size());
   o.lowerBound = result.lowerBound;
   o.optimal = result.optimal;
@@ -79,7 +79,7 @@ Outcome runCase(const Case& c, double seconds) {
   start = Clock::now();
   SolveBudget hintBudget = budgetOf(0.25, false);
   hintBudget.perimeterPositions = HintPerimeterPositions;
-  const SolveResult hint = solvePosition(position, hintBudget);
+  const SolveResult hint = solver::solvePosition(position, hintBudget);
   o.hintSeconds = std::chrono::duration<double>(Clock::now() - start).count();
   o.hint = hint.outcome == SolveOutcome::Solved && o.hintSeconds <= 0.3;
   return o;

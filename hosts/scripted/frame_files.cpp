@@ -13,12 +13,14 @@
 #include "platform/frame_rgb.h"
 #include "platform/screen.h"
 
+namespace scripted {
+
 namespace {
 
 // 8-bit RGB rows of the frame.
 std::vector<png_byte> frameRows() {
   std::vector<std::uint32_t> argb(ScreenWidth * ScreenHeight);
-  frameToRgb(screen, argb.data());
+  platform::frameToRgb(screen, argb.data());
   std::vector<png_byte> rgb;
   rgb.reserve(argb.size() * 3);
   for (std::uint32_t pixel : argb) {
@@ -63,10 +65,12 @@ bool writeFramePng(const std::string& path) {
   std::vector<png_bytep> rows(ScreenHeight);
   for (int y = 0; y < ScreenHeight; ++y) rows[y] = rgb.data() + y * ScreenWidth * 3;
   std::string bytes;
-  return encodePng(&bytes, rows.data()) && replaceFileBytes(path, bytes);
+  return encodePng(&bytes, rows.data()) && platform::replaceFileBytes(path, bytes);
 }
 
 bool writeFrameDump(const std::string& path) {
   const auto* pixels = reinterpret_cast<const char*>(screen.pixels.data());
-  return replaceFileBytes(path, std::string_view(pixels, screen.pixels.size()));
+  return platform::replaceFileBytes(path, std::string_view(pixels, screen.pixels.size()));
 }
+
+}  // namespace scripted

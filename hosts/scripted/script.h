@@ -65,8 +65,12 @@ struct ScriptError : std::runtime_error {
         line(lineNumber) {}
 };
 
+namespace scripted {
+
 // Throws ScriptError for the first bad line.
 ParsedScript parseScript(std::string_view text);
 
 // A name that stays inside the folder it is written to.
 bool isPlainFileName(std::string_view name);
+
+}  // namespace scripted

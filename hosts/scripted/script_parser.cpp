@@ -12,6 +12,8 @@
 #include "platform/name_case.h"
 #include "platform/screen.h"
 
+namespace scripted {
+
 namespace {
 
 struct Line {
@@ -119,7 +121,7 @@ ScriptCommand signalCommand(const Line& line, const std::vector<std::string_view
   // wherever it runs (Windows has no SIGHUP).
   static constexpr Named Signals[] = {{"TERM", 15}, {"INT", 2}, {"HUP", 1}};
   for (const Named& s : Signals)
-    if (equalsIgnoringCase(words[1], s.name))
+    if (platform::equalsIgnoringCase(words[1], s.name))
       return {ScriptAction::Signal, {}, s.number, 0, 0, line.number};
   throw ScriptError(line.number, "unknown signal '" + std::string(words[1]) + "'");
 }
@@ -129,7 +131,7 @@ ScriptCommand command(const Line& line, const std::vector<std::string_view>& wor
   if (name == "type") return typeCommand(line);
   if (name == "key") {
     expectWords(line, words, 1);
-    std::string key = keyNamed(words[1]);
+    std::string key = platform::keyNamed(words[1]);
     if (key.empty()) throw ScriptError(line.number, "unknown key '" + std::string(words[1]) + "'");
     return {ScriptAction::Key, key, 0, 0, 0, line.number};
   }
@@ -194,3 +196,5 @@ ParsedScript parseScript(std::string_view text) {
   }
   return script;
 }
+
+}  // namespace scripted

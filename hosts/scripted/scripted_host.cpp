@@ -64,7 +64,7 @@ void countCall() {
 
 void advanceClock(double seconds) {
   state.elapsed += seconds;
-  skipSound(seconds);
+  platform::skipSound(seconds);
   if (state.elapsed > state.options.maxVirtualSeconds)
     endStuck("more than " + std::to_string(state.options.maxVirtualSeconds) +
              " seconds passed on the virtual clock");
@@ -78,7 +78,7 @@ double virtualNow() {
 // with time; without a deadline the real host would never wake it for the
 // change. Caught here, so no loop can come to rely on periodic wakeups.
 void checkClockReadHasDeadline() {
-  bool unannounced = state.clockReadWhileWaiting && !wakeDeadlineSet();
+  bool unannounced = state.clockReadWhileWaiting && !platform::wakeDeadlineSet();
   state.clockReadWhileWaiting = false;
   if (unannounced)
     endStuck("the program read the clock while waiting and declared no wake deadline");
@@ -97,8 +97,8 @@ void movePointer(const ScriptCommand& c) {
 
 void writeFile(const ScriptCommand& c) {
   std::filesystem::path path = std::filesystem::path(state.options.outputDirectory) / c.text;
-  bool written =
-      c.action == ScriptAction::Shot ? writeFramePng(path.string()) : writeFrameDump(path.string());
+  bool written = c.action == ScriptAction::Shot ? scripted::writeFramePng(path.string())
+                                                : scripted::writeFrameDump(path.string());
   if (!written) {
     std::cerr << "quarnex: script line " << c.line << ": cannot write " << path.string() << "\n";
     throw ProgramEnd{ScriptedFileErrorExitCode};
@@ -125,12 +125,12 @@ void warnOfStop() {
 
 // Delivers one step of an event command.
 void deliverEvent(const ScriptCommand& c) {
-  noteInputActivity();
+  platform::noteInputActivity();
   switch (c.action) {
     case ScriptAction::Type:
-      for (char ch : c.text) pushKey(std::string(1, ch));
+      for (char ch : c.text) platform::pushKey(std::string(1, ch));
       break;
-    case ScriptAction::Key: pushKey(c.text); break;
+    case ScriptAction::Key: platform::pushKey(c.text); break;
     case ScriptAction::Click:
       if (state.clickStep == 0) movePointer(c);
       if (state.clickStep == 1) pointerModel.pointer.buttons |= 1;
@@ -202,6 +202,8 @@ bool playScript(bool idle) {
 
 }  // namespace
 
+namespace scripted {
+
 void scriptedReset(const ScriptedOptions& options) {
   state = ScriptedHost{};
   state.options = options;
@@ -222,6 +224,8 @@ int scriptedDeadlineWakes() { return state.deadlineWakes; }
 
 std::size_t scriptedCommandsLeft() { return state.commands.size() - state.next; }
 
+}  // namespace scripted
+
 namespace host {
 
 bool openDisplay() { return state.options.displayAvailable; }
@@ -235,7 +239,7 @@ void pump(bool idle) {
   state.afterSleep = false;
   if (mayDeliver) {
     if (idle && state.options.errorAtFirstIdlePoll != 0)
-      raiseError(std::exchange(state.options.errorAtFirstIdlePoll, 0));
+      platform::raiseError(std::exchange(state.options.errorAtFirstIdlePoll, 0));
     std::size_t before = state.next;
     bool played = playScript(idle);
     if (played || state.next != before) state.callsWithoutProgress = 0;
@@ -243,11 +247,11 @@ void pump(bool idle) {
   }
   // Each idle poll of a wait is one small step and the program runs between
   // steps, so a deadline that has come is only taken and counted.
-  if (takeDueWakeDeadline(virtualNow())) ++state.deadlineWakes;
+  if (platform::takeDueWakeDeadline(virtualNow())) ++state.deadlineWakes;
 }
 
 double secondsSinceMidnight() {
-  if (programIsWaiting()) state.clockReadWhileWaiting = true;
+  if (platform::programIsWaiting()) state.clockReadWhileWaiting = true;
   return virtualNow();
 }
 

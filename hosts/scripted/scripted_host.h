@@ -54,6 +54,8 @@ constexpr int ScriptedFileErrorExitCode = 3;  // shot or dump could not be writt
 
 constexpr double ScriptedWaitStepSeconds = 0.05;
 
+namespace scripted {
+
 // Puts the host back to its start-up state with these options and no script.
 void scriptedReset(const ScriptedOptions& options = {});
 
@@ -74,3 +76,5 @@ int scriptedDeadlineWakes();
 
 // Commands not yet (completely) delivered.
 std::size_t scriptedCommandsLeft();
+
+}  // namespace scripted

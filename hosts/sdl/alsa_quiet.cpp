@@ -7,6 +7,8 @@
 
 #include <cstring>
 
+namespace sdl {
+
 namespace {
 
 // The shape of ALSA's snd_lib_error_handler_t.
@@ -27,3 +29,5 @@ void silenceAlsaDiagnostics() {
     set(dropAlsaMessage);
   dlclose(alsa);  // SDL's own reference keeps it loaded
 }
+
+}  // namespace sdl

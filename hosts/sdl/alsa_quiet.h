@@ -3,6 +3,10 @@
 // says nothing about it, so those lines are turned off.
 #pragma once
 
+namespace sdl {
+
 // Call after SDL's audio start-up and before a device is opened. Does
 // nothing unless SDL chose ALSA; loads nothing SDL has not loaded.
 void silenceAlsaDiagnostics();
+
+}  // namespace sdl

@@ -8,6 +8,8 @@
 #include "platform/clock_random.h"
 #include "platform/whole_number.h"
 
+namespace sdl {
+
 namespace {
 
 enum class Option { Help, Version, FullScreen, Window, Scale, Dir, Board, Shuffle, Seed };
@@ -45,17 +47,17 @@ struct SeededParts {
 void applySeeded(Option option, const std::string& value, SeededParts& parts) {
   switch (option) {
     case Option::Board:
-      parts.board = wholeNumber(value);
+      parts.board = platform::wholeNumber(value);
       if (!parts.board || *parts.board < 1 || *parts.board > BuiltInBoardCount)
         throw Refusal{"'" + value + "' is no built-in board: give a number from 1 to 30"};
       return;
     case Option::Shuffle:
-      parts.shuffleMoves = wholeNumber(value);
+      parts.shuffleMoves = platform::wholeNumber(value);
       if (!parts.shuffleMoves || !core::isShuffleMoveCount(*parts.shuffleMoves))
         throw Refusal{"'" + value + "' is no shuffle: give 20, 50 or 80 moves"};
       return;
     case Option::Seed:
-      parts.seed = wholeNumber<std::uint32_t>(value);
+      parts.seed = platform::wholeNumber<std::uint32_t>(value);
       if (!parts.seed || *parts.seed >= TicksPerDay)
         throw Refusal{"'" + value + "' is no seed: give a number from 0 to " +
                       std::to_string(TicksPerDay - 1)};
@@ -86,7 +88,7 @@ void apply(Option option, const std::string& value, CommandLine& line, SeededPar
       line.folder = value;
       break;
     case Option::Scale: {
-      std::optional<int> scale = wholeNumber(value);
+      std::optional<int> scale = platform::wholeNumber(value);
       if (!scale || *scale < 1 || *scale > MaxWindowScale)
         throw Refusal{"'" + value + "' is no window scale: give a whole number from 1 to " +
                       std::to_string(MaxWindowScale)};
@@ -155,3 +157,5 @@ std::string usageText() {
 }
 
 std::string versionText() { return "quarnex " QUARNEX_VERSION "\n"; }
+
+}  // namespace sdl

@@ -33,6 +33,8 @@ struct CommandLine {
 
 constexpr int MaxWindowScale = 16;
 
+namespace sdl {
+
 // Everything after the program's name. --fullscreen and --window: the last
 // one given counts.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
@@ -40,3 +42,5 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // The --help text, ending in a line end.
 std::string usageText();
 std::string versionText();
+
+}  // namespace sdl

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace sdl {
+
 namespace {
 
 void (*lossHandler)() = nullptr;
@@ -47,3 +49,5 @@ void watchForLostDisplay(void (*onLoss)()) {
   }
   dlclose(x11);  // SDL's own reference keeps it loaded
 }
+
+}  // namespace sdl

@@ -4,7 +4,11 @@
 // the host's own handler runs instead, to rescue the work and end.
 #pragma once
 
+namespace sdl {
+
 // After the video subsystem is up: on X, the handler is called for any X
 // error and for a broken connection, and must not return. Elsewhere, and
 // when SDL has not loaded Xlib, nothing happens.
 void watchForLostDisplay(void (*onLoss)());
+
+}  // namespace sdl

@@ -15,6 +15,8 @@
 
 namespace fs = std::filesystem;
 
+namespace sdl {
+
 namespace {
 
 constexpr const char* PictureFileName = "QUARNEX.PIC";
@@ -27,10 +29,11 @@ void tellPlayer(const std::string& message) {
 std::string settlePlayerFolder(const CommandLine& line, const std::vector<fs::path>& data) {
   PlayerFolderInputs inputs;
   inputs.chosen = line.folder;
-  inputs.currentHoldsPicture = currentFolderHolds(PictureFileName) && !currentFolderIsAmong(data);
-  readFolderEnvironment(inputs, executableFolder());
-  const PlayerFolderChoice choice = choosePlayerFolder(inputs);
-  return choice.error.empty() ? enterPlayerFolder(choice.folder) : choice.error;
+  inputs.currentHoldsPicture =
+      platform::currentFolderHolds(PictureFileName) && !platform::currentFolderIsAmong(data);
+  platform::readFolderEnvironment(inputs, platform::executableFolder());
+  const PlayerFolderChoice choice = platform::choosePlayerFolder(inputs);
+  return choice.error.empty() ? platform::enterPlayerFolder(choice.folder) : choice.error;
 }
 
 }  // namespace
@@ -38,16 +41,18 @@ std::string settlePlayerFolder(const CommandLine& line, const std::vector<fs::pa
 bool prepareGame(const CommandLine& line) {
   // Before the folder changes, while relative paths still mean what the
   // player typed.
-  const std::vector<fs::path> data =
-      installedDataFolders(executableFolder(), QUARNEX_BUILD_DIR, QUARNEX_BUILD_DATA_DIR);
+  const std::vector<fs::path> data = platform::installedDataFolders(
+      platform::executableFolder(), QUARNEX_BUILD_DIR, QUARNEX_BUILD_DATA_DIR);
   const std::string failure = settlePlayerFolder(line, data);
   if (!failure.empty()) {
     tellPlayer(failure);
     return false;
   }
-  const std::string warning = currentFolderWriteWarning();
+  const std::string warning = platform::currentFolderWriteWarning();
   if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
-  setDataFolders(data);
+  platform::setDataFolders(data);
   setDisplayOptions(line.display);
   return loadTypeAhead();
 }
+
+}  // namespace sdl

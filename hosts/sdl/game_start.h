@@ -5,6 +5,10 @@
 
 #include "hosts/sdl/command_line.h"
 
+namespace sdl {
+
 // False after telling the player (terminal and message window) why the game
 // cannot start.
 bool prepareGame(const CommandLine& line);
+
+}  // namespace sdl

@@ -32,6 +32,8 @@ inline constexpr PadButtonKey PadButtonKeys[] = {
     {SDL_CONTROLLER_BUTTON_BACK, PadKey::Exit},
 };
 
+namespace sdl {
+
 inline PadKey padKeyOfButton(int button) {
   for (const PadButtonKey& entry : PadButtonKeys)
     if (entry.button == button) return entry.key;
@@ -55,11 +57,15 @@ inline std::string padKeyText(PadKey key, const GamepadScreen& screen) {
   return {};
 }
 
+}  // namespace sdl
+
 // The left stick counts as an arrow once pushed past half its travel along
 // its main axis, and lets go only under a quarter, so a stick resting near
 // the line never types a stream of arrows.
 inline constexpr int StickPressed = 16384;
 inline constexpr int StickReleased = 8192;
+
+namespace sdl {
 
 // The arrow the stick at (x, y) holds (SDL axes: y grows downwards), given
 // the one it held before.
@@ -76,3 +82,5 @@ inline PadKey stickDirection(int x, int y, PadKey held) {
   if (std::abs(x) >= std::abs(y)) return x < 0 ? PadKey::Left : PadKey::Right;
   return y < 0 ? PadKey::Up : PadKey::Down;
 }
+
+}  // namespace sdl

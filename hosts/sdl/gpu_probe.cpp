@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <string>
 
+namespace sdl {
+
 bool graphicsCardPresent() {
   if (access("/dev/nvidiactl", R_OK | W_OK) == 0) return true;
   std::error_code error;
@@ -18,3 +20,5 @@ bool graphicsCardPresent() {
   }
   return false;
 }
+
+}  // namespace sdl

@@ -5,7 +5,11 @@
 // the game then refuses. A card shows as a device node first.
 #pragma once
 
+namespace sdl {
+
 // True when a GPU device node the game may open exists (a DRI render or
 // card node, or NVIDIA's control node). False means the window surface,
 // without trying OpenGL.
 bool graphicsCardPresent();
+
+}  // namespace sdl

@@ -13,6 +13,8 @@ struct Letterbox {
   int x = 0, y = 0;  // top-left of the frame in output pixels
 };
 
+namespace sdl {
+
 inline Letterbox letterboxFor(int outputWidth, int outputHeight) {
   Letterbox box;
   box.scale = std::max(1, std::min(outputWidth / ScreenWidth, outputHeight / ScreenHeight));
@@ -21,12 +23,16 @@ inline Letterbox letterboxFor(int outputWidth, int outputHeight) {
   return box;
 }
 
+}  // namespace sdl
+
 // A window position (in window units, which differ from output pixels on
 // HiDPI screens) to a screen pixel, clamped to the frame so a pointer over a
 // bar reads as the nearest edge.
 struct ScreenPoint {
   int x, y;
 };
+
+namespace sdl {
 
 inline ScreenPoint windowToScreen(int windowX, int windowY, int windowWidth, int windowHeight,
                                   int outputWidth, int outputHeight) {
@@ -41,3 +47,5 @@ inline ScreenPoint windowToScreen(int windowX, int windowY, int windowWidth, int
   return {axis(windowX, windowWidth, outputWidth, box.x, ScreenWidth),
           axis(windowY, windowHeight, outputHeight, box.y, ScreenHeight)};
 }
+
+}  // namespace sdl

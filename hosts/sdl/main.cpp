@@ -16,18 +16,18 @@ constexpr int UsageExitCode = 2;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  const CommandLine line = sdl::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   switch (line.action) {
-    case CommandAction::ShowHelp: std::fputs(usageText().c_str(), stdout); return 0;
-    case CommandAction::ShowVersion: std::fputs(versionText().c_str(), stdout); return 0;
+    case CommandAction::ShowHelp: std::fputs(sdl::usageText().c_str(), stdout); return 0;
+    case CommandAction::ShowVersion: std::fputs(sdl::versionText().c_str(), stdout); return 0;
     case CommandAction::Refuse:
-      std::fprintf(stderr, "quarnex: %s\n%s", line.error.c_str(), usageText().c_str());
+      std::fprintf(stderr, "quarnex: %s\n%s", line.error.c_str(), sdl::usageText().c_str());
       return UsageExitCode;
     case CommandAction::Play: break;
   }
-  if (!prepareGame(line)) return 1;
+  if (!sdl::prepareGame(line)) return 1;
   std::optional<SeededStart> seeded;
   if (line.seeded)
     seeded = SeededStart{line.seeded->board, {line.seeded->shuffleMoves, line.seeded->seed}};
-  return runProgram(seeded);
+  return shell::runProgram(seeded);
 }

@@ -11,6 +11,8 @@
 #include "hosts/sdl/alsa_quiet.h"
 #include "platform/sound_queue.h"
 
+namespace sdl {
+
 namespace {
 
 constexpr int PreferredRate = 48000;
@@ -33,7 +35,7 @@ Audio audio;
 
 // Runs on SDL's audio thread.
 void fillBuffer(void*, Uint8* stream, int bytes) {
-  renderSound(reinterpret_cast<std::int16_t*>(stream), bytes / 2, audio.sampleRate);
+  platform::renderSound(reinterpret_cast<std::int16_t*>(stream), bytes / 2, audio.sampleRate);
 }
 
 SDL_AudioDeviceID openDevice(int rate, int allowedChanges, SDL_AudioSpec& obtained) {
@@ -97,7 +99,7 @@ double secondsSince(Uint64 then, Uint64 now) {
 }
 
 void restDeviceWhileSilent(Uint64 now) {
-  if (!soundQueueEmpty()) {
+  if (!platform::soundQueueEmpty()) {
     audio.lastSound = now;
     if (!audio.device && !startDevice()) {
       goSilent();
@@ -113,7 +115,7 @@ void restDeviceWhileSilent(Uint64 now) {
 
 double secondsUntilAudioService() {
   if (!audio.device) return 1e30;
-  if (!soundQueueEmpty()) return soundQueueSecondsLeft();
+  if (!platform::soundQueueEmpty()) return platform::soundQueueSecondsLeft();
   Uint64 now = SDL_GetPerformanceCounter();
   return std::max(0.0, RestAfterSilenceSeconds - secondsSince(audio.lastSound, now));
 }
@@ -126,5 +128,7 @@ void serviceAudio() {
   }
   double seconds = secondsSince(audio.lastSilentPass, now);
   audio.lastSilentPass = now;
-  skipSound(seconds);
+  platform::skipSound(seconds);
 }
+
+}  // namespace sdl

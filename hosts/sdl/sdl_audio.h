@@ -3,6 +3,8 @@
 // whatever waits on it never waits for ever.
 #pragma once
 
+namespace sdl {
+
 void openAudio();
 void closeAudio();
 
@@ -16,3 +18,5 @@ void serviceAudio();
 // bring: the queue running out, or the device's rest after a silence. A
 // huge value when the device is closed.
 double secondsUntilAudioService();
+
+}  // namespace sdl

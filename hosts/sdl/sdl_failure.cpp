@@ -26,7 +26,7 @@ namespace host {
 
 void showFailure(const char* message) {
   // Without a display named, SDL would only print complaints of its own.
-  if (videoDriverShowsNothing() || !displayNamed()) return;
+  if (videoDriverShowsNothing() || !sdl::displayNamed()) return;
   // Fails at once when no display can be had; the terminal has the message.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quarnex", message, nullptr);
 }

@@ -9,6 +9,8 @@
 #include "platform/keyboard.h"
 #include "shell/screen_for_gamepad.h"
 
+namespace sdl {
+
 namespace {
 
 struct Stick {
@@ -25,8 +27,8 @@ struct Gamepads {
 Gamepads pads;
 
 void type(PadKey key) {
-  const std::string text = padKeyText(key, screenForGamepad());
-  if (!text.empty()) pushKey(text);
+  const std::string text = padKeyText(key, shell::screenForGamepad());
+  if (!text.empty()) platform::pushKey(text);
 }
 
 void addController(int deviceIndex) {
@@ -82,3 +84,5 @@ bool takeGamepadEvent(const SDL_Event& event) {
     default: return false;
   }
 }
+
+}  // namespace sdl

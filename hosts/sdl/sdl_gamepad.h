@@ -6,8 +6,12 @@
 
 #include <SDL2/SDL.h>
 
+namespace sdl {
+
 void openGamepads();
 void closeGamepads();
 
 // Takes a controller event (added, removed, button, axis); false for others.
 bool takeGamepadEvent(const SDL_Event& event);
+
+}  // namespace sdl

@@ -78,7 +78,7 @@ double secondsBetween(Uint64 from, Uint64 to) {
 
 void takeEvents() {
   SDL_PumpEvents();
-  takeQueuedEvents();
+  sdl::takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
 
@@ -96,25 +96,25 @@ void waitForEvents(double seconds) {
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   traceLine("quarnex: wait returned\n");
-  if (got) takeEvent(event);
-  takeQueuedEvents();
+  if (got) sdl::takeEvent(event);
+  sdl::takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
 }
 
 double secondsUntilSomethingIsDue() {
-  double due = secondsUntilPresent();
-  if (hostState.devicesOpen) due = std::min(due, secondsUntilAudioService());
-  if (wakeDeadlineSet())
-    due = std::min(due, secondsUntilWakeDeadline(host::secondsSinceMidnight()));
+  double due = sdl::secondsUntilPresent();
+  if (hostState.devicesOpen) due = std::min(due, sdl::secondsUntilAudioService());
+  if (platform::wakeDeadlineSet())
+    due = std::min(due, platform::secondsUntilWakeDeadline(host::secondsSinceMidnight()));
   return due;
 }
 
 void takeWakeDeadlineWhenDue() {
-  if (!wakeDeadlineSet()) return;
+  if (!platform::wakeDeadlineSet()) return;
   double now = host::secondsSinceMidnight();
-  double late = -secondsUntilWakeDeadline(now);
-  if (!takeDueWakeDeadline(now)) return;
-  noteInputActivity();  // the program acts on it before the next wait
+  double late = -platform::secondsUntilWakeDeadline(now);
+  if (!platform::takeDueWakeDeadline(now)) return;
+  platform::noteInputActivity();  // the program acts on it before the next wait
   if (!hostState.traceWakes) return;
   char line[64];
   std::snprintf(line, sizeof line, "quarnex: deadline woke %.1f ms late\n", late * 1000);
@@ -137,7 +137,7 @@ void pushWakeEvent() {
 
 void startSignalWaker() {
   wakeEventType = SDL_RegisterEvents(1);
-  if (wakeEventType != static_cast<Uint32>(-1)) catchEndSignalsAndWake(pushWakeEvent);
+  if (wakeEventType != static_cast<Uint32>(-1)) platform::catchEndSignalsAndWake(pushWakeEvent);
 }
 
 // A display that went away is a hang-up: the changed work is rescued as for
@@ -163,28 +163,28 @@ void endOnLostDisplay() {
 // display: until then a signal has its default effect, with nothing yet to
 // rescue.
 void openDevicesOnceTheTitleShows() {
-  if (hostState.devicesOpen || (!litFramePresented() && soundQueueEmpty())) return;
+  if (hostState.devicesOpen || (!sdl::litFramePresented() && platform::soundQueueEmpty())) return;
   startSignalWaker();
-  watchForLostDisplay(endOnLostDisplay);
-  openAudio();
-  openGamepads();
+  sdl::watchForLostDisplay(endOnLostDisplay);
+  sdl::openAudio();
+  sdl::openGamepads();
   hostState.devicesOpen = true;
 }
 
 // The sound queue's and the device's upkeep, once there is a device to keep.
 void keepAudio() {
-  if (hostState.devicesOpen) serviceAudio();
+  if (hostState.devicesOpen) sdl::serviceAudio();
 }
 
 void actOnEndRequest() {
-  int signal = caughtEndSignal();
+  int signal = platform::caughtEndSignal();
   if (signal == 0) return;
   if (hostState.endHandler) hostState.endHandler(signal);
   throw ProgramEnd{128 + signal};
 }
 
 void actOnCloseRequest() {
-  if (!takeCloseRequest()) return;
+  if (!sdl::takeCloseRequest()) return;
   hostState.quit = true;
   if (!hostState.closeHandler) throw ProgramEnd{0};
   hostState.closeHandler();
@@ -204,8 +204,8 @@ bool openDisplay() {
   // blanking and locking. Keys and clicks keep the screen on as anywhere.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   hostState.traceWakes = std::getenv("QUARNEX_HOST_TRACE") != nullptr;
-  if (!openVideo()) return false;
-  resetInput();
+  if (!sdl::openVideo()) return false;
+  sdl::resetInput();
   hostState.displayOpen = true;
   return true;
 }
@@ -213,15 +213,15 @@ bool openDisplay() {
 void closeDisplay() {
   if (!hostState.displayOpen || hostState.displayLost) return;
   if (hostState.devicesOpen) {
-    closeGamepads();
-    closeAudio();
+    sdl::closeGamepads();
+    sdl::closeAudio();
   }
   // SDL's wait may have sent the window a wake-up through a connection of
   // its own that the server has not handled yet. Destroyed now, the window
   // would turn that into an X error read as SDL closes the connection, on
   // which Xlib ends the program with status 1: it is hidden instead, and
   // the process's end closes it and the connections.
-  hideWindow();
+  sdl::hideWindow();
   hostState.displayOpen = false;
   hostState.devicesOpen = false;
 }
@@ -231,25 +231,25 @@ void pump(bool idle) {
   // A key typed ahead goes straight into the key buffer: then there is
   // nothing to wait for.
   bool typedAhead = false;
-  if (idle && !keyWaiting()) {
-    typeAheadWhileWaiting();
-    typedAhead = keyWaiting();
+  if (idle && !platform::keyWaiting()) {
+    sdl::typeAheadWhileWaiting();
+    typedAhead = platform::keyWaiting();
   }
   // A waiting program goes straight to the wait, which takes in whatever
   // SDL already has; the others take it in without waiting.
-  if (idle && !pointerStepsWaiting() && !typedAhead) {
-    presentIfDue();
-    settleCursor();
+  if (idle && !sdl::pointerStepsWaiting() && !typedAhead) {
+    sdl::presentIfDue();
+    sdl::settleCursor();
     waitForEvents(secondsUntilSomethingIsDue());
-  } else if (litFramePresented() &&
+  } else if (sdl::litFramePresented() &&
              secondsBetween(hostState.lastEventPump, SDL_GetPerformanceCounter()) >=
                  EventPumpInterval) {
     // Before the title shows, its present comes first; events wait a moment.
     takeEvents();
   }
-  deliverPointerSteps();
+  sdl::deliverPointerSteps();
   keepAudio();
-  presentIfDue();
+  sdl::presentIfDue();
   openDevicesOnceTheTitleShows();
   takeWakeDeadlineWhenDue();
   writeTrace();
@@ -286,12 +286,12 @@ void sleep(double seconds) {
   takeEvents();
   while (true) {
     keepAudio();
-    presentIfDue();
+    sdl::presentIfDue();
     openDevicesOnceTheTitleShows();
     actOnEndRequest();
     double left = seconds - secondsBetween(start, SDL_GetPerformanceCounter());
     if (left <= 0) break;
-    waitForEvents(std::min(left, secondsUntilPresent()));
+    waitForEvents(std::min(left, sdl::secondsUntilPresent()));
   }
   writeTrace();
 }

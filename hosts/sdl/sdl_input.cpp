@@ -11,6 +11,8 @@
 #include "platform/pointer.h"
 #include "platform/pointer_steps.h"
 
+namespace sdl {
+
 namespace {
 
 struct Input {
@@ -56,14 +58,14 @@ void takeKeyDown(const SDL_KeyboardEvent& event) {
     return;
   }
   std::string text = keymap::keyBufferText(key);
-  if (!text.empty()) pushKey(text);
+  if (!text.empty()) platform::pushKey(text);
 }
 
 void takeText(const SDL_TextInputEvent& event) {
   HostKeyEvent typed = input.lastKeyDown;
   typed.isText = true;
   typed.text = event.text;
-  for (char c : keymap::keyBufferText(typed)) pushKey(std::string(1, c));
+  for (char c : keymap::keyBufferText(typed)) platform::pushKey(std::string(1, c));
 }
 
 }  // namespace
@@ -99,3 +101,5 @@ bool takeCloseRequest() {
 }
 
 void resetInput() { input = Input{}; }
+
+}  // namespace sdl

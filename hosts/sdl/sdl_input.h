@@ -6,6 +6,8 @@
 
 #include <SDL2/SDL.h>
 
+namespace sdl {
+
 void takeEvent(const SDL_Event& event);
 // Every event already in SDL's queue, without asking the display server
 // for more (one look at it per wakeup is enough).
@@ -20,3 +22,5 @@ bool pointerStepsWaiting();
 bool takeCloseRequest();
 
 void resetInput();
+
+}  // namespace sdl

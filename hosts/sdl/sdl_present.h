@@ -22,6 +22,8 @@ struct FrameUpdate {
   bool whole = false;
 };
 
+namespace sdl {
+
 // False when no renderer backed by a graphics card can be had.
 bool openRendererPresenter(SDL_Window* window);
 void closeRendererPresenter();
@@ -32,3 +34,5 @@ bool openSurfacePresenter(SDL_Window* window);
 void closeSurfacePresenter();
 void presentWithSurface(const FrameUpdate& update);
 void surfaceOutputSize(int& width, int& height);
+
+}  // namespace sdl

@@ -7,6 +7,8 @@
 #include "hosts/sdl/sdl_present.h"
 #include "platform/screen.h"
 
+namespace sdl {
+
 namespace {
 
 struct RendererPresenter {
@@ -65,7 +67,7 @@ void presentWithRenderer(const FrameUpdate& update) {
   const FrameRegion& region = update.changed;
   if (!region.empty()) {
     std::uint32_t* corner = presenter.argb.data() + region.top * ScreenWidth + region.left;
-    regionToPixels(update.attributes, update.colors, region, 1, corner, ScreenWidth);
+    platform::regionToPixels(update.attributes, update.colors, region, 1, corner, ScreenWidth);
     SDL_Rect part{region.left, region.top, region.width(), region.height()};
     SDL_UpdateTexture(presenter.texture, &part, corner, ScreenWidth * 4);
   }
@@ -82,3 +84,5 @@ void presentWithRenderer(const FrameUpdate& update) {
 void rendererOutputSize(int& width, int& height) {
   SDL_GetRendererOutputSize(presenter.renderer, &width, &height);
 }
+
+}  // namespace sdl

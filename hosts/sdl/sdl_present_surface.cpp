@@ -7,6 +7,8 @@
 #include "hosts/sdl/sdl_present.h"
 #include "platform/screen.h"
 
+namespace sdl {
+
 namespace {
 
 struct SurfacePresenter {
@@ -33,12 +35,13 @@ void writeRegion(SDL_Surface* surface, const FrameUpdate& update, const Letterbo
   if (surface->format->BytesPerPixel == 4) {
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels) +
                    static_cast<std::ptrdiff_t>(to.y) * surface->pitch + to.x * 4;
-    regionToPixels(update.attributes, surfaceColors(surface->format, update.colors), region,
-                   box.scale, reinterpret_cast<std::uint32_t*>(pixels), surface->pitch / 4);
+    platform::regionToPixels(update.attributes, surfaceColors(surface->format, update.colors),
+                             region, box.scale, reinterpret_cast<std::uint32_t*>(pixels),
+                             surface->pitch / 4);
     return;
   }
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(to.w) * to.h);
-  regionToPixels(update.attributes, update.colors, region, box.scale, argb.data(), to.w);
+  platform::regionToPixels(update.attributes, update.colors, region, box.scale, argb.data(), to.w);
   SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), to.w, to.h, 32, to.w * 4,
                                                          SDL_PIXELFORMAT_ARGB8888);
   if (!part) return;
@@ -90,3 +93,5 @@ void surfaceOutputSize(int& width, int& height) {
   width = surface ? surface->w : 0;
   height = surface ? surface->h : 0;
 }
+
+}  // namespace sdl

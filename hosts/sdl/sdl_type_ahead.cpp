@@ -10,6 +10,8 @@
 #include "platform/key_names.h"
 #include "platform/keyboard.h"
 
+namespace sdl {
+
 namespace {
 
 struct TypeAhead {
@@ -26,7 +28,7 @@ bool loadTypeAhead() {
   const char* names = std::getenv("QUARNEX_KEYS");
   if (names == nullptr) return true;
   std::string error;
-  std::vector<std::string> keys = keysNamed(names, error);
+  std::vector<std::string> keys = platform::keysNamed(names, error);
   if (!error.empty()) {
     std::fprintf(stderr, "quarnex: QUARNEX_KEYS: %s\n", error.c_str());
     return false;
@@ -37,7 +39,7 @@ bool loadTypeAhead() {
 }
 
 void typeAheadWhileWaiting() {
-  if (!typeAhead.active || keyWaiting()) return;
+  if (!typeAhead.active || platform::keyWaiting()) return;
   if (typeAhead.keys.empty()) {
     typeAhead.active = false;
     SDL_Event close{};
@@ -45,6 +47,8 @@ void typeAheadWhileWaiting() {
     SDL_PushEvent(&close);
     return;
   }
-  pushKey(typeAhead.keys.front());
+  platform::pushKey(typeAhead.keys.front());
   typeAhead.keys.pop_front();
 }
+
+}  // namespace sdl

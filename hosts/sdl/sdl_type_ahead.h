@@ -6,6 +6,8 @@
 // driver). Unset, it does nothing.
 #pragma once
 
+namespace sdl {
+
 // Reads QUARNEX_KEYS; false (after a line on stderr) when it names an
 // unknown key.
 bool loadTypeAhead();
@@ -13,3 +15,5 @@ bool loadTypeAhead();
 // From the pump of a waiting program: types the next key, or closes the
 // window after the last one.
 void typeAheadWhileWaiting();
+
+}  // namespace sdl

@@ -21,6 +21,8 @@
 #include "platform/screen.h"
 #include "platform/screen_changes.h"
 
+namespace sdl {
+
 namespace {
 
 constexpr double DefaultRefreshSeconds = 1.0 / 60;
@@ -163,12 +165,12 @@ ChangedRows joined(ChangedRows a, ChangedRows b) {
 void noteFrameChanges() {
   if (screen.changeCount == video.checkedChangeCount && video.everPresented) return;
   video.checkedChangeCount = screen.changeCount;
-  ChangedRows rows = joined(video.pendingRows, takeChangedRows());
+  ChangedRows rows = joined(video.pendingRows, platform::takeChangedRows());
   if (!video.everPresented || screen.palette != video.presentedPalette) {
     video.pendingRegion = WholeFrame;
   } else {
-    video.pendingRegion =
-        differingRegion(screen.pixels.data(), video.presentedPixels.data(), rows.top, rows.bottom);
+    video.pendingRegion = platform::differingRegion(
+        screen.pixels.data(), video.presentedPixels.data(), rows.top, rows.bottom);
   }
   const FrameRegion& region = video.pendingRegion;
   video.pendingRows = region.empty() ? ChangedRows{} : ChangedRows{region.top, region.bottom};
@@ -182,7 +184,7 @@ FrameUpdate nextUpdate() {
   update.changed = video.framePending ? video.pendingRegion : FrameRegion{};
   update.attributes = screen.pixels.data();
   if (!video.argbKnown || video.argbPalette != screen.palette) {
-    for (int i = 0; i < 16; ++i) video.argb[i] = paletteToRgb(screen.palette[i]);
+    for (int i = 0; i < 16; ++i) video.argb[i] = platform::paletteToRgb(screen.palette[i]);
     video.argbPalette = screen.palette;
     video.argbKnown = true;
   }
@@ -406,3 +408,5 @@ ScreenPoint windowPointToScreen(int x, int y) {
   }
   return windowToScreen(x, y, windowWidth, windowHeight, outputWidth, outputHeight);
 }
+
+}  // namespace sdl

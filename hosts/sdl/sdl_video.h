@@ -8,6 +8,8 @@
 #include "hosts/sdl/command_line.h"
 #include "hosts/sdl/letterbox.h"
 
+namespace sdl {
+
 // How the window starts (the command line's --scale, --fullscreen, --window);
 // set before the display opens.
 void setDisplayOptions(const DisplayOptions& options);
@@ -38,3 +40,5 @@ void toggleFullScreen();
 
 // A window position to a screen pixel, through the letterbox bars.
 ScreenPoint windowPointToScreen(int x, int y);
+
+}  // namespace sdl

@@ -24,6 +24,8 @@ struct WindowDecorations {
 // borders, so a desktop exactly as wide as a scale's frame is too narrow.
 constexpr WindowDecorations TypicalDecorations{2, 2, 32, 2};
 
+namespace sdl {
+
 inline int chooseWindowScale(DisplayArea usable, WindowDecorations decorations,
                              std::optional<int> requested = std::nullopt) {
   int roomX = usable.width - decorations.left - decorations.right;
@@ -33,3 +35,5 @@ inline int chooseWindowScale(DisplayArea usable, WindowDecorations decorations,
   int asked = std::max(1, *requested);
   return usable.width > 0 && usable.height > 0 ? std::min(asked, fits) : asked;
 }
+
+}  // namespace sdl

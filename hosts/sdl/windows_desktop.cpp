@@ -13,6 +13,8 @@
 #include "platform/windows_text.h"
 #include "shell/end_request.h"
 
+namespace sdl {
+
 namespace {
 
 HWND watchedWindow = nullptr;
@@ -23,7 +25,7 @@ WNDPROC sdlWindowProcedure = nullptr;
 [[noreturn]] void endWithTheSession() {
   int code = 128 + SIGTERM;
   try {
-    endOnRequest(SIGTERM);
+    shell::endOnRequest(SIGTERM);
   } catch (const ProgramEnd& end) {
     code = end.exitCode;
   } catch (...) {}
@@ -62,7 +64,7 @@ std::vector<std::string> programArguments() {
   int count = 0;
   wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
   std::vector<std::string> arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(utf8Text(words[i]));
+  for (int i = 1; i < count; ++i) arguments.push_back(platform::utf8Text(words[i]));
   LocalFree(words);
   return arguments;
 }
@@ -81,7 +83,7 @@ void answerPlayer(const std::string& text, bool refusal, bool console) {
     std::fflush(nullptr);
     return;
   }
-  MessageBoxW(nullptr, wideText(text).c_str(), L"Quarnex",
+  MessageBoxW(nullptr, platform::wideText(text).c_str(), L"Quarnex",
               MB_OK | (refusal ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
@@ -91,3 +93,5 @@ void useTheWindowsVideoDriver() {
 }
 
 void watchForSessionEnd() { SDL_AddEventWatch(watchWindow, nullptr); }
+
+}  // namespace sdl

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace sdl {
+
 // The arguments after the program's name, from the UTF-16 command line.
 std::vector<std::string> programArguments();
 
@@ -31,3 +33,5 @@ void useTheWindowsVideoDriver();
 // end: WM_ENDSESSION rescues the changed work as a request to end does and
 // ends the program before the system does.
 void watchForSessionEnd();
+
+}  // namespace sdl

@@ -18,18 +18,20 @@ constexpr int UsageExitCode = 2;
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  const bool console = attachStartingConsole();
-  const CommandLine line = parseCommandLine(programArguments());
+  const bool console = sdl::attachStartingConsole();
+  const CommandLine line = sdl::parseCommandLine(sdl::programArguments());
   switch (line.action) {
-    case CommandAction::ShowHelp: answerPlayer(usageText(), false, console); return 0;
-    case CommandAction::ShowVersion: answerPlayer(versionText(), false, console); return 0;
+    case CommandAction::ShowHelp: sdl::answerPlayer(sdl::usageText(), false, console); return 0;
+    case CommandAction::ShowVersion:
+      sdl::answerPlayer(sdl::versionText(), false, console);
+      return 0;
     case CommandAction::Refuse:
-      answerPlayer("quarnex: " + line.error + "\n" + usageText(), true, console);
+      sdl::answerPlayer("quarnex: " + line.error + "\n" + sdl::usageText(), true, console);
       return UsageExitCode;
     case CommandAction::Play: break;
   }
-  useTheWindowsVideoDriver();
-  watchForSessionEnd();
-  if (!prepareGame(line)) return 1;
-  return runProgram();
+  sdl::useTheWindowsVideoDriver();
+  sdl::watchForSessionEnd();
+  if (!sdl::prepareGame(line)) return 1;
+  return shell::runProgram();
 }

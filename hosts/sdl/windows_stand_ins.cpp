@@ -5,8 +5,12 @@
 #include "hosts/sdl/display_loss.h"
 #include "hosts/sdl/gpu_probe.h"
 
+namespace sdl {
+
 void silenceAlsaDiagnostics() {}
 
 void watchForLostDisplay(void (*)()) {}
 
 bool graphicsCardPresent() { return false; }
+
+}  // namespace sdl

@@ -14,6 +14,8 @@ struct FramePoint {
   int x, y;
 };
 
+namespace web {
+
 inline FramePoint canvasToScreen(double x, double y, double shownWidth, double shownHeight) {
   auto axis = [](double at, double shown, int pixels) {
     double pixel = shown > 0 ? std::floor(at * pixels / shown) : 0;
@@ -21,3 +23,5 @@ inline FramePoint canvasToScreen(double x, double y, double shownWidth, double s
   };
   return {axis(x, shownWidth, ScreenWidth), axis(y, shownHeight, ScreenHeight)};
 }
+
+}  // namespace web

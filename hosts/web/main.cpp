@@ -65,8 +65,8 @@ int main() {
     host::showFailure(failure.c_str());
     return 1;
   }
-  setDataFolders({ShippedFolder});
-  int exitCode = runProgram(linkedGame());
+  platform::setDataFolders({ShippedFolder});
+  int exitCode = shell::runProgram(linkedGame());
   quarnex_program_ended(exitCode);
   return exitCode;
 }

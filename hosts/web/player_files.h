@@ -34,7 +34,7 @@ inline bool sameLetters(std::string_view a, std::string_view b) {
 inline Kind kindOf(std::string_view name) {
   if (sameLetters(name, PreferencesFileName)) return Kind::Preferences;
   if (sameLetters(name, HighScoreFileName)) return Kind::BestResults;
-  if (!isShortFileName(name) || name.size() < 4) return Kind::None;
+  if (!storage::isShortFileName(name) || name.size() < 4) return Kind::None;
   std::string_view extension = name.substr(name.size() - 4);
   if (sameLetters(extension, ".XGM")) return Kind::Game;
   if (sameLetters(extension, ".XBD")) return Kind::Board;
@@ -46,15 +46,15 @@ inline bool gameReads(Kind kind, std::string_view bytes) {
   switch (kind) {
     case Kind::Game: {
       SavedGame game;
-      return bytes.size() <= GameFileLargest && readGameFile(in, game);
+      return bytes.size() <= GameFileLargest && storage::readGameFile(in, game);
     }
     case Kind::Board: {
       BoardGrid grid{};
-      return bytes.size() <= GameFileLargest && readBoardFile(in, grid);
+      return bytes.size() <= GameFileLargest && storage::readBoardFile(in, grid);
     }
     case Kind::Preferences: {
       Preferences read;
-      return readPreferencesBytes(std::string(bytes), read);
+      return storage::readPreferencesBytes(std::string(bytes), read);
     }
     case Kind::BestResults:
       return bytes.size() % ScoreRecordSize == 0 && bytes.size() <= BestResultsLargest;

@@ -38,9 +38,9 @@ std::optional<SeededStart> startOfFragment(std::string_view fragment, std::strin
     problem = "a game's link names its board, shuffle and seed, and nothing else";
     return std::nullopt;
   }
-  const auto board = wholeNumber<long long>(values["board"]);
-  const auto moves = wholeNumber<long long>(values["shuffle"]);
-  const auto seed = wholeNumber<long long>(values["seed"]);
+  const auto board = platform::wholeNumber<long long>(values["board"]);
+  const auto moves = platform::wholeNumber<long long>(values["shuffle"]);
+  const auto seed = platform::wholeNumber<long long>(values["seed"]);
   if (!board || *board < 1 || *board > BuiltInBoardCount)
     problem = "the board must be one of the 30 built-in boards";
   else if (!moves || !core::isShuffleMoveCount(*moves))
@@ -60,7 +60,7 @@ std::string fragmentOf(const SeededStart& start) {
 
 std::string fragmentOfGameInPlay() {
   const GameState& g = puzzle.gameState;
-  if (activeAppState() != AppState::Playing || g.boardNumber < 1 ||
+  if (shell::activeAppState() != AppState::Playing || g.boardNumber < 1 ||
       g.boardNumber > BuiltInBoardCount || !core::isShuffleMoveCount(g.shuffleMoves))
     return {};
   return fragmentOf(SeededStart{g.boardNumber, {g.shuffleMoves, g.shuffleSeed}});

@@ -10,6 +10,8 @@
 #include "hosts/web/web_page.h"
 #include "platform/sound_queue.h"
 
+namespace web {
+
 namespace {
 
 constexpr int AudioNone = 0, AudioResting = 1, AudioPlaying = 2;
@@ -32,11 +34,15 @@ double nowSeconds() { return emscripten_get_now() / 1000.0; }
 
 }  // namespace
 
+}  // namespace web
+
 extern "C" EMSCRIPTEN_KEEPALIVE const short* webRenderSound(int count, int sampleRate) {
-  count = std::clamp(count, 0, MostSamples);
-  renderSound(audio.samples.data(), count, sampleRate);
-  return audio.samples.data();
+  count = std::clamp(count, 0, web::MostSamples);
+  platform::renderSound(web::audio.samples.data(), count, sampleRate);
+  return web::audio.samples.data();
 }
+
+namespace web {
 
 void serviceAudio() {
   double now = nowSeconds();
@@ -44,9 +50,9 @@ void serviceAudio() {
   int state = quarnex_audio_state();
   // A resting context wakes for new sound instead, or the tone's start
   // would be skipped.
-  if (state == AudioNone) skipSound(now - audio.lastPass);
+  if (state == AudioNone) platform::skipSound(now - audio.lastPass);
   audio.lastPass = now;
-  if (!soundQueueEmpty()) {
+  if (!platform::soundQueueEmpty()) {
     audio.lastSound = now;
     if (state == AudioResting) quarnex_audio_wake();
   } else if (state == AudioPlaying && now - audio.lastSound >= RestAfterSilenceSeconds) {
@@ -55,9 +61,12 @@ void serviceAudio() {
 }
 
 double secondsUntilAudioService() {
-  if (!soundQueueEmpty()) return std::max(soundQueueSecondsLeft(), ShortestQueueWait);
+  if (!platform::soundQueueEmpty())
+    return std::max(platform::soundQueueSecondsLeft(), ShortestQueueWait);
   if (quarnex_audio_state() != AudioPlaying || audio.lastPass < 0) return NothingDue;
   return std::max(0.0, RestAfterSilenceSeconds - (nowSeconds() - audio.lastSound));
 }
 
 void resetAudio() { audio = Audio{}; }
+
+}  // namespace web

@@ -11,6 +11,8 @@ extern "C" {
 const short* webRenderSound(int count, int sampleRate);
 }
 
+namespace web {
+
 // Keeps the queue moving and rests the audio after a few seconds of silence,
 // since a running audio context calls back for every buffer.
 void serviceAudio();
@@ -20,3 +22,5 @@ void serviceAudio();
 // the program brings.
 double secondsUntilAudioService();
 void resetAudio();
+
+}  // namespace web

@@ -68,9 +68,9 @@ void waitForEvents(double seconds) {
 }
 
 double secondsUntilSomethingIsDue() {
-  double due = secondsUntilAudioService();
-  if (wakeDeadlineSet())
-    due = std::min(due, secondsUntilWakeDeadline(host::secondsSinceMidnight()));
+  double due = web::secondsUntilAudioService();
+  if (platform::wakeDeadlineSet())
+    due = std::min(due, platform::secondsUntilWakeDeadline(host::secondsSinceMidnight()));
   return due;
 }
 
@@ -102,8 +102,8 @@ void tellMessage() {
 }
 
 void takeWakeDeadlineWhenDue() {
-  if (takeDueWakeDeadline(host::secondsSinceMidnight()))
-    noteInputActivity();  // the program acts on it before the next wait
+  if (platform::takeDueWakeDeadline(host::secondsSinceMidnight()))
+    platform::noteInputActivity();  // the program acts on it before the next wait
 }
 
 }  // namespace
@@ -112,8 +112,8 @@ namespace host {
 
 bool openDisplay() {
   if (hostState.displayOpen) return true;
-  if (!openVideo()) return false;
-  resetAudio();
+  if (!web::openVideo()) return false;
+  web::resetAudio();
   hostState.displayOpen = true;
   hostState.lastWait = nowSeconds();
   return true;
@@ -121,25 +121,25 @@ bool openDisplay() {
 
 void closeDisplay() {
   if (!hostState.displayOpen) return;
-  closeVideo();
+  web::closeVideo();
   hostState.displayOpen = false;
 }
 
 void pump(bool idle) {
   if (!hostState.displayOpen) return;
   tellNameEntry();
-  if (idle && !pointerStepsWaiting()) {
+  if (idle && !web::pointerStepsWaiting()) {
     tellMessage();
-    serviceAudio();
-    presentIfChanged(true);
+    web::serviceAudio();
+    web::presentIfChanged(true);
     waitForEvents(secondsUntilSomethingIsDue());
   } else if (nowSeconds() - hostState.lastWait >= LongestBusySeconds) {
-    presentIfChanged(true);
+    web::presentIfChanged(true);
     waitForEvents(0);
   }
-  deliverPointerSteps();
-  serviceAudio();
-  presentIfChanged(false);
+  web::deliverPointerSteps();
+  web::serviceAudio();
+  web::presentIfChanged(false);
   takeWakeDeadlineWhenDue();
   keepWorkWhenHidden();
 }
@@ -152,8 +152,8 @@ void sleep(double seconds) {
   double start = nowSeconds();
   while (true) {
     if (hostState.displayOpen) {
-      serviceAudio();
-      presentIfChanged(true);
+      web::serviceAudio();
+      web::presentIfChanged(true);
     }
     double left = seconds - (nowSeconds() - start);
     if (left <= 0) break;

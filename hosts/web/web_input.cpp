@@ -11,6 +11,8 @@
 #include "platform/pointer.h"
 #include "platform/pointer_steps.h"
 
+namespace web {
+
 namespace {
 
 PointerSteps pointerSteps;
@@ -18,6 +20,8 @@ PointerSteps pointerSteps;
 constexpr int GameButtons = 1 | 2 | 4;
 
 }  // namespace
+
+}  // namespace web
 
 extern "C" {
 
@@ -27,17 +31,21 @@ EMSCRIPTEN_KEEPALIVE int webKeyDown(const char* key, const char* code, int ctrl,
   if (webkeys::isFullScreenToggle(event)) return 2;
   std::string text = webkeys::keyBufferText(event);
   if (text.empty()) return 0;
-  pushKey(text);
+  platform::pushKey(text);
   return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void webPointer(double x, double y, double width, double height, int buttons) {
-  FramePoint at = canvasToScreen(x, y, width, height);
-  pointerSteps.add(at.x, at.y, buttons & GameButtons);
+  FramePoint at = web::canvasToScreen(x, y, width, height);
+  web::pointerSteps.add(at.x, at.y, buttons & web::GameButtons);
 }
 
 }  // extern "C"
 
+namespace web {
+
 void deliverPointerSteps() { pointerSteps.deliver(pointerModel.pointer); }
 
 bool pointerStepsWaiting() { return pointerSteps.waiting(); }
+
+}  // namespace web

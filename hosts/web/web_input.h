@@ -15,7 +15,11 @@ int webKeyDown(const char* key, const char* code, int ctrl, int alt, int meta);
 void webPointer(double x, double y, double width, double height, int buttons);
 }
 
+namespace web {
+
 // Delivers pointer steps up to and including one button transition; after
 // a transition the next few pumps deliver nothing, so the program sees it.
 void deliverPointerSteps();
 bool pointerStepsWaiting();
+
+}  // namespace web

@@ -16,6 +16,8 @@
 #include "platform/pointer.h"
 #include "platform/screen.h"
 
+namespace web {
+
 namespace {
 
 constexpr double RefreshSeconds = 1.0 / 60;
@@ -42,7 +44,7 @@ bool rowDiffers(int y) {
 
 // The canvas takes bytes R, G, B, A: 0xAABBGGRR read as a little-endian word.
 std::uint32_t canvasColor(PackedColor color) {
-  std::uint32_t argb = paletteToRgb(color);
+  std::uint32_t argb = platform::paletteToRgb(color);
   return 0xFF000000u | (argb & 0x0000FF00u) | ((argb & 0xFFu) << 16) | ((argb >> 16) & 0xFFu);
 }
 
@@ -108,3 +110,5 @@ void presentIfChanged(bool now) {
   // a screen the program is still drawing.
   if (now) applyCursor();
 }
+
+}  // namespace web

@@ -23,8 +23,8 @@ bool textCellIn(int row, int column, int color) {
   int lit = 0;
   for (int y = 16 * row - 16; y < 16 * row; ++y) {
     for (int x = 8 * column - 8; x < 8 * column; ++x) {
-      if (pixelAt(x, y) == 0) continue;
-      if (pixelAt(x, y) != color) return false;
+      if (platform::pixelAt(x, y) == 0) continue;
+      if (platform::pixelAt(x, y) != color) return false;
       ++lit;
     }
   }
@@ -44,7 +44,7 @@ TEST_F(PlayBoardDraw, CellOriginsOfBothGrids) {
   };
   for (const OriginCase& c : cases) {
     puzzle.gridKind = static_cast<std::int16_t>(c.kind);
-    const PixelPoint origin = cellOrigin(c.column, c.row);
+    const PixelPoint origin = core::cellOrigin(c.column, c.row);
     EXPECT_EQ(origin.x, c.x) << c.kind << ": " << c.column << "," << c.row;
     EXPECT_EQ(origin.y, c.y) << c.kind << ": " << c.column << "," << c.row;
   }
@@ -66,7 +66,7 @@ TEST_F(PlayBoardDraw, APointBelongsToTheTileLeftOfOrAboveItsGap) {
   };
   for (const PointCase& c : cases) {
     puzzle.gridKind = static_cast<std::int16_t>(c.kind);
-    const CellPosition cell = cellAtPoint(c.x, c.y);
+    const CellPosition cell = core::cellAtPoint(c.x, c.y);
     EXPECT_EQ(cell.column, c.column) << c.kind << ": " << c.x << "," << c.y;
     EXPECT_EQ(cell.row, c.row) << c.kind << ": " << c.x << "," << c.y;
   }
@@ -80,10 +80,10 @@ TEST_F(PlayBoardDraw, EachPointOfACellsPitchFindsThatCell) {
     puzzle.gridKind = static_cast<std::int16_t>(g.kind);
     for (int row = -3; row <= 16; ++row) {
       for (int column = -3; column <= 20; ++column) {
-        const PixelPoint origin = cellOrigin(column, row);
+        const PixelPoint origin = core::cellOrigin(column, row);
         for (int dy = 0; dy < g.pitchY; ++dy) {
           for (int dx = 0; dx < g.pitchX; ++dx) {
-            const CellPosition cell = cellAtPoint(origin.x + dx, origin.y + dy);
+            const CellPosition cell = core::cellAtPoint(origin.x + dx, origin.y + dy);
             ASSERT_TRUE(cell.column == column && cell.row == row)
                 << g.kind << ": cell " << column << "," << row << " at +" << dx << ",+" << dy;
           }
@@ -102,12 +102,12 @@ struct BuiltInCellCase {
 TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
   const BuiltInCellCase cases[] = {{11, 1, 1}, {17, 9, 9}, {22, 5, 9}, {22, 13, 9}};
   for (const BuiltInCellCase& c : cases) {
-    clearScreen();
-    loadBuiltInBoard(c.board);
+    platform::clearScreen();
+    core::loadBuiltInBoard(c.board);
     puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
     core::copyTargetIntoBoard(puzzle);
-    ASSERT_FALSE(isVoid(puzzle.board[c.row][c.column])) << "board " << c.board;
-    drawBoard(false);
+    ASSERT_FALSE(core::isVoid(puzzle.board[c.row][c.column])) << "board " << c.board;
+    core::drawBoard(false);
     EXPECT_TRUE(cellShows(c.column, c.row, puzzle.board[c.row][c.column]))
         << "board " << c.board << " cell " << c.column << "," << c.row;
   }
@@ -115,9 +115,9 @@ TEST_F(PlayBoardDraw, BuiltInBoardsOfBothGridsDrawTheirCellsAtTheirOrigins) {
 
 TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
   puzzle.gridKind = Hexagonal;
-  loadBuiltInBoard(-1);  // the blank hexagonal board
+  core::loadBuiltInBoard(-1);  // the blank hexagonal board
   core::copyTargetIntoBoard(puzzle);
-  drawBoard(true);
+  core::drawBoard(true);
   EXPECT_TRUE(cellShows(1, 1, VoidCode));
   EXPECT_TRUE(cellShows(13, 9, VoidCode));
 }
@@ -125,12 +125,12 @@ TEST_F(PlayBoardDraw, TheEditorDrawsVoidCellsWithTheirTile) {
 TEST_F(PlayBoardDraw, InPlayHandlesAreDrawnAndVoidCellsInsideTheExtentsAreNot) {
   makeTarget(Square, {{2, 3, 0}, {4, 3, 12}, {6, 3, 1}});  // (3,3) and (5,3) void
   core::copyTargetIntoBoard(puzzle);
-  drawBoard(false);
+  core::drawBoard(false);
   EXPECT_TRUE(cellShows(4, 3, 12));
   EXPECT_TRUE(cellShows(2, 3, 0));
-  const PixelPoint voidOrigin = cellOrigin(3, 3);
+  const PixelPoint voidOrigin = core::cellOrigin(3, 3);
   for (int y = voidOrigin.y; y < voidOrigin.y + 32; ++y)
-    for (int x = voidOrigin.x; x < voidOrigin.x + 32; ++x) ASSERT_EQ(pixelAt(x, y), 0);
+    for (int x = voidOrigin.x; x < voidOrigin.x + 32; ++x) ASSERT_EQ(platform::pixelAt(x, y), 0);
 }
 
 struct PreviewCase {
@@ -146,9 +146,9 @@ TEST_F(PlayBoardDraw, ThePreviewShowsEachMiniTileAsStored) {
   };
   for (const PreviewCase& c : cases) {
     makeTarget(c.kind, {{c.column, c.row, c.code}, {5, 5, 1}});
-    drawPlayScreen();
-    const ImageBlock shown = getImage(c.x, c.y, c.x + 15, c.y + 15);
-    const auto mini = SpriteSheet.begin() + miniTileOffset(c.miniTile);
+    play::drawPlayScreen();
+    const ImageBlock shown = platform::getImage(c.x, c.y, c.x + 15, c.y + 15);
+    const auto mini = SpriteSheet.begin() + platform::miniTileOffset(c.miniTile);
     EXPECT_TRUE(std::equal(shown.begin(), shown.end(), mini, mini + MiniTileWords))
         << c.kind << ": " << c.column << "," << c.row;
   }
@@ -158,7 +158,7 @@ TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
   makePlusTarget(9);
   core::startFromTarget(puzzle);
   displayFlags.screenValid = false;
-  drawPlayScreen();
+  play::drawPlayScreen();
   EXPECT_TRUE(displayFlags.screenValid);
   EXPECT_EQ(screenTextAt(18, 56, 5), "Moves");
   EXPECT_EQ(screenTextAt(21, 55, 7), "Correct");
@@ -169,8 +169,8 @@ TEST_F(PlayBoardDraw, ThePlayScreenHasItsLabelsCountersAndMenuBar) {
   EXPECT_EQ(screenTextAt(21, 63, 10), "   4 / 4  ");
   EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 00");
   EXPECT_EQ(screenTextAt(5, 13, 6), "uarnex");  // right of the hot-letter line
-  EXPECT_EQ(pixelAt(40, 60), 15);               // the raised frame's light corner
-  EXPECT_EQ(pixelAt(403, 400), 15);             // a sunken well is light at the bottom right
+  EXPECT_EQ(platform::pixelAt(40, 60), 15);     // the raised frame's light corner
+  EXPECT_EQ(platform::pixelAt(403, 400), 15);   // a sunken well is light at the bottom right
   EXPECT_TRUE(cellShows(5, 5, 9));
 }
 

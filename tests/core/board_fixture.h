@@ -10,7 +10,7 @@
 #include "tests/shipped_picture.h"
 
 inline void startBuiltInBoard(int n) {
-  chooseBuiltInBoard(n);
+  core::chooseBuiltInBoard(n);
   core::startFromTarget(puzzle);
 }
 
@@ -18,9 +18,9 @@ inline void startBuiltInBoard(int n) {
 inline int recountCorrect(const Puzzle& p = puzzle) {
   int correct = 0;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(p.targetBoard, r);
+    const RowExtent extent = core::rowExtent(p.targetBoard, r);
     for (int c = extent.first; c <= extent.last; ++c) {
-      if (isPiece(p.board[r][c]) && p.board[r][c] == p.targetBoard[r][c]) ++correct;
+      if (core::isPiece(p.board[r][c]) && p.board[r][c] == p.targetBoard[r][c]) ++correct;
     }
   }
   return correct;
@@ -30,8 +30,8 @@ class CoreBoardTest : public ::testing::Test {
  protected:
   // Moves draw the cells they change, so the tiles must be there.
   void SetUp() override {
-    resetProgramState();
+    shell::resetProgramState();
     loadShippedPicture();
   }
-  void TearDown() override { resetProgramState(); }
+  void TearDown() override { shell::resetProgramState(); }
 };

@@ -27,10 +27,10 @@ TEST(CoreCellClasses, FollowTheCodeRanges) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
-    EXPECT_EQ(isPiece(c.code), c.piece);
-    EXPECT_EQ(isVoid(c.code), c.isVoidCell);
-    EXPECT_EQ(isHandle(c.code), c.handle);
-    EXPECT_EQ(isTwoWayHandle(c.code), c.twoWay);
+    EXPECT_EQ(core::isPiece(c.code), c.piece);
+    EXPECT_EQ(core::isVoid(c.code), c.isVoidCell);
+    EXPECT_EQ(core::isHandle(c.code), c.handle);
+    EXPECT_EQ(core::isTwoWayHandle(c.code), c.twoWay);
   }
 }
 
@@ -49,17 +49,17 @@ TEST(CoreCellClasses, HandleFamiliesOfThree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     EXPECT_EQ(c.family, c.code);
-    EXPECT_EQ(forwardOf(c.family), c.forward);
-    EXPECT_EQ(backwardOf(c.family), c.backward);
+    EXPECT_EQ(core::forwardOf(c.family), c.forward);
+    EXPECT_EQ(core::backwardOf(c.family), c.backward);
     for (int code : {c.code, c.forward, c.backward}) {
-      EXPECT_EQ(familyOf(code), c.family);
-      EXPECT_EQ(isRotationHandle(code), c.rotation);
-      EXPECT_EQ(isForwardHandle(code), code == c.forward);
+      EXPECT_EQ(core::familyOf(code), c.family);
+      EXPECT_EQ(core::isRotationHandle(code), c.rotation);
+      EXPECT_EQ(core::isForwardHandle(code), code == c.forward);
     }
   }
   EXPECT_EQ(LastHandleCode, 29);
-  EXPECT_FALSE(isRotationHandle(VoidCode));
-  EXPECT_FALSE(isForwardHandle(7));
+  EXPECT_FALSE(core::isRotationHandle(VoidCode));
+  EXPECT_FALSE(core::isForwardHandle(7));
 }
 
 TEST(CoreRowExtents, FullOutlines) {
@@ -68,19 +68,19 @@ TEST(CoreRowExtents, FullOutlines) {
   int squareCells = 0, hexagonalCells = 0;
   for (int r = 1; r <= 9; ++r) {
     SCOPED_TRACE(r);
-    EXPECT_EQ(fullRowExtent(0, r).first, 1);
-    EXPECT_EQ(fullRowExtent(0, r).last, 9);
-    EXPECT_EQ(fullRowExtent(1, r).first, hexagonal[r - 1].first);
-    EXPECT_EQ(fullRowExtent(1, r).last, hexagonal[r - 1].last);
-    squareCells += fullRowExtent(0, r).last - fullRowExtent(0, r).first + 1;
-    hexagonalCells += fullRowExtent(1, r).last - fullRowExtent(1, r).first + 1;
+    EXPECT_EQ(core::fullRowExtent(0, r).first, 1);
+    EXPECT_EQ(core::fullRowExtent(0, r).last, 9);
+    EXPECT_EQ(core::fullRowExtent(1, r).first, hexagonal[r - 1].first);
+    EXPECT_EQ(core::fullRowExtent(1, r).last, hexagonal[r - 1].last);
+    squareCells += core::fullRowExtent(0, r).last - core::fullRowExtent(0, r).first + 1;
+    hexagonalCells += core::fullRowExtent(1, r).last - core::fullRowExtent(1, r).first + 1;
   }
   EXPECT_EQ(squareCells, 81);
   EXPECT_EQ(hexagonalCells, 77);
 }
 
 TEST_F(CoreBoardTest, SetFullRowExtentsWritesColumns16And17) {
-  setFullRowExtents(puzzle.board, 1);
+  core::setFullRowExtents(puzzle.board, 1);
   EXPECT_EQ(puzzle.board[9][ExtentFirstColumn], 5);
   EXPECT_EQ(puzzle.board[9][ExtentLastColumn], 13);
   EXPECT_EQ(puzzle.board[0][ExtentFirstColumn], VoidCode);
@@ -91,11 +91,12 @@ TEST_F(CoreBoardTest, RowExtentStaysInsideTheCellColumns) {
   setExtent(puzzle.targetBoard, 1, 20, 0);
   setExtent(puzzle.targetBoard, 2, 0, 17);
   setExtent(puzzle.targetBoard, 3, -5, 300);
-  EXPECT_GT(rowExtent(puzzle.targetBoard, 1).first, rowExtent(puzzle.targetBoard, 1).last);
-  EXPECT_EQ(rowExtent(puzzle.targetBoard, 2).first, 1);
-  EXPECT_EQ(rowExtent(puzzle.targetBoard, 2).last, LastCellColumn);
-  EXPECT_EQ(rowExtent(puzzle.targetBoard, 3).first, 1);
-  EXPECT_EQ(rowExtent(puzzle.targetBoard, 3).last, LastCellColumn);
+  EXPECT_GT(core::rowExtent(puzzle.targetBoard, 1).first,
+            core::rowExtent(puzzle.targetBoard, 1).last);
+  EXPECT_EQ(core::rowExtent(puzzle.targetBoard, 2).first, 1);
+  EXPECT_EQ(core::rowExtent(puzzle.targetBoard, 2).last, LastCellColumn);
+  EXPECT_EQ(core::rowExtent(puzzle.targetBoard, 3).first, 1);
+  EXPECT_EQ(core::rowExtent(puzzle.targetBoard, 3).last, LastCellColumn);
 }
 
 // Cells are given from column 1 of an extent 1..9; '.' is void.
@@ -114,7 +115,7 @@ TEST_F(CoreBoardTest, TrimmingKeepsTheCellsThatAreNotVoid) {
     for (int k = 0; k < 9; ++k)
       puzzle.board[4][k + 1] =
           c.cells[k] == '.' ? VoidCode : static_cast<std::int16_t>(c.cells[k] - '0');
-    trimRowExtent(puzzle.board, 4);
+    core::trimRowExtent(puzzle.board, 4);
     EXPECT_EQ(puzzle.board[4][ExtentFirstColumn], c.first);
     EXPECT_EQ(puzzle.board[4][ExtentLastColumn], c.last);
   }
@@ -202,7 +203,7 @@ TEST_F(CoreBoardTest, CopyTakesOnlyCellsInsideTheExtents) {
     for (int c = 0; c < BoardColumns; ++c) {
       SCOPED_TRACE(testing::Message() << "row " << r << " column " << c);
       const bool extentColumn = r >= 1 && r <= 9 && c >= ExtentFirstColumn;
-      const RowExtent extent = rowExtent(puzzle.targetBoard, r);
+      const RowExtent extent = core::rowExtent(puzzle.targetBoard, r);
       const bool cell = r >= 1 && r <= 9 && c >= extent.first && c <= extent.last;
       EXPECT_EQ(puzzle.board[r][c], extentColumn || cell ? puzzle.targetBoard[r][c] : VoidCode);
     }
@@ -216,7 +217,7 @@ TEST_F(CoreBoardTest, ResetAfterAGame) {
   puzzle.gridKind = 1;
   puzzle.gameState.boardNumber = 4;
   puzzle.gameState.modified = true;
-  resetProgramState();
+  shell::resetProgramState();
   EXPECT_EQ(puzzle.targetBoard[1][2], VoidCode);
   EXPECT_EQ(puzzle.board[1][2], VoidCode);
   EXPECT_EQ(puzzle.gridKind, 0);

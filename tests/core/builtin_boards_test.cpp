@@ -34,8 +34,8 @@ class CoreBuiltInBoardsTest : public CoreBoardTest {};
 TEST_F(CoreBuiltInBoardsTest, EveryBoardMatchesItsFacts) {
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
-    EXPECT_EQ(boardText(facts.number).size(), static_cast<size_t>(BoardTextLength));
-    loadBuiltInBoard(facts.number);
+    EXPECT_EQ(core::boardText(facts.number).size(), static_cast<size_t>(BoardTextLength));
+    core::loadBuiltInBoard(facts.number);
     core::buildHandleList(puzzle);
     EXPECT_EQ(puzzle.gameState.pieceCount, facts.pieces);
     EXPECT_EQ(puzzle.gameState.handleCount, facts.handles);
@@ -46,8 +46,9 @@ TEST_F(CoreBuiltInBoardsTest, EveryBoardMatchesItsFacts) {
       for (int r = 3; r <= 9; ++r) EXPECT_EQ(puzzle.targetBoard[r][InfoColumn], 0);
     } else {
       for (int r = 1; r <= 9; ++r) {
-        EXPECT_EQ(puzzle.targetBoard[r][ExtentFirstColumn], fullRowExtent(facts.kind, r).first);
-        EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], fullRowExtent(facts.kind, r).last);
+        EXPECT_EQ(puzzle.targetBoard[r][ExtentFirstColumn],
+                  core::fullRowExtent(facts.kind, r).first);
+        EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], core::fullRowExtent(facts.kind, r).last);
       }
     }
   }
@@ -56,7 +57,7 @@ TEST_F(CoreBuiltInBoardsTest, EveryBoardMatchesItsFacts) {
 TEST_F(CoreBuiltInBoardsTest, EveryBoardIsVoidOutsideItsText) {
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
-    loadBuiltInBoard(facts.number);
+    core::loadBuiltInBoard(facts.number);
     for (int c = 0; c < BoardColumns; ++c) EXPECT_EQ(puzzle.targetBoard[10][c], VoidCode);
     for (int c = 0; c < InfoColumn; ++c) EXPECT_EQ(puzzle.targetBoard[0][c], VoidCode);
     for (int r = 1; r <= 9; ++r) {
@@ -64,7 +65,7 @@ TEST_F(CoreBuiltInBoardsTest, EveryBoardIsVoidOutsideItsText) {
       EXPECT_EQ(puzzle.targetBoard[r][14], VoidCode);
     }
     for (int r = 1; r <= 9; ++r) {
-      const RowExtent extent = rowExtent(puzzle.targetBoard, r);
+      const RowExtent extent = core::rowExtent(puzzle.targetBoard, r);
       for (int c = extent.first; c <= extent.last; ++c) {
         const int code = puzzle.targetBoard[r][c];
         EXPECT_TRUE(code >= 0 && code <= 29 && code != 7) << "row " << r << " column " << c;
@@ -77,10 +78,10 @@ TEST_F(CoreBuiltInBoardsTest, DecodingTwiceGivesTheSameTarget) {
   BoardGrid first;
   for (const BoardFacts& facts : AllBoards) {
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
-    loadBuiltInBoard(facts.number);
+    core::loadBuiltInBoard(facts.number);
     first = puzzle.targetBoard;
-    loadBuiltInBoard(facts.number == 30 ? 1 : 30);  // something else in between
-    loadBuiltInBoard(facts.number);
+    core::loadBuiltInBoard(facts.number == 30 ? 1 : 30);  // something else in between
+    core::loadBuiltInBoard(facts.number);
     EXPECT_TRUE(first == puzzle.targetBoard);
   }
 }
@@ -89,7 +90,7 @@ TEST_F(CoreBuiltInBoardsTest, LoadingTouchesNothingButTheTarget) {
   puzzle.gridKind = 1;
   puzzle.gameState.pieceCount = 5;
   puzzle.board[4][4] = 2;
-  loadBuiltInBoard(1);
+  core::loadBuiltInBoard(1);
   EXPECT_EQ(puzzle.gridKind, 1);
   EXPECT_EQ(puzzle.gameState.pieceCount, 5);
   EXPECT_EQ(puzzle.gameState.handleCount, 0);
@@ -97,7 +98,7 @@ TEST_F(CoreBuiltInBoardsTest, LoadingTouchesNothingButTheTarget) {
 }
 
 TEST_F(CoreBuiltInBoardsTest, BoardOneDecoded) {
-  loadBuiltInBoard(1);
+  core::loadBuiltInBoard(1);
   EXPECT_EQ(puzzle.targetBoard[1][InfoColumn], 0);   // square
   EXPECT_EQ(puzzle.targetBoard[2][InfoColumn], 33);  // "X": stored, not counted
   for (int r : {1, 9}) {
@@ -131,9 +132,9 @@ TEST_F(CoreBuiltInBoardsTest, PiecesOutsideTheExtentsAreIgnored) {
     int outside = 0;
     for (int r = 4; r <= 8; ++r) {
       for (int c = 2; c <= 4; ++c) {
-        const RowExtent extent = rowExtent(puzzle.targetBoard, r);
+        const RowExtent extent = core::rowExtent(puzzle.targetBoard, r);
         if (c >= extent.first && c <= extent.last) continue;
-        if (isPiece(puzzle.targetBoard[r][c])) ++outside;
+        if (core::isPiece(puzzle.targetBoard[r][c])) ++outside;
         EXPECT_EQ(puzzle.board[r][c], VoidCode);
       }
     }
@@ -144,7 +145,7 @@ TEST_F(CoreBuiltInBoardsTest, PiecesOutsideTheExtentsAreIgnored) {
 TEST_F(CoreBuiltInBoardsTest, BlankBoardsCarryVoidInTheInfoColumn) {
   for (int n : {-1, -2}) {
     SCOPED_TRACE(n);
-    loadBuiltInBoard(n);
+    core::loadBuiltInBoard(n);
     for (int r = 0; r < BoardRows; ++r) EXPECT_EQ(puzzle.targetBoard[r][InfoColumn], VoidCode);
   }
 }
@@ -153,7 +154,7 @@ TEST_F(CoreBuiltInBoardsTest, OtherNumbersAreOutOfRange) {
   for (int n : {-3, 0, 31}) {
     SCOPED_TRACE(n);
     try {
-      loadBuiltInBoard(n);
+      core::loadBuiltInBoard(n);
       ADD_FAILURE() << "no error raised";
     } catch (const GameError& error) {
       EXPECT_EQ(error.number, SubscriptOutOfRange);
@@ -167,7 +168,7 @@ TEST_F(CoreBuiltInBoardsTest, ABuiltInPuzzleIsTheGamesStartOfThatBoard) {
   for (const BoardFacts& facts : AllBoards) {
     if (facts.number < 1) continue;
     SCOPED_TRACE(testing::Message() << "board " << facts.number);
-    resetProgramState();
+    shell::resetProgramState();
     const Puzzle made = core::builtInPuzzle(facts.number);
     EXPECT_EQ(puzzle, Puzzle{});
     EXPECT_TRUE(core::isSolved(made));

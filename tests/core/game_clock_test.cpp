@@ -22,56 +22,56 @@ ScriptedOptions startingAt(double secondsOfDay) {
 
 TEST_F(GameClockTest, ATickPastMidnightMovesTheStartBackADay) {
   reset(startingAt(86390));  // 23:59:50
-  startClock();
+  core::startClock();
   const float start = puzzle.gameState.clock.startTime;
   host::sleep(20.5);
   for (int pass = 0; pass < 2; ++pass) {  // once is enough
-    tickClock();
+    core::tickClock();
     EXPECT_EQ(puzzle.gameState.clock.startTime, start - 86400.0f) << pass;
-    EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds()) << pass;
-    EXPECT_NEAR(elapsedSeconds(), 20.5f, 0.06f) << pass;
-    EXPECT_EQ(clockFace().minutes, 0) << pass;
-    EXPECT_EQ(clockFace().seconds, 20) << pass;
+    EXPECT_EQ(puzzle.gameState.clock.clockNow, platform::timerSeconds()) << pass;
+    EXPECT_NEAR(core::elapsedSeconds(), 20.5f, 0.06f) << pass;
+    EXPECT_EQ(core::clockFace().minutes, 0) << pass;
+    EXPECT_EQ(core::clockFace().seconds, 20) << pass;
   }
 }
 
 TEST_F(GameClockTest, AStoppedClockStandsUntilAnUndoResumesIt) {
-  startClock();
+  core::startClock();
   host::sleep(30);
-  tickClock();
-  stopClock();
+  core::tickClock();
+  core::stopClock();
   EXPECT_TRUE(puzzle.gameState.solvedNow);
   host::sleep(100);
-  tickClock();
-  EXPECT_NEAR(elapsedSeconds(), 30.0f, 0.06f);
-  resumeClock();
+  core::tickClock();
+  EXPECT_NEAR(core::elapsedSeconds(), 30.0f, 0.06f);
+  core::resumeClock();
   EXPECT_FALSE(puzzle.gameState.solvedNow);
-  EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
-  EXPECT_NEAR(elapsedSeconds(), 30.0f, 0.06f);
+  EXPECT_EQ(puzzle.gameState.clock.clockNow, platform::timerSeconds());
+  EXPECT_NEAR(core::elapsedSeconds(), 30.0f, 0.06f);
   host::sleep(5);
-  resumeClock();  // a running clock goes on as it was
-  tickClock();
-  EXPECT_NEAR(elapsedSeconds(), 35.0f, 0.06f);
+  core::resumeClock();  // a running clock goes on as it was
+  core::tickClock();
+  EXPECT_NEAR(core::elapsedSeconds(), 35.0f, 0.06f);
 }
 
 TEST_F(GameClockTest, APauseKeepsItsTimeOutOfARunningClockOnly) {
   for (const bool solved : {false, true}) {
     reset();
-    startClock();
+    core::startClock();
     host::sleep(75);
-    tickClock();
+    core::tickClock();
     puzzle.gameState.solvedNow = solved;
     const GameClock before = puzzle.gameState.clock;
     {
       const ClockPause pause;
       host::sleep(300);
     }
-    EXPECT_NEAR(elapsedSeconds(), 75.0f, 0.06f) << solved;
+    EXPECT_NEAR(core::elapsedSeconds(), 75.0f, 0.06f) << solved;
     if (solved) {
       EXPECT_EQ(puzzle.gameState.clock.startTime, before.startTime);
       EXPECT_EQ(puzzle.gameState.clock.clockNow, before.clockNow);
     } else {
-      EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
+      EXPECT_EQ(puzzle.gameState.clock.clockNow, platform::timerSeconds());
     }
   }
 }
@@ -83,33 +83,33 @@ TEST_F(GameClockTest, ASavedTimeCountsOnFromItsMinutesAndSeconds) {
   } cases[] = {{0, 0, 43200}, {2, 5, 43200}, {99, 59, 43200}, {150, 0, 43200}, {1, 30, 30}};
   for (const auto& c : cases) {
     reset(startingAt(c.startOfDay));
-    restoreClock(c.minutes, c.seconds);
-    EXPECT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
-    EXPECT_EQ(clockFace().minutes, c.minutes) << c.minutes << ":" << c.seconds;
-    EXPECT_EQ(clockFace().seconds, c.seconds) << c.minutes << ":" << c.seconds;
+    core::restoreClock(c.minutes, c.seconds);
+    EXPECT_EQ(puzzle.gameState.clock.clockNow, platform::timerSeconds());
+    EXPECT_EQ(core::clockFace().minutes, c.minutes) << c.minutes << ":" << c.seconds;
+    EXPECT_EQ(core::clockFace().seconds, c.seconds) << c.minutes << ":" << c.seconds;
   }
 }
 
 TEST_F(GameClockTest, AReadingCountsAsShownOnlyOnceNoted) {
-  startClock();
-  noteClockShown();
-  EXPECT_FALSE(clockChangedSinceShown());
+  core::startClock();
+  core::noteClockShown();
+  EXPECT_FALSE(core::clockChangedSinceShown());
   host::sleep(1);
-  tickClock();
-  EXPECT_TRUE(clockChangedSinceShown());
-  noteClockShown();
-  EXPECT_FALSE(clockChangedSinceShown());
+  core::tickClock();
+  EXPECT_TRUE(core::clockChangedSinceShown());
+  core::noteClockShown();
+  EXPECT_FALSE(core::clockChangedSinceShown());
   EXPECT_EQ(puzzle.gameState.clock.clockShown, puzzle.gameState.clock.clockNow);
 }
 
 TEST_F(GameClockTest, TheEditorsGameHasNoTime) {
-  startClock();
+  core::startClock();
   host::sleep(10);
-  tickClock();
-  zeroClock();
+  core::tickClock();
+  core::zeroClock();
   EXPECT_EQ(puzzle.gameState.clock.startTime, 0.0f);
   EXPECT_EQ(puzzle.gameState.clock.clockNow, 0.0f);
-  EXPECT_EQ(elapsedSeconds(), 0.0f);
+  EXPECT_EQ(core::elapsedSeconds(), 0.0f);
 }
 
 // Where start + shown + 1 rounds below the next second (the sum crosses a
@@ -118,7 +118,7 @@ TEST_F(GameClockTest, TheNextFaceChangeIsTheFirstReadingOfTheNextSecond) {
   for (const float start : {65535.98828125f, 32767.99609375f, 1000.25f}) {
     puzzle.gameState.clock.startTime = start;
     puzzle.gameState.clock.clockNow = start + 0.5f;
-    const float next = nextFaceChange();
+    const float next = core::nextFaceChange();
     EXPECT_EQ(std::floor(next - start), 1.0f) << start;
     EXPECT_EQ(std::floor(std::nextafter(next, 0.0f) - start), 0.0f) << start;
   }

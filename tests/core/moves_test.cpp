@@ -41,7 +41,7 @@ class CoreMovesTest : public CoreBoardTest {
 // Board and TargetBoard alike. Tests then place what they need.
 void openBoard(int kind) {
   puzzle.gridKind = static_cast<std::int16_t>(kind);
-  setFullRowExtents(puzzle.targetBoard, kind);
+  core::setFullRowExtents(puzzle.targetBoard, kind);
   core::copyTargetIntoBoard(puzzle);
 }
 
@@ -79,7 +79,7 @@ std::vector<int> pieceCodes(const BoardGrid& grid) {
   std::vector<int> codes;
   for (int r = 0; r < BoardRows; ++r) {
     for (int c = 0; c < InfoColumn; ++c) {
-      if (isPiece(grid[r][c])) codes.push_back(grid[r][c]);
+      if (core::isPiece(grid[r][c])) codes.push_back(grid[r][c]);
     }
   }
   std::sort(codes.begin(), codes.end());
@@ -90,9 +90,9 @@ TEST(CoreMoveCodes, InverseTurnsTheSameHandleTheOtherWay) {
   for (int code = 10; code <= 29; ++code) {
     if (code % 3 == 0) continue;
     SCOPED_TRACE(code);
-    const MoveCode other = inverseMove(code);
+    const MoveCode other = core::inverseMove(code);
     EXPECT_EQ(other, code % 3 == 1 ? code + 1 : code - 1);
-    EXPECT_EQ(inverseMove(other), code);
+    EXPECT_EQ(core::inverseMove(other), code);
   }
 }
 
@@ -109,15 +109,15 @@ TEST(CoreMoveCodes, ResolveDirectionAtTheZoneBorders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.code << " at " << c.dx << "," << c.dy);
-    EXPECT_EQ(resolveDirection(c.code, c.dx, c.dy), c.expected);
+    EXPECT_EQ(core::resolveDirection(c.code, c.dx, c.dy), c.expected);
   }
 }
 
 TEST(CoreMoveCodes, OneWayCodesResolveToThemselves) {
   for (int code = 10; code <= 29; ++code) {
     if (code % 3 == 0) continue;
-    EXPECT_EQ(resolveDirection(code, 0, 0), code);
-    EXPECT_EQ(resolveDirection(code, 31, 31), code);
+    EXPECT_EQ(core::resolveDirection(code, 0, 0), code);
+    EXPECT_EQ(core::resolveDirection(code, 31, 31), code);
   }
 }
 
@@ -138,7 +138,7 @@ TEST_F(CoreMovesTest, InverseRestoresEveryBoardAndCount) {
       for (MoveCode move : {forward, backward}) {
         SCOPED_TRACE(testing::Message() << "handle " << c << "," << r << " move " << move);
         moveAt(c, r, move);
-        moveAt(c, r, inverseMove(move));
+        moveAt(c, r, core::inverseMove(move));
         ASSERT_TRUE(puzzle.board == before);
         ASSERT_EQ(puzzle.gameState.correctCount, correctBefore);
       }
@@ -164,8 +164,9 @@ TEST_F(CoreMovesTest, RandomPlayKeepsEveryInvariant) {
     }
     for (int r = 0; r < BoardRows; ++r) {
       for (int col = 0; col < BoardColumns; ++col) {
-        ASSERT_EQ(isPiece(puzzle.board[r][col]), isPiece(start[r][col])) << r << "," << col;
-        if (!isPiece(start[r][col])) {
+        ASSERT_EQ(core::isPiece(puzzle.board[r][col]), core::isPiece(start[r][col]))
+            << r << "," << col;
+        if (!core::isPiece(start[r][col])) {
           ASSERT_EQ(puzzle.board[r][col], start[r][col]) << r << "," << col;
         }
       }
@@ -186,7 +187,8 @@ TEST_F(CoreMovesTest, MovesReportExactlyTheCellsTheyWrite) {
       before = puzzle.board;
       redrawn.clear();
       moveAt(c, r, randomMoveAt(puzzle.board[r][c], random));
-      for (const Cell& cell : redrawn) ASSERT_TRUE(isPiece(puzzle.board[cell.second][cell.first]));
+      for (const Cell& cell : redrawn)
+        ASSERT_TRUE(core::isPiece(puzzle.board[cell.second][cell.first]));
       for (int row = 1; row <= 9; ++row) {
         for (int col = 1; col <= LastCellColumn; ++col) {
           if (puzzle.board[row][col] == before[row][col]) continue;
@@ -326,7 +328,7 @@ TEST_F(CoreMovesTest, OnePieceRingOrLineRedrawsThatCellOnly) {
     for (bool correct : {true, false}) {
       SCOPED_TRACE(testing::Message()
                    << "handle " << c.handle << (correct ? " correct" : " wrong"));
-      resetBoardState();
+      core::resetBoardState();
       redrawn.clear();
       openBoard(0);
       const auto [column, row] = c.piece;
@@ -496,7 +498,7 @@ TEST_F(CoreMovesTest, TwoPuzzlesMoveSideBySideWithoutTheScreen) {
   for (int k : {0, 1}) {
     EXPECT_NE(puzzles[k], starts[k]);
     for (auto m = made[k].rbegin(); m != made[k].rend(); ++m)
-      core::applyMove(puzzles[k], m->column, m->row, inverseMove(m->code));
+      core::applyMove(puzzles[k], m->column, m->row, core::inverseMove(m->code));
     EXPECT_EQ(puzzles[k], starts[k]) << k;
   }
 }
@@ -523,7 +525,7 @@ TEST_F(CoreMovesTest, SolvedWhenEveryPieceIsBack) {
   for (const core::Move& m : core::legalMoves(p)) {
     core::applyMove(p, m.column, m.row, m.code);
     if (!core::isSolved(p)) ++unsolving;
-    core::applyMove(p, m.column, m.row, inverseMove(m.code));
+    core::applyMove(p, m.column, m.row, core::inverseMove(m.code));
     EXPECT_TRUE(core::isSolved(p));
   }
   EXPECT_GT(unsolving, 0);
@@ -535,8 +537,8 @@ TEST_F(CoreMovesTest, AShuffleFollowsTheGeneratorItIsGiven) {
   const Puzzle start = core::builtInPuzzle(12);
   Puzzle whole = start, byMoves = start;
   RandomGenerator first, second;
-  randomSeed(first, 4321.5);
-  randomSeed(second, 4321.5);
+  platform::randomSeed(first, 4321.5);
+  platform::randomSeed(second, 4321.5);
   core::shuffle(whole, 80, first);
   for (int i = 0; i < 80; ++i) {
     const core::Move m = core::shuffleMove(byMoves, second);
@@ -547,7 +549,7 @@ TEST_F(CoreMovesTest, AShuffleFollowsTheGeneratorItIsGiven) {
   EXPECT_NE(whole, start);
   EXPECT_EQ(randomGenerator, RandomGenerator{});
   Puzzle reseeded = start;
-  randomSeed(first, 4321.5);
+  platform::randomSeed(first, 4321.5);
   core::shuffle(reseeded, 80, first);
   EXPECT_EQ(reseeded, whole);
 }

@@ -21,14 +21,14 @@ struct Cell {
 
 class EditorTransforms : public ::testing::Test {
  protected:
-  void SetUp() override { resetBoardState(); }
-  void TearDown() override { resetBoardState(); }
+  void SetUp() override { core::resetBoardState(); }
+  void TearDown() override { core::resetBoardState(); }
 
   // A void outline of the kind, as the editor holds it.
   static void voidOutline(int kind) {
-    clearGrid(puzzle.board);
+    core::clearGrid(puzzle.board);
     puzzle.gridKind = static_cast<std::int16_t>(kind);
-    setFullRowExtents(puzzle.board, kind);
+    core::setFullRowExtents(puzzle.board, kind);
   }
 };
 
@@ -36,7 +36,7 @@ class EditorTransforms : public ::testing::Test {
 std::vector<Cell> outlineCells(int kind) {
   std::vector<Cell> cells;
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent e = fullRowExtent(kind, r);
+    const RowExtent e = core::fullRowExtent(kind, r);
     for (int c = e.first; c <= e.last; ++c) cells.push_back({c, r});
   }
   return cells;
@@ -55,33 +55,51 @@ struct SingleCellCase {
 // One code alone on a void outline goes to exactly one cell.
 TEST_F(EditorTransforms, ASingleCodeLandsWhereTheTransformPutsIt) {
   const SingleCellCase cases[] = {
-      {"square flip H, clockwise", Square, flipHorizontal, {1, 1}, 10, {9, 1}, 11},
-      {"square flip H, row slide right", Square, flipHorizontal, {2, 1}, 13, {8, 1}, 14},
-      {"square flip H, middle cell", Square, flipHorizontal, {5, 3}, 18, {5, 3}, 21},
-      {"square flip H, column slide stays", Square, flipHorizontal, {3, 4}, 16, {7, 4}, 16},
-      {"square flip V, column slide down", Square, flipVertical, {4, 1}, 16, {4, 9}, 17},
-      {"square flip V, anti-diagonal", Square, flipVertical, {2, 3}, 22, {2, 7}, 20},
-      {"square flip V, row 5 in place", Square, flipVertical, {6, 5}, 13, {6, 5}, 13},
-      {"hex flip H, even row", Hexagonal, flipHorizontal, {2, 2}, 24, {9, 2}, 27},
-      {"hex flip H, even row centre pair", Hexagonal, flipHorizontal, {5, 2}, 25, {6, 2}, 28},
-      {"hex flip H, odd row middle", Hexagonal, flipHorizontal, {5, 1}, 11, {5, 1}, 10},
-      {"hex flip H, odd row end", Hexagonal, flipHorizontal, {1, 1}, 29, {9, 1}, 26},
-      {"hex flip V, row 1 to row 9", Hexagonal, flipVertical, {1, 1}, 25, {5, 9}, 29},
-      {"hex flip V, row 2 to row 8", Hexagonal, flipVertical, {3, 2}, 28, {6, 8}, 26},
-      {"hex flip V, row 5 in place", Hexagonal, flipVertical, {3, 5}, 27, {3, 5}, 24},
-      {"square left wraps", Square, moveBoardLeft, {1, 4}, 3, {9, 4}, 3},
-      {"square right", Square, moveBoardRight, {5, 4}, 3, {6, 4}, 3},
-      {"square up wraps", Square, moveBoardUp, {2, 1}, 3, {2, 9}, 3},
-      {"square down", Square, moveBoardDown, {2, 5}, 3, {2, 6}, 3},
-      {"hex left wraps in an even row", Hexagonal, moveBoardLeft, {2, 2}, 3, {9, 2}, 3},
-      {"hex right wraps in an odd row", Hexagonal, moveBoardRight, {13, 9}, 3, {5, 9}, 3},
-      {"hex up: row 1 start to row 9 end", Hexagonal, moveBoardUp, {1, 1}, 3, {10, 9}, 3},
-      {"hex up: row 1 middle", Hexagonal, moveBoardUp, {5, 1}, 3, {5, 9}, 3},
-      {"hex up: odd row start from row 3", Hexagonal, moveBoardUp, {10, 3}, 3, {1, 1}, 3},
-      {"hex up: inside", Hexagonal, moveBoardUp, {6, 6}, 3, {6, 5}, 3},
-      {"hex down: row 9 end to row 1 start", Hexagonal, moveBoardDown, {10, 9}, 3, {1, 1}, 3},
-      {"hex down: row 1 start to row 3 end", Hexagonal, moveBoardDown, {1, 1}, 3, {10, 3}, 3},
-      {"hex down: inside", Hexagonal, moveBoardDown, {6, 5}, 3, {6, 6}, 3},
+      {"square flip H, clockwise", Square, editor::flipHorizontal, {1, 1}, 10, {9, 1}, 11},
+      {"square flip H, row slide right", Square, editor::flipHorizontal, {2, 1}, 13, {8, 1}, 14},
+      {"square flip H, middle cell", Square, editor::flipHorizontal, {5, 3}, 18, {5, 3}, 21},
+      {"square flip H, column slide stays", Square, editor::flipHorizontal, {3, 4}, 16, {7, 4}, 16},
+      {"square flip V, column slide down", Square, editor::flipVertical, {4, 1}, 16, {4, 9}, 17},
+      {"square flip V, anti-diagonal", Square, editor::flipVertical, {2, 3}, 22, {2, 7}, 20},
+      {"square flip V, row 5 in place", Square, editor::flipVertical, {6, 5}, 13, {6, 5}, 13},
+      {"hex flip H, even row", Hexagonal, editor::flipHorizontal, {2, 2}, 24, {9, 2}, 27},
+      {"hex flip H, even row centre pair",
+       Hexagonal,
+       editor::flipHorizontal,
+       {5, 2},
+       25,
+       {6, 2},
+       28},
+      {"hex flip H, odd row middle", Hexagonal, editor::flipHorizontal, {5, 1}, 11, {5, 1}, 10},
+      {"hex flip H, odd row end", Hexagonal, editor::flipHorizontal, {1, 1}, 29, {9, 1}, 26},
+      {"hex flip V, row 1 to row 9", Hexagonal, editor::flipVertical, {1, 1}, 25, {5, 9}, 29},
+      {"hex flip V, row 2 to row 8", Hexagonal, editor::flipVertical, {3, 2}, 28, {6, 8}, 26},
+      {"hex flip V, row 5 in place", Hexagonal, editor::flipVertical, {3, 5}, 27, {3, 5}, 24},
+      {"square left wraps", Square, editor::moveBoardLeft, {1, 4}, 3, {9, 4}, 3},
+      {"square right", Square, editor::moveBoardRight, {5, 4}, 3, {6, 4}, 3},
+      {"square up wraps", Square, editor::moveBoardUp, {2, 1}, 3, {2, 9}, 3},
+      {"square down", Square, editor::moveBoardDown, {2, 5}, 3, {2, 6}, 3},
+      {"hex left wraps in an even row", Hexagonal, editor::moveBoardLeft, {2, 2}, 3, {9, 2}, 3},
+      {"hex right wraps in an odd row", Hexagonal, editor::moveBoardRight, {13, 9}, 3, {5, 9}, 3},
+      {"hex up: row 1 start to row 9 end", Hexagonal, editor::moveBoardUp, {1, 1}, 3, {10, 9}, 3},
+      {"hex up: row 1 middle", Hexagonal, editor::moveBoardUp, {5, 1}, 3, {5, 9}, 3},
+      {"hex up: odd row start from row 3", Hexagonal, editor::moveBoardUp, {10, 3}, 3, {1, 1}, 3},
+      {"hex up: inside", Hexagonal, editor::moveBoardUp, {6, 6}, 3, {6, 5}, 3},
+      {"hex down: row 9 end to row 1 start",
+       Hexagonal,
+       editor::moveBoardDown,
+       {10, 9},
+       3,
+       {1, 1},
+       3},
+      {"hex down: row 1 start to row 3 end",
+       Hexagonal,
+       editor::moveBoardDown,
+       {1, 1},
+       3,
+       {10, 3},
+       3},
+      {"hex down: inside", Hexagonal, editor::moveBoardDown, {6, 5}, 3, {6, 6}, 3},
   };
   for (const SingleCellCase& c : cases) {
     voidOutline(c.kind);
@@ -98,7 +116,7 @@ TEST_F(EditorTransforms, ASingleCodeLandsWhereTheTransformPutsIt) {
 TEST_F(EditorTransforms, HexagonalMoveUpTurnsRowOneIntoTheEndOfRowNine) {
   voidOutline(Hexagonal);
   for (int c = 1; c <= 9; ++c) puzzle.board[1][c] = static_cast<std::int16_t>(c - 1);  // a1..a9
-  moveBoardUp();
+  editor::moveBoardUp();
   const int expected[] = {4, 5, 6, 7, 8, 0, 1, 2, 3};  // a5..a9, a1..a4
   for (int k = 0; k < 9; ++k) EXPECT_EQ(puzzle.board[9][5 + k], expected[k]) << "column " << 5 + k;
 }
@@ -106,8 +124,9 @@ TEST_F(EditorTransforms, HexagonalMoveUpTurnsRowOneIntoTheEndOfRowNine) {
 // Distinct values in every cell of the outline: each transform moves them
 // among the outline's cells only, and the extents stay the outline's.
 TEST_F(EditorTransforms, EveryTransformIsAPermutationOfTheOutline) {
-  const Transform transforms[] = {flipHorizontal, flipVertical, moveBoardLeft,
-                                  moveBoardRight, moveBoardUp,  moveBoardDown};
+  const Transform transforms[] = {editor::flipHorizontal, editor::flipVertical,
+                                  editor::moveBoardLeft,  editor::moveBoardRight,
+                                  editor::moveBoardUp,    editor::moveBoardDown};
   for (int kind : {Square, Hexagonal}) {
     for (Transform t : transforms) {
       voidOutline(kind);
@@ -125,7 +144,7 @@ TEST_F(EditorTransforms, EveryTransformIsAPermutationOfTheOutline) {
       std::sort(after.begin(), after.end());
       EXPECT_EQ(after, before) << "kind " << kind;
       for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-        const RowExtent full = fullRowExtent(kind, r);
+        const RowExtent full = core::fullRowExtent(kind, r);
         EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], full.first)
             << "kind " << kind << " row " << r;
         EXPECT_EQ(puzzle.board[r][ExtentLastColumn], full.last) << "kind " << kind << " row " << r;
@@ -139,11 +158,11 @@ TEST_F(EditorTransforms, EveryTransformIsAPermutationOfTheOutline) {
 TEST_F(EditorTransforms, EachTransformHasItsInverse) {
   struct Pair {
     Transform first, second;
-  } pairs[] = {{moveBoardUp, moveBoardDown},
-               {moveBoardDown, moveBoardUp},
-               {moveBoardLeft, moveBoardRight},
-               {flipHorizontal, flipHorizontal},
-               {flipVertical, flipVertical}};
+  } pairs[] = {{editor::moveBoardUp, editor::moveBoardDown},
+               {editor::moveBoardDown, editor::moveBoardUp},
+               {editor::moveBoardLeft, editor::moveBoardRight},
+               {editor::flipHorizontal, editor::flipHorizontal},
+               {editor::flipVertical, editor::flipVertical}};
   for (int kind : {Square, Hexagonal}) {
     for (const Pair& p : pairs) {
       voidOutline(kind);
@@ -169,8 +188,8 @@ TEST_F(EditorTransforms, TheFlipTablesAreTheirOwnInverseAndLeavePiecesAlone) {
       }
     }
   }
-  EXPECT_EQ(flipped(FlipHorizontalMap, 30), 30);  // beyond the tables: as it is
-  EXPECT_EQ(flipped(FlipVerticalMap, -1), -1);
+  EXPECT_EQ(editor::flipped(FlipHorizontalMap, 30), 30);  // beyond the tables: as it is
+  EXPECT_EQ(editor::flipped(FlipVerticalMap, -1), -1);
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ TEST_F(EditorBoardMenu, AClickOnItsSeparatorCountsAsAChange) {
 
 TEST_F(EditorBoardMenu, EveryItemCountsAsAChangeEvenASeparator) {
   onGrid(Hexagonal);
-  loadEditMenuSet();
-  setFullRowExtents(puzzle.board, Hexagonal);
-  runEditCommand(EditMenu::Board, EditCommand::None);
+  editor::loadEditMenuSet();
+  core::setFullRowExtents(puzzle.board, Hexagonal);
+  editor::runEditCommand(EditMenu::Board, EditCommand::None);
   EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_TRUE(cellShows(1, 1, VoidCode));  // the board was drawn
 }

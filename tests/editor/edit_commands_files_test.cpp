@@ -60,7 +60,7 @@ TEST_F(EditorFiles, OpenBringsTheBoardAndItsGridIntoTheEditor) {
   EXPECT_EQ(gameFileNames.currentFileName, "MINE.XBD");
   EXPECT_EQ(editorState.brush, 0);
   EXPECT_FALSE(puzzle.gameState.modified);
-  EXPECT_EQ(activeAppState(), AppState::Editing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Editing);
   EXPECT_TRUE(displayFlags.screenValid);  // redrawn after the listing
 }
 
@@ -71,7 +71,7 @@ TEST_F(EditorFiles, ACancelledOpenKeepsTheBoardButNotTheBrush) {
   EXPECT_EQ(puzzle.gridKind, Square);
   EXPECT_EQ(editorState.brush, 0);
   EXPECT_TRUE(puzzle.gameState.modified);
-  EXPECT_EQ(activeAppState(), AppState::Editing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Editing);
 }
 
 TEST_F(EditorFiles, CancelAtTheQuestionAbandonsTheCommand) {
@@ -79,7 +79,7 @@ TEST_F(EditorFiles, CancelAtTheQuestionAbandonsTheCommand) {
                             ToHex.c_str()};
   for (const char* command : commands) {
     run(IntoTheEditor + PaintSquare33 + command + "key C\nwait 1\n");
-    EXPECT_EQ(activeAppState(), AppState::Editing) << command;
+    EXPECT_EQ(shell::activeAppState(), AppState::Editing) << command;
     EXPECT_EQ(puzzle.gridKind, Square) << command;
     EXPECT_EQ(puzzle.board[3][3], 4) << command;
     EXPECT_TRUE(puzzle.gameState.modified) << command;
@@ -90,21 +90,21 @@ TEST_F(EditorFiles, CancelAtTheQuestionAbandonsTheCommand) {
 
 TEST_F(EditorFiles, ClosingTheWindowAsksAndCancelGoesOnEditing) {
   run(IntoTheEditor + PaintSquare33 + "close\nkey C\n" + PaintSquare33.substr(14) + "wait 1\n");
-  EXPECT_EQ(activeAppState(), AppState::Editing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Editing);
   EXPECT_EQ(puzzle.board[3][3], 4);
   EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_TRUE(displayFlags.screenValid);
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
 }
 
 TEST_F(EditorFiles, ClosingTheWindowEndsAfterNoOrAfterSaving) {
   EXPECT_EQ(run(IntoTheEditor + PaintSquare33 + "close\nkey N\nwait 1\n"), 0);
   EXPECT_EQ(screen.mode, ScreenMode::Text);
-  EXPECT_EQ(scriptedCommandsLeft(), 1u);  // nothing waited after the end
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 1u);  // nothing waited after the end
   EXPECT_FALSE(std::filesystem::exists(folder / "MINE.XBD"));
   EXPECT_EQ(run(IntoTheEditor + PaintSquare33 + "close\nkey Y\ntype MINE\nkey Enter\nwait 1\n"), 0);
   EXPECT_EQ(lineCount(folder / "MINE.XBD"), 198);
-  EXPECT_EQ(scriptedCommandsLeft(), 1u);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 1u);
 }
 
 }  // namespace

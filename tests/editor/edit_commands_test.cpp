@@ -31,10 +31,10 @@ const std::string DontSave = "key N\n";
 std::string paint(int kind, int code, int column, int row) {
   puzzle.gridKind = static_cast<std::int16_t>(kind);  // the geometry to click by
   std::string script;
-  for (const PaletteEntry& e : editorPalette()) {
+  for (const PaletteEntry& e : editor::editorPalette()) {
     if (e.code == code) script += clickLine({e.x + 16, e.y + 16});
   }
-  const PixelPoint origin = cellOrigin(column, row);
+  const PixelPoint origin = core::cellOrigin(column, row);
   script += clickLine({origin.x + 16, origin.y + 16});
   puzzle.gridKind = 0;
   return script;
@@ -42,7 +42,7 @@ std::string paint(int kind, int code, int column, int row) {
 
 // A row slide in row 5, left of two pieces: a board that can be played.
 std::string playableBoard(int kind) {
-  const int first = fullRowExtent(kind, 5).first;
+  const int first = core::fullRowExtent(kind, 5).first;
   return paint(kind, 12, first, 5) + paint(kind, 0, first + 1, 5) + paint(kind, 1, first + 2, 5);
 }
 
@@ -54,7 +54,7 @@ bool onPlayScreen() { return screenTextAt(21, 55, 7) == "Correct"; }
 // The outline of the kind is void in the Board, and the extents are full.
 bool emptyOutline(int kind) {
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent e = fullRowExtent(kind, r);
+    const RowExtent e = core::fullRowExtent(kind, r);
     if (puzzle.board[r][ExtentFirstColumn] != e.first ||
         puzzle.board[r][ExtentLastColumn] != e.last)
       return false;
@@ -69,7 +69,7 @@ bool emptyOutline(int kind) {
 bool checkMarkAt(int row, int column) {
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 8; ++x) {
-      const bool lit = pixelAt(8 * column - 8 + x, 16 * row - 16 + y) != 0;
+      const bool lit = platform::pixelAt(8 * column - 8 + x, 16 * row - 16 + y) != 0;
       if (lit != (((Font8x16[251][y] >> (7 - x)) & 1) != 0)) return false;
     }
   }
@@ -82,11 +82,11 @@ TEST_F(EditorCommands, PlayHandsTheBoardToANewGame) {
   for (int kind : {Square, Hexagonal}) {
     const std::string grid = kind == Hexagonal ? ToHex : "";
     EXPECT_EQ(run(IntoTheEditor + grid + playableBoard(kind) + "key Alt+E\nkey P\n" + DontSave), 0);
-    const int first = fullRowExtent(kind, 5).first;
+    const int first = core::fullRowExtent(kind, 5).first;
     EXPECT_TRUE(onPlayScreen()) << kind;
-    EXPECT_EQ(activeAppState(), AppState::Playing);
-    EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-    EXPECT_FALSE(loadedMenuSet().voidVisible);
+    EXPECT_EQ(shell::activeAppState(), AppState::Playing);
+    EXPECT_EQ(&ui::loadedMenuSet(), &PlayMenuSet);
+    EXPECT_FALSE(ui::loadedMenuSet().voidVisible);
     EXPECT_EQ(puzzle.gridKind, kind);
     EXPECT_EQ(puzzle.gameState.boardNumber, 0);
     EXPECT_EQ(puzzle.gameState.handleCount, 1);
@@ -104,7 +104,7 @@ TEST_F(EditorCommands, PlayHandsTheBoardToANewGame) {
       EXPECT_EQ(puzzle.targetBoard[r][ExtentLastColumn], EmptyRowLast) << kind << " row " << r;
     }
     // Void cells are drawn no more: the well's void cells show background.
-    EXPECT_EQ(pixelAt(cellOrigin(1, 1).x, cellOrigin(1, 1).y), 0);
+    EXPECT_EQ(platform::pixelAt(core::cellOrigin(1, 1).x, core::cellOrigin(1, 1).y), 0);
   }
 }
 
@@ -125,23 +125,23 @@ TEST_F(EditorCommands, CancelAndBoardsThatCannotBePlayedGoBackToTheSelection) {
   for (const BackCase& c : cases) {
     EXPECT_EQ(run(c.script), 0);
     EXPECT_TRUE(onSelectionScreen()) << c.name;
-    EXPECT_EQ(activeAppState(), AppState::BoardSelection) << c.name;
-    EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet) << c.name;
-    EXPECT_FALSE(loadedMenuSet().voidVisible) << c.name;
+    EXPECT_EQ(shell::activeAppState(), AppState::BoardSelection) << c.name;
+    EXPECT_EQ(&ui::loadedMenuSet(), &PlayMenuSet) << c.name;
+    EXPECT_FALSE(ui::loadedMenuSet().voidVisible) << c.name;
   }
 }
 
 TEST_F(EditorCommands, NewStartsAnEmptyBoardOfTheSameGrid) {
   for (int kind : {Square, Hexagonal}) {
     const std::string grid = kind == Hexagonal ? ToHex : "";
-    const int first = fullRowExtent(kind, 5).first;
+    const int first = core::fullRowExtent(kind, 5).first;
     run(IntoTheEditor + grid + paint(kind, 4, first, 5) + "key Alt+E\nkey N\n" + DontSave);
     EXPECT_EQ(puzzle.gridKind, kind);
     EXPECT_TRUE(emptyOutline(kind)) << kind;
     EXPECT_FALSE(puzzle.gameState.modified);
     EXPECT_EQ(editorState.brush, 0);
-    EXPECT_EQ(activeAppState(), AppState::Editing);
-    EXPECT_TRUE(loadedMenuSet().voidVisible);
+    EXPECT_EQ(shell::activeAppState(), AppState::Editing);
+    EXPECT_TRUE(ui::loadedMenuSet().voidVisible);
     EXPECT_TRUE(displayFlags.screenValid);  // redrawn
   }
 }
@@ -176,7 +176,7 @@ TEST_F(EditorCommands, TheGridMenuMarksTheGridInUse) {
 
 TEST_F(EditorCommands, HelpComesBackToTheWholeEditorScreen) {
   run(IntoTheEditor + paint(Square, 5, 3, 3) + "key Alt+H\nkey Enter\nwait 1\nkey Esc\nwait 1\n");
-  EXPECT_EQ(activeAppState(), AppState::Editing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Editing);
   EXPECT_TRUE(displayFlags.screenValid);
   EXPECT_TRUE(cellShows(3, 3, 5));
   EXPECT_TRUE(cellShows(4, 3, VoidCode));
@@ -191,13 +191,13 @@ TEST_F(EditorCommands, AltXEndsTheProgram) {
 // From a running game the editor opens its solved board, with its grid.
 TEST_F(EditorCommands, EditBoardFromAGameOpensItsTarget) {
   run(std::string(PastTheTitle) + "key Down\nkey Enter\nkey Alt+Q\nkey E\n");  // board 2
-  EXPECT_EQ(activeAppState(), AppState::Editing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Editing);
   EXPECT_EQ(puzzle.gridKind, Hexagonal);
-  EXPECT_TRUE(loadedMenuSet().voidVisible);
-  EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
+  EXPECT_TRUE(ui::loadedMenuSet().voidVisible);
+  EXPECT_EQ(&ui::loadedMenuSet(), &EditMenuSet);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent e = fullRowExtent(Hexagonal, r);
-    const RowExtent played = rowExtent(puzzle.targetBoard, r);
+    const RowExtent e = core::fullRowExtent(Hexagonal, r);
+    const RowExtent played = core::rowExtent(puzzle.targetBoard, r);
     for (int c = e.first; c <= e.last; ++c) {
       const bool inGame = c >= played.first && c <= played.last;
       EXPECT_EQ(puzzle.board[r][c], inGame ? puzzle.targetBoard[r][c] : VoidCode) << c << "," << r;

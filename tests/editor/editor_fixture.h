@@ -40,16 +40,16 @@ class EditorTest : public PlayTest {
   // Enters the editor on an empty board of the current grid kind and plays
   // `script` into it until the script has run out.
   void edit(std::string_view script) {
-    clearGrid(puzzle.targetBoard);
-    play(script, enterEditor);
+    core::clearGrid(puzzle.targetBoard);
+    play(script, editor::enterEditor);
   }
 
  private:
   static void prepare() {
     // As start-up makes it, for the pull-down menus.
-    fillBox(0, 0, 138, 15, 15);
-    highlightBar = getImage(0, 0, 138, 15);
-    clearScreen();
+    platform::fillBox(0, 0, 138, 15, 15);
+    highlightBar = platform::getImage(0, 0, 138, 15);
+    platform::clearScreen();
   }
 };
 

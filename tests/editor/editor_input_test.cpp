@@ -57,7 +57,7 @@ TEST_F(EditorPainting, PaletteClicksChooseTheBrush) {
 
 // The marker's left line stands 3 pixels left of an entry's tile.
 bool markerAround(int x, int y) {
-  return pixelAt(x - 3, y + 16) == 15 && pixelAt(x - 2, y - 3) == 15;
+  return platform::pixelAt(x - 3, y + 16) == 15 && platform::pixelAt(x - 2, y - 3) == 15;
 }
 
 TEST_F(EditorPainting, TheMarkerMovesToTheChosenEntry) {
@@ -76,16 +76,16 @@ TEST_F(EditorPainting, TheScreenShowsPaletteOutlineAndMenuBar) {
     onGrid(kind);
     edit("");
     EXPECT_TRUE(displayFlags.screenValid);
-    EXPECT_TRUE(loadedMenuSet().voidVisible);
-    for (const PaletteEntry& e : editorPalette()) {
-      const ImageBlock shown = getImage(e.x, e.y, e.x + 31, e.y + 31);
-      const auto tile = SpriteSheet.begin() + tileOffset(e.code);
+    EXPECT_TRUE(ui::loadedMenuSet().voidVisible);
+    for (const PaletteEntry& e : editor::editorPalette()) {
+      const ImageBlock shown = platform::getImage(e.x, e.y, e.x + 31, e.y + 31);
+      const auto tile = SpriteSheet.begin() + platform::tileOffset(e.code);
       EXPECT_TRUE(std::equal(shown.begin(), shown.end(), tile, tile + TileWords))
           << kind << " code " << e.code;
     }
-    EXPECT_EQ(editorPalette().size(), kind == Square ? 23u : 20u);
+    EXPECT_EQ(editor::editorPalette().size(), kind == Square ? 23u : 20u);
     for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-      const RowExtent e = fullRowExtent(kind, r);
+      const RowExtent e = core::fullRowExtent(kind, r);
       EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], e.first);
       EXPECT_EQ(puzzle.board[r][ExtentLastColumn], e.last);
       for (int c = e.first; c <= e.last; ++c)
@@ -227,7 +227,7 @@ TEST_F(EditorPainting, TheMenuKeysAndTheBarOpenTheirMenus) {
   }
   restart();
   edit("key Alt+H\n");
-  EXPECT_EQ(pixelAt(96 * 4 - 28 + 2, 16 + 88), 15);  // its one item, highlighted
+  EXPECT_EQ(platform::pixelAt(96 * 4 - 28 + 2, 16 + 88), 15);  // its one item, highlighted
 }
 
 TEST_F(EditorPainting, TheBarRightOfTheLastTitleDoesNothing) {

@@ -43,8 +43,8 @@ TEST_F(FilePromptsProgram, AYesThatSavesNothingKeepsThePlayerWhereTheyWere) {
         run(c.start + "dump before.att\n" + c.command + c.answer + "wait 1\n" + "dump after.att\n"),
         0)
         << c.what;
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.what;  // the program did not end
-    EXPECT_EQ(activeAppState(), c.stays) << c.what;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << c.what;  // the program did not end
+    EXPECT_EQ(shell::activeAppState(), c.stays) << c.what;
     EXPECT_TRUE(puzzle.gameState.modified) << c.what;
     EXPECT_TRUE(bytesOf(folder / "after.att") == bytesOf(folder / "before.att")) << c.what;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 4)

@@ -26,11 +26,11 @@ TEST_F(StorageFilesProgram, AGameSavedFromTheMenuOpensFromTheSelectionScreen) {
   EXPECT_EQ(gameFileNames.currentFileName, "G1.XGM");
   std::ifstream in(folder / "G1.XGM", std::ios::binary);
   SavedGame saved;
-  ASSERT_TRUE(readGameFile(in, saved));
-  EXPECT_EQ(infoValue(saved.board, BoardNumberRow), 1);
+  ASSERT_TRUE(storage::readGameFile(in, saved));
+  EXPECT_EQ(storage::infoValue(saved.board, BoardNumberRow), 1);
 
   run(std::string(PastTheTitle) + "key o\ntype G1\nkey Enter\nwait 1\n");
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   EXPECT_EQ(gameFileNames.currentFileName, "G1.XGM");
   EXPECT_EQ(puzzle.gameState.boardNumber, 1);
   EXPECT_TRUE(saved.board == puzzle.board);
@@ -39,7 +39,7 @@ TEST_F(StorageFilesProgram, AGameSavedFromTheMenuOpensFromTheSelectionScreen) {
 TEST_F(StorageFilesProgram, AnOpenGameThatFailsComesBackToTheSelectionScreen) {
   std::ofstream(folder / "BAD.XGM") << " 8 \r\n";
   run(std::string(PastTheTitle) + "key o\ntype BAD\nkey Enter\nkey Enter\nwait 1\n");
-  EXPECT_EQ(activeAppState(), AppState::BoardSelection);
+  EXPECT_EQ(shell::activeAppState(), AppState::BoardSelection);
   EXPECT_EQ(gameFileNames.currentFileName, "");
 }
 
@@ -58,20 +58,20 @@ TEST_F(StorageFilesProgram, AFolderThatRefusesWritingStillPlays) {
       {playing + "key Alt+H\ntype s\n", "No score was recorded."},
   };
   const fs::path here = fs::current_path();
-  setDataFolders({folder});
+  platform::setDataFolders({folder});
   for (const auto& c : cases) {
     fs::current_path("/proc/self");
     run(c.script);
     fs::current_path(here);
     EXPECT_TRUE(screenShows(c.message)) << c.message;
-    EXPECT_EQ(activeAppState(), c.message == std::string("Can't save preferences.")
-                                    ? AppState::BoardSelection
-                                    : AppState::Playing)
+    EXPECT_EQ(shell::activeAppState(), c.message == std::string("Can't save preferences.")
+                                           ? AppState::BoardSelection
+                                           : AppState::Playing)
         << c.message;
   }
   run(playing + "key Alt+H\ntype s\nkey Enter\nwait 1\n");
   EXPECT_EQ(filesIn(folder), 2);  // the data files alone
-  setDataFolders({});
+  platform::setDataFolders({});
 }
 
 }  // namespace

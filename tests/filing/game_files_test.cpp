@@ -62,7 +62,7 @@ void expectUnchanged(const GameSnapshot& before, const std::string& what) {
 int firstHexagonalBoard() {
   BoardGrid grid;
   for (int n = 1; n <= BuiltInBoardCount; ++n) {
-    decodeBoardText(boardText(n), grid);
+    core::decodeBoardText(core::boardText(n), grid);
     if (grid[1][InfoColumn] != 0) return n;
   }
   return 0;
@@ -72,7 +72,7 @@ int firstHexagonalBoard() {
 // board from a file (`fromFile`): two pieces exchanged, moves in both lists
 // and 125.5 seconds on the clock.
 void setUpGame(int number, bool fromFile) {
-  chooseBuiltInBoard(number);
+  core::chooseBuiltInBoard(number);
   core::copyTargetIntoBoard(puzzle);
   const int pieces = puzzle.gameState.pieceCount;
   puzzle.gameState.boardNumber = fromFile ? 0 : number;
@@ -84,13 +84,13 @@ void setUpGame(int number, bool fromFile) {
   for (int k = 1; k <= 2; ++k) moveHistory.redoList[k] = {3, std::int16_t(k), 17};
   moveHistory.undoCount = 4;
   moveHistory.redoCount = 2;
-  puzzle.gameState.clock.clockNow = timerSeconds();
+  puzzle.gameState.clock.clockNow = platform::timerSeconds();
   puzzle.gameState.clock.startTime = puzzle.gameState.clock.clockNow - 125.5f;
   puzzle.gameState.modified = true;
 }
 
 void openGameNamed(const std::string& name) {
-  EXPECT_TRUE(runWith("type " + name + "\nkey Enter\n", openGame)) << name;
+  EXPECT_TRUE(runWith("type " + name + "\nkey Enter\n", filing::openGame)) << name;
 }
 
 TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
@@ -101,16 +101,16 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
   for (const auto& c : cases) {
     resetStorage();
     setUpGame(c.number, c.fromFile);
-    saveGame("round");
+    filing::saveGame("round");
     EXPECT_FALSE(puzzle.gameState.modified);
     EXPECT_EQ(gameFileNames.currentFileName, "round.XGM");
     const GameSnapshot saved = snapshot();
     EXPECT_EQ(puzzle.board[8][InfoColumn], 2);  // the header stays in the Board
     EXPECT_EQ(puzzle.board[9][InfoColumn], 5);
 
-    resetBoardState();
-    resetMoveHistory();
-    resetGameFiles();
+    core::resetBoardState();
+    core::resetMoveHistory();
+    filing::resetGameFiles();
     openGameNamed("round");
     const std::string what =
         "board " + std::to_string(c.number) + (c.fromFile ? " from a file" : "");
@@ -130,7 +130,7 @@ TEST_F(StorageFilesGame, AGameSavedAndOpenedAgainIsTheSameGame) {
     EXPECT_EQ(moveHistory.undoList, saved.lists.undoList) << what;
     EXPECT_EQ(moveHistory.redoList, saved.lists.redoList) << what;
     // The clock runs on from the saved whole seconds.
-    EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow, timerSeconds()) << what;
+    EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow, platform::timerSeconds()) << what;
     EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow - puzzle.gameState.clock.startTime, 125.0f)
         << what;
     EXPECT_EQ(gameFileNames.currentFileName, "round.XGM") << what;
@@ -142,8 +142,8 @@ TEST_F(StorageFilesGame, AGameSavedSolvedReopensSolvedWithItsClockStopped) {
   setUpGame(3, false);
   puzzle.gameState.correctCount = puzzle.gameState.pieceCount;
   puzzle.gameState.moveCount = 40;
-  saveGame("solved");
-  resetBoardState();
+  filing::saveGame("solved");
+  core::resetBoardState();
   openGameNamed("solved");
   EXPECT_TRUE(puzzle.gameState.solvedOnce);
   EXPECT_TRUE(puzzle.gameState.solvedNow);
@@ -155,14 +155,14 @@ TEST_F(StorageFilesGame, AClockPastMidnightIsSavedAsTheGameShowsIt) {
   setUpGame(3, false);
   puzzle.gameState.clock.clockNow = 30.0f;
   puzzle.gameState.clock.startTime = 86400.0f - 90.0f;  // started 90 s before midnight
-  saveGame("late");
+  filing::saveGame("late");
   EXPECT_EQ(puzzle.board[8][InfoColumn], 2);
   EXPECT_EQ(puzzle.board[9][InfoColumn], 0);
 }
 
 TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   setUpGame(5, false);
-  saveGame("good");
+  filing::saveGame("good");
   std::string text = fileBytes("good.XGM");
   writeFile("SHORT.XGM", text.substr(0, text.size() - 5));
   text.replace(4 * 18 * 5 + InfoColumn * 5, 5, " 501 ");  // the undo count
@@ -176,12 +176,13 @@ TEST_F(StorageFilesGame, AFailedOrRefusedOpenLeavesTheGameAsItWas) {
   for (const char* name :
        {"missing", "SHORT", "FULL", "sub/good", "../good", "C:good", "DIR", ".XGM"}) {
     // The run ends while the message waits.
-    EXPECT_FALSE(runWith("type " + std::string(name) + "\nkey Enter\n", openGame)) << name;
+    EXPECT_FALSE(runWith("type " + std::string(name) + "\nkey Enter\n", filing::openGame)) << name;
     EXPECT_TRUE(screenShows("Can't load file.")) << name;
     expectUnchanged(before, name);
   }
   freshRun(folder.string());
-  EXPECT_TRUE(runWith("type FULL\nkey Enter\nkey Enter\n", openGame));  // the message closes
+  EXPECT_TRUE(
+      runWith("type FULL\nkey Enter\nkey Enter\n", filing::openGame));  // the message closes
   expectUnchanged(before, "after the message");
 }
 
@@ -192,7 +193,7 @@ TEST_F(StorageFilesGame, APipeUnderAFilesNameIsNeverRead) {
   const struct {
     const char* name;
     bool (*open)();
-  } cases[] = {{"PIPE.XGM", openGame}, {"PIPE.XBD", openBoard}};
+  } cases[] = {{"PIPE.XGM", filing::openGame}, {"PIPE.XBD", filing::openBoard}};
   for (const auto& c : cases) {
     freshRun(folder.string());
     ASSERT_EQ(mkfifo(c.name, 0600), 0);
@@ -213,10 +214,10 @@ TEST_F(StorageFilesGame, ACancelledOpenChangesNothingAndSaysNothing) {
   gameFileNames.currentFileName = "before.XGM";
   const GameSnapshot before = snapshot();
   displayFlags.screenValid = true;
-  EXPECT_TRUE(runWith("type good\nkey Esc\n", [] { EXPECT_FALSE(openGame()); }));
+  EXPECT_TRUE(runWith("type good\nkey Esc\n", [] { EXPECT_FALSE(filing::openGame()); }));
   EXPECT_FALSE(displayFlags.screenValid);
   expectUnchanged(before, "cancelled");
-  EXPECT_TRUE(runWith("key Esc\n", [] { EXPECT_FALSE(openBoard()); }));
+  EXPECT_TRUE(runWith("key Esc\n", [] { EXPECT_FALSE(filing::openBoard()); }));
   expectUnchanged(before, "board cancelled");
 }
 
@@ -224,7 +225,7 @@ TEST_F(StorageFilesGame, SaveWithoutANameAsksForOneAndPutsTheScreenBack) {
   setUpGame(5, false);
   drawBusyScreen();
   const auto screenBefore = screen.pixels;
-  const auto saveAsked = [] { saveGame(""); };
+  const auto saveAsked = [] { filing::saveGame(""); };
   EXPECT_TRUE(runWith("type MyGame\nkey Enter\n", saveAsked));
   EXPECT_EQ(screen.pixels, screenBefore);
   EXPECT_EQ(gameFileNames.currentFileName, "MyGame.XGM");
@@ -245,9 +246,9 @@ TEST_F(StorageFilesGame, UnsafeNamesAreNeverWritten) {
   for (const char* name : {"../evil", "sub/evil", "/tmp/evil", "C:evil", "..", "my game"}) {
     freshRun(folder.string());
     setUpGame(5, false);
-    EXPECT_FALSE(runWith("", [&] { saveGame(name); })) << name;
+    EXPECT_FALSE(runWith("", [&] { filing::saveGame(name); })) << name;
     EXPECT_TRUE(screenShows("Can't save.")) << name;
-    EXPECT_EQ(gameFileNames.currentFileName, normalizeFileName(name, ".XGM")) << name;
+    EXPECT_EQ(gameFileNames.currentFileName, storage::normalizeFileName(name, ".XGM")) << name;
     EXPECT_TRUE(puzzle.gameState.modified) << name;
   }
   EXPECT_EQ(fileCount(), 1u);
@@ -267,7 +268,7 @@ TEST_F(StorageFilesGame, AFailedSaveLeavesTheOldFileWhole) {
   small.rlim_cur = 100;
   auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool returned = runWith("", [] { saveGame("OLD"); });
+  const bool returned = runWith("", [] { filing::saveGame("OLD"); });
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(returned);
@@ -283,10 +284,10 @@ TEST_F(StorageFilesGame, AFailedSaveLeavesTheOldFileWhole) {
 // ends are void.
 void setUpEditorBoard() {
   puzzle.gridKind = 1;
-  clearGrid(puzzle.board);
-  setFullRowExtents(puzzle.board, 1);
+  core::clearGrid(puzzle.board);
+  core::setFullRowExtents(puzzle.board, 1);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    const RowExtent extent = rowExtent(puzzle.board, r);
+    const RowExtent extent = core::rowExtent(puzzle.board, r);
     for (int c = extent.first; c <= extent.last; ++c)
       puzzle.board[r][c] = static_cast<std::int16_t>((r + c) % 7);
   }
@@ -299,16 +300,16 @@ void setUpEditorBoard() {
 
 TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   setUpEditorBoard();
-  saveBoard("hexa");
+  filing::saveBoard("hexa");
   EXPECT_FALSE(puzzle.gameState.modified);
   EXPECT_EQ(gameFileNames.currentFileName, "hexa.XBD");
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
-    EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], fullRowExtent(1, r).first) << r;
-    EXPECT_EQ(puzzle.board[r][ExtentLastColumn], fullRowExtent(1, r).last) << r;
+    EXPECT_EQ(puzzle.board[r][ExtentFirstColumn], core::fullRowExtent(1, r).first) << r;
+    EXPECT_EQ(puzzle.board[r][ExtentLastColumn], core::fullRowExtent(1, r).last) << r;
   }
   BoardGrid file;
   std::istringstream in(fileBytes("hexa.XBD"));
-  ASSERT_TRUE(readBoardFile(in, file));
+  ASSERT_TRUE(storage::readBoardFile(in, file));
   EXPECT_EQ(file[4][ExtentFirstColumn], 20);
   EXPECT_EQ(file[4][ExtentLastColumn], 0);
   EXPECT_EQ(file[2][ExtentFirstColumn], 4);
@@ -319,8 +320,8 @@ TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   puzzle.gridKind = 0;
   puzzle.gameState.boardNumber = 4;
   puzzle.gameState.modified = true;
-  resetGameFiles();
-  EXPECT_TRUE(runWith("type hexa\nkey Enter\n", [] { EXPECT_TRUE(openBoard()); }));
+  filing::resetGameFiles();
+  EXPECT_TRUE(runWith("type hexa\nkey Enter\n", [] { EXPECT_TRUE(filing::openBoard()); }));
   EXPECT_EQ(gameFileNames.currentFileName, "hexa.XBD");
   EXPECT_TRUE(puzzle.targetBoard == file);
   EXPECT_EQ(puzzle.gridKind, 1);
@@ -328,7 +329,7 @@ TEST_F(StorageFilesGame, ABoardSavedAndOpenedAgainIsTheSameBoard) {
   EXPECT_FALSE(puzzle.gameState.modified);
   EXPECT_EQ(puzzle.gameState.handleCount, 2);
   EXPECT_EQ(puzzle.gameState.pieceCount, 77 - 8 - 3 - 2);
-  const RowExtent empty = rowExtent(puzzle.targetBoard, 4);
+  const RowExtent empty = core::rowExtent(puzzle.targetBoard, 4);
   EXPECT_GT(empty.first, empty.last);
 }
 
@@ -342,10 +343,10 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
     bool (*save)(const std::string&);
     const char* extension;
   } cases[] = {
-      {"a game", [] { setUpGame(5, false); }, writeGameQuietly, saveGame, ".XGM"},
-      {"a game of a board file", [] { setUpGame(firstHexagonalBoard(), true); }, writeGameQuietly,
-       saveGame, ".XGM"},
-      {"an editor board", setUpEditorBoard, writeBoardQuietly, saveBoard, ".XBD"},
+      {"a game", [] { setUpGame(5, false); }, filing::writeGameQuietly, filing::saveGame, ".XGM"},
+      {"a game of a board file", [] { setUpGame(firstHexagonalBoard(), true); },
+       filing::writeGameQuietly, filing::saveGame, ".XGM"},
+      {"an editor board", setUpEditorBoard, filing::writeBoardQuietly, filing::saveBoard, ".XBD"},
   };
   for (const auto& c : cases) {
     resetStorage();
@@ -368,16 +369,16 @@ TEST_F(StorageFilesGame, AQuietWriteIsWhatSaveWritesAndChangesNothing) {
 
 TEST_F(StorageFilesGame, AFailedBoardOpenEmptiesTheNameAndKeepsTheTarget) {
   BoardGrid bad;
-  decodeBoardText(boardText(2), bad);
+  core::decodeBoardText(core::boardText(2), bad);
   bad[1][InfoColumn] = 3;  // no grid kind
-  writeFile("BAD.XBD", boardFileText(bad));
-  loadBuiltInBoard(7);
+  writeFile("BAD.XBD", storage::boardFileText(bad));
+  core::loadBuiltInBoard(7);
   puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
   const GameSnapshot before = snapshot();
   for (const char* name : {"BAD", "none", "a/b"}) {
     bool opened = true;
     EXPECT_FALSE(runWith("type " + std::string(name) + "\nkey Enter\n", [&] {
-      opened = openBoard();
+      opened = filing::openBoard();
     })) << name;
     EXPECT_TRUE(screenShows("Can't load file.")) << name;
     expectUnchanged(before, name);
@@ -387,14 +388,15 @@ TEST_F(StorageFilesGame, AFailedBoardOpenEmptiesTheNameAndKeepsTheTarget) {
 TEST_F(StorageFilesGame, AFailedBoardSaveStillGivesTheEditorItsOutline) {
   std::filesystem::create_directory("HEXA.XBD");
   setUpEditorBoard();
-  EXPECT_FALSE(runWith("", [] { saveBoard("HEXA"); }));  // the run ends while the message waits
+  EXPECT_FALSE(
+      runWith("", [] { filing::saveBoard("HEXA"); }));  // the run ends while the message waits
   EXPECT_TRUE(screenShows("Can't save."));
   freshRun(folder.string());
   setUpEditorBoard();
-  EXPECT_TRUE(runWith("key Enter\n", [] { EXPECT_FALSE(saveBoard("HEXA")); }));
+  EXPECT_TRUE(runWith("key Enter\n", [] { EXPECT_FALSE(filing::saveBoard("HEXA")); }));
   EXPECT_TRUE(puzzle.gameState.modified);
-  EXPECT_EQ(puzzle.board[4][ExtentFirstColumn], fullRowExtent(1, 4).first);
-  EXPECT_EQ(puzzle.board[4][ExtentLastColumn], fullRowExtent(1, 4).last);
+  EXPECT_EQ(puzzle.board[4][ExtentFirstColumn], core::fullRowExtent(1, 4).first);
+  EXPECT_EQ(puzzle.board[4][ExtentLastColumn], core::fullRowExtent(1, 4).last);
 }
 
 struct AskCase {
@@ -434,7 +436,7 @@ TEST_F(StorageFilesGame, TheAskFirstRule) {
     drawBusyScreen();
     const auto screenBefore = screen.pixels;
     bool goesOn = false;
-    EXPECT_TRUE(runWith(c.script, [&] { goesOn = askFirst(); })) << c.script;
+    EXPECT_TRUE(runWith(c.script, [&] { goesOn = filing::askFirst(); })) << c.script;
     EXPECT_EQ(goesOn, c.goesOn) << c.script;
     EXPECT_EQ(fileCount(), *c.saved ? 1u : 0u) << c.script;
     if (*c.saved) {
@@ -458,7 +460,7 @@ TEST_F(StorageFilesGame, TheEditorsQuestionSavesTheBoard) {
     preferencesState.preferences.askSaveChange = c.askSaveChange;
     gameFileNames.currentFileName = c.current;
     bool goesOn = false;
-    EXPECT_TRUE(runWith(c.script, [&] { goesOn = confirmDiscardBoard(); })) << c.script;
+    EXPECT_TRUE(runWith(c.script, [&] { goesOn = filing::confirmDiscardBoard(); })) << c.script;
     EXPECT_EQ(goesOn, c.goesOn) << c.script;
     EXPECT_EQ(std::filesystem::exists("ED.XBD"), *c.saved != 0) << c.script;
   }

@@ -16,11 +16,11 @@ class StorageScoresPlay : public PlayTest {
   void SetUp() override {
     PlayTest::SetUp();
     work.enter();
-    resetHighScores();
+    storage::resetHighScores();
   }
   void TearDown() override {
     work.leave();
-    resetHighScores();
+    storage::resetHighScores();
     PlayTest::TearDown();
   }
   WorkFolder work;

@@ -17,7 +17,7 @@ using StorageScoresShow = StorageFolderTest;
 constexpr int Board = 5;  // record 5: bytes 136..169
 
 std::string recordBytes(const ScoreRecord& record) {
-  const auto bytes = encodeScoreRecord(record);
+  const auto bytes = storage::encodeScoreRecord(record);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -67,9 +67,9 @@ TEST_F(StorageScoresBest, ANewBestAsksForTheNameAndIsRecorded) {
     if (c.stored) storeRecord(*c.stored);
     const std::string before = c.stored ? storedRecord() : "";
     puzzle.gameState.boardNumber = Board;
-    scriptedLoad(c.written ? "type Ann\nkey Enter\n" : "");
-    checkBestResult(c.moves, c.seconds);
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.moves << " " << c.seconds;
+    scripted::scriptedLoad(c.written ? "type Ann\nkey Enter\n" : "");
+    filing::checkBestResult(c.moves, c.seconds);
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << c.moves << " " << c.seconds;
     EXPECT_EQ(storedRecord(), c.written ? recordBytes(*c.written) : before)
         << c.moves << " " << c.seconds;
     if (!c.stored) {
@@ -82,15 +82,15 @@ TEST_F(StorageScoresBest, ThePromptIsPutBackAndCancellingWritesNothing) {
   drawBusyScreen();
   const std::vector<std::uint8_t> busy(screen.pixels.begin(), screen.pixels.end());
   puzzle.gameState.boardNumber = Board;
-  scriptedLoad("type Zed\nkey Esc\n");
-  checkBestResult(10, 20.0f);
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad("type Zed\nkey Esc\n");
+  filing::checkBestResult(10, 20.0f);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(std::equal(busy.begin(), busy.end(), screen.pixels.begin()));
   EXPECT_FALSE(std::filesystem::exists(HighScoreFileName));  // looking wrote nothing
   EXPECT_FALSE(pointerModel.pointer.shown);
 
-  scriptedLoad("");  // the run ends while the prompt waits
-  EXPECT_THROW(checkBestResult(10, 20.0f), ProgramEnd);
+  scripted::scriptedLoad("");  // the run ends while the prompt waits
+  EXPECT_THROW(filing::checkBestResult(10, 20.0f), ProgramEnd);
   EXPECT_EQ(screenTextAt(13, 25, 29), "You're the best player. Name:");
 }
 
@@ -104,8 +104,8 @@ TEST_F(StorageScoresBest, NamesAreStoredPaddedOrCutToThirtyBytes) {
     resetStorage();
     std::filesystem::remove(HighScoreFileName);
     puzzle.gameState.boardNumber = Board;
-    scriptedLoad("type " + c.typed + "\nkey Enter\n");
-    checkBestResult(10, 20.0f);
+    scripted::scriptedLoad("type " + c.typed + "\nkey Enter\n");
+    filing::checkBestResult(10, 20.0f);
     EXPECT_EQ(storedRecord().substr(4), c.stored) << c.typed;
   }
 }
@@ -113,28 +113,28 @@ TEST_F(StorageScoresBest, NamesAreStoredPaddedOrCutToThirtyBytes) {
 // A later better solution compares with the file, not with this game.
 TEST_F(StorageScoresBest, EachCheckReadsTheFileAgain) {
   puzzle.gameState.boardNumber = Board;
-  scriptedLoad("type Ann\nkey Enter\n");
-  checkBestResult(60, 30.0f);
+  scripted::scriptedLoad("type Ann\nkey Enter\n");
+  filing::checkBestResult(60, 30.0f);
   storeRecord({20, 30, "Other"});  // someone else's better result meanwhile
-  scriptedLoad("");
-  checkBestResult(40, 30.0f);  // better than this game's, not than the file's
+  scripted::scriptedLoad("");
+  filing::checkBestResult(40, 30.0f);  // better than this game's, not than the file's
   EXPECT_EQ(storedRecord(), recordBytes({20, 30, "Other"}));
 }
 
 TEST_F(StorageScoresBest, AFailedReadStillAsksAndTheFailedWriteSoundsTheTone) {
   std::filesystem::create_directory(HighScoreFileName);
   puzzle.gameState.boardNumber = Board;
-  scriptedLoad("key Space\ntype Ann\nkey Enter\n");
-  checkBestResult(60, 30.0f);
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
-  EXPECT_FALSE(takeSoundLog().empty());
+  scripted::scriptedLoad("key Space\ntype Ann\nkey Enter\n");
+  filing::checkBestResult(60, 30.0f);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
+  EXPECT_FALSE(platform::takeSoundLog().empty());
   EXPECT_EQ(scoreRecord.moves, 60);  // the working record keeps its new values
 }
 
 // While the dialog waits the run ends, so the screen shows it.
 void showUntilTheRunEnds() {
-  scriptedLoad("");
-  EXPECT_THROW(showHighScore(), ProgramEnd);
+  scripted::scriptedLoad("");
+  EXPECT_THROW(filing::showHighScore(), ProgramEnd);
 }
 
 TEST_F(StorageScoresShow, ShowsTheStoredRecord) {
@@ -162,7 +162,7 @@ TEST_F(StorageScoresShow, ShowsTheStoredRecord) {
             std::tuple(374, 250, 448, 275, 'O'));
   EXPECT_EQ(std::tuple(erase.left, erase.top, erase.right, erase.bottom, erase.hotKey),
             std::tuple(182, 250, 256, 275, 'E'));
-  EXPECT_EQ(pixelAt(171, 175), 15);
+  EXPECT_EQ(platform::pixelAt(171, 175), 15);
 }
 
 // Every byte of a name is a glyph: control characters, NUL and 255 alike.
@@ -190,9 +190,9 @@ TEST_F(StorageScoresShow, NoRecordSaysSo) {
     showUntilTheRunEnds();  // in the message box
     EXPECT_TRUE(screenShows("No score was recorded."));
     resetStorage();
-    scriptedLoad("key Space\n");
-    showHighScore();
-    EXPECT_EQ(scriptedCommandsLeft(), 0u);
+    scripted::scriptedLoad("key Space\n");
+    filing::showHighScore();
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   }
 }
 
@@ -220,20 +220,20 @@ TEST_F(StorageScoresShow, OkKeepsTheRecordAndEraseClearsIt) {
     resetStorage();
     storeRecord({123, 75, "Alice"});
     puzzle.gameState.boardNumber = Board;
-    scriptedLoad(c.script);
-    showHighScore();
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.script;
+    scripted::scriptedLoad(c.script);
+    filing::showHighScore();
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << c.script;
     EXPECT_FALSE(displayFlags.screenValid) << c.script;
     EXPECT_EQ(storedRecord(), c.erased ? std::string(4, '\0') + std::string(30, ' ')
                                        : recordBytes({123, 75, "Alice"}))
         << c.script;
   }
   // After Erase the next opening has nothing to show.
-  scriptedLoad("key e\n");
-  showHighScore();
-  scriptedLoad("key Space\n");
-  showHighScore();
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad("key e\n");
+  filing::showHighScore();
+  scripted::scriptedLoad("key Space\n");
+  filing::showHighScore();
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   EXPECT_EQ(scoreRecord.moves, 0);
 }
 

@@ -27,7 +27,8 @@ TEST(StorageFileNames, ATypedNameBecomesAShortName) {
       {"../../etc/x", ".XGM", ".XGM"},
       {"dir/file", ".XBD", "dir/file.XBD"},
   };
-  for (const auto& c : cases) EXPECT_EQ(normalizeFileName(c.typed, c.extension), c.name) << c.typed;
+  for (const auto& c : cases)
+    EXPECT_EQ(storage::normalizeFileName(c.typed, c.extension), c.name) << c.typed;
 }
 
 TEST(StorageFileNames, OnlyShortNamesInTheFolderPass) {
@@ -43,7 +44,7 @@ TEST(StorageFileNames, OnlyShortNamesInTheFolderPass) {
       {"x.XGM.", false},        {"x.", false},          {"x", false},
       {"\x82t\x82.XGM", false}, {"x.XGMS", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(isShortFileName(c.name), c.plain) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(storage::isShortFileName(c.name), c.plain) << c.name;
 }
 
 TEST_F(StorageFilesEntry, TheListingHoldsTheFilesOfOneExtensionInNameOrder) {
@@ -53,28 +54,29 @@ TEST_F(StorageFilesEntry, TheListingHoldsTheFilesOfOneExtensionInNameOrder) {
   }
   std::filesystem::create_directory("folder.XGM");
   // The extension matches whatever its case.
-  EXPECT_EQ(listedFiles("XGM"), (std::vector<std::string>{"AB", "alpha", "Beta", "lower", "zeta"}));
-  EXPECT_EQ(listedFiles("XBD"), (std::vector<std::string>{"board"}));
+  EXPECT_EQ(filing::listedFiles("XGM"),
+            (std::vector<std::string>{"AB", "alpha", "Beta", "lower", "zeta"}));
+  EXPECT_EQ(filing::listedFiles("XBD"), (std::vector<std::string>{"board"}));
 }
 
 TEST_F(StorageFilesEntry, TheListingShowsTenColumnsAName) {
   writeFile("AB.XGM", "");
   writeFile("CDEFGHIJ.XGM", "");
   displayFlags.screenValid = true;
-  showDirectory("XGM");
+  filing::showDirectory("XGM");
   EXPECT_EQ(nameEntryState.listingShown, 1);
   EXPECT_FALSE(displayFlags.screenValid);
   EXPECT_EQ(screenTextAt(11, 5, 10), "Directory:");
   // Column 1 and 80 hold the frame's edges as well.
   EXPECT_EQ(screenTextAt(13, 2, 20), "AB        CDEFGHIJ  ");
-  EXPECT_EQ(pixelAt(1, 140), 15);  // the frame's light corner
-  EXPECT_EQ(pixelAt(638, 478), 8);
+  EXPECT_EQ(platform::pixelAt(1, 140), 15);  // the frame's light corner
+  EXPECT_EQ(platform::pixelAt(638, 478), 8);
 }
 
 TEST_F(StorageFilesEntry, OnlyTheFirst128NamesAreListedEightToARow) {
   for (int i = 0; i < 130; ++i) writeFile("F" + std::to_string(1000 + i) + ".XBD", "");
-  EXPECT_EQ(listedFiles("XBD").size(), 128u);
-  showDirectory("XBD");
+  EXPECT_EQ(filing::listedFiles("XBD").size(), 128u);
+  filing::showDirectory("XBD");
   EXPECT_EQ(screenTextAt(13, 2, 9), "F1000    ");
   EXPECT_EQ(screenTextAt(13, 71, 9), " F1007   ");
   EXPECT_EQ(screenTextAt(28, 71, 9), " F1127   ");
@@ -83,9 +85,9 @@ TEST_F(StorageFilesEntry, OnlyTheFirst128NamesAreListedEightToARow) {
 
 std::string entered(const std::string& script) {
   std::string text = "left over";
-  scriptedLoad(script);
-  enterText("Name:", text);
-  EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+  scripted::scriptedLoad(script);
+  filing::enterText("Name:", text);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
   return text;
 }
 
@@ -118,34 +120,34 @@ TEST_F(StorageFilesEntry, KeysAndButtonsOfTheNameEntry) {
 }
 
 TEST_F(StorageFilesEntry, TheFieldShowsTheTextAndItsCursor) {
-  scriptedLoad("type Hello\nkey Backspace\n");  // the run ends while the entry waits
+  scripted::scriptedLoad("type Hello\nkey Backspace\n");  // the run ends while the entry waits
   std::string text;
-  EXPECT_THROW(enterText("Save game as:", text), ProgramEnd);
+  EXPECT_THROW(filing::enterText("Save game as:", text), ProgramEnd);
   EXPECT_EQ(screenTextAt(13, 25, 13), "Save game as:");
   EXPECT_EQ(screenTextAt(15, 25, 6), "Hell_ ");
   EXPECT_EQ(screenTextAt(17, 53, 1), "K");  // the O is underlined, as is the C
   EXPECT_EQ(screenTextAt(17, 27, 5), "ancel");
-  EXPECT_EQ(pixelAt(170, 174), 15);  // the bevel's outer ring
-  EXPECT_EQ(pixelAt(172, 176), 0);
+  EXPECT_EQ(platform::pixelAt(170, 174), 15);  // the bevel's outer ring
+  EXPECT_EQ(platform::pixelAt(172, 176), 0);
 }
 
 // Above a listing the whole box sits 160 pixels higher, and so do its buttons.
 TEST_F(StorageFilesEntry, AboveAListingTheBoxMovesToTheTop) {
-  showDirectory("XGM");
+  filing::showDirectory("XGM");
   EXPECT_EQ(entered("type up\nclick 415 262\nclick 415 102\n"), "up");
   EXPECT_EQ(nameEntryState.listingShown, 0);
   EXPECT_EQ(screenTextAt(3, 25, 4), "Name");
   EXPECT_EQ(screenTextAt(5, 25, 3), "up_");
   EXPECT_EQ(screenTextAt(7, 53, 1), "K");
-  EXPECT_EQ(pixelAt(170, 14), 15);
+  EXPECT_EQ(platform::pixelAt(170, 14), 15);
   EXPECT_EQ(screenTextAt(11, 5, 10), "Directory:");  // the listing stays below
   EXPECT_EQ(screen.cursorRow, 1);
   EXPECT_EQ(screen.cursorColumn, 1);
 }
 
 TEST_F(StorageFilesEntry, KeysWaitingAndAHeldButtonDoNotReachTheEntry) {
-  pushKey("x");
-  pushKey(std::string(1, '\r'));
+  platform::pushKey("x");
+  platform::pushKey(std::string(1, '\r'));
   pointerModel.pointer.x = 415;
   pointerModel.pointer.y = 262;
   pointerModel.pointer.buttons = 1;

@@ -18,13 +18,13 @@ auto fields(const Preferences& p) {
 // The symbol of radio button or check box `id` shows its dot or cross.
 bool marked(int id) {
   const ButtonEntry& b = dialogKit.buttonTable[id];
-  return pixelAt((b.left + b.right) / 2, (b.top + b.bottom) / 2) != 0;
+  return platform::pixelAt((b.left + b.right) / 2, (b.top + b.bottom) / 2) != 0;
 }
 
 void runDialog(const std::string& script) {
-  scriptedLoad(script);
-  preferencesDialog();
-  EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+  scripted::scriptedLoad(script);
+  filing::preferencesDialog();
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
 }
 
 // Centres of the controls' hit rectangles.
@@ -67,8 +67,8 @@ TEST_F(StoragePrefsDialog, DrawsItsControlsAndTheSettingsInUse) {
       EXPECT_EQ(marked(e.id), e.marked) << e.id;
     }
   }
-  EXPECT_EQ(pixelAt(100, 134), 15);  // the raised frame
-  EXPECT_EQ(pixelAt(540, 346), 8);
+  EXPECT_EQ(platform::pixelAt(100, 134), 15);  // the raised frame
+  EXPECT_EQ(platform::pixelAt(540, 346), 8);
 }
 
 struct ChoiceCase {
@@ -127,8 +127,8 @@ TEST_F(StoragePrefsDialog, TheMarksFollowTheWorkingCopy) {
   for (const auto& c : cases) {
     resetStorage();
     preferencesState.preferences = {1, 0, 1, 2};
-    scriptedLoad(c.script);  // the run ends while the dialog waits
-    EXPECT_THROW(preferencesDialog(), ProgramEnd);
+    scripted::scriptedLoad(c.script);  // the run ends while the dialog waits
+    EXPECT_THROW(filing::preferencesDialog(), ProgramEnd);
     for (int id = 5; id <= 10; ++id) EXPECT_EQ(marked(id), c.shown[id - 5]) << c.script << id;
   }
 }
@@ -138,28 +138,28 @@ TEST_F(StoragePrefsDialog, SaveWritesTheWorkingCopyAndShowsSavedOkForASecond) {
        {std::string("key s\n"), std::string("key Alt+S\n"), std::string(ClickSave)}) {
     resetStorage();
     std::filesystem::remove(PreferencesFileName);
-    scriptedLoad("key w\nkey f\n" + save);
+    scripted::scriptedLoad("key w\nkey f\n" + save);
     // The dialog stays open after Save; here the run ends in it.
-    EXPECT_THROW(preferencesDialog(), ProgramEnd);
-    EXPECT_GE(scriptedElapsedSeconds(), 1.0) << save;
-    EXPECT_EQ(fileBytes(PreferencesFileName), preferencesText({0, 1, 1, 1})) << save;
+    EXPECT_THROW(filing::preferencesDialog(), ProgramEnd);
+    EXPECT_GE(scripted::scriptedElapsedSeconds(), 1.0) << save;
+    EXPECT_EQ(fileBytes(PreferencesFileName), storage::preferencesText({0, 1, 1, 1})) << save;
     EXPECT_EQ(screenTextAt(21, 33, 5), "ave  ") << save;
-    EXPECT_EQ(pixelAt(250, 333), 15) << save;  // the S underlined again
+    EXPECT_EQ(platform::pixelAt(250, 333), 15) << save;  // the S underlined again
   }
   // Save, then Cancel: the file changed, the settings in use did not.
   resetStorage();
   runDialog("key u\nkey s\nkey Esc\n");
   EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{}));
-  EXPECT_EQ(fileBytes(PreferencesFileName), preferencesText({1, 1, 0, 2}));
+  EXPECT_EQ(fileBytes(PreferencesFileName), storage::preferencesText({1, 1, 0, 2}));
   EXPECT_EQ(fileCount(), 1u);
 }
 
 TEST_F(StoragePrefsDialog, ASaveThatFailsSaysSoAndTheDialogGoesOn) {
   std::filesystem::create_directory(PreferencesFileName);  // no file can take its place
-  scriptedLoad("key s\n");                                 // the run ends while the message waits
-  EXPECT_THROW(preferencesDialog(), ProgramEnd);
+  scripted::scriptedLoad("key s\n");                       // the run ends while the message waits
+  EXPECT_THROW(filing::preferencesDialog(), ProgramEnd);
   EXPECT_TRUE(screenShows("Can't save preferences."));
-  EXPECT_LT(scriptedElapsedSeconds(), 1.0);  // no "Saved OK" second
+  EXPECT_LT(scripted::scriptedElapsedSeconds(), 1.0);  // no "Saved OK" second
 
   resetStorage();
   runDialog("key s\nkey Space\nkey w\nkey Enter\n");

@@ -73,7 +73,7 @@ std::string refusal(const HelpTopicTexts& topics) {
 TEST(HelpFile, TheIllustrationCoversItsRowsAndNoMore) {
   for (int row = HelpFirstRow; row <= HelpLastRow; ++row) {
     const bool covered = (row >= 6 && row <= 8) || (row >= 14 && row <= 20);
-    EXPECT_EQ(isHelpIllustrationRow(row), covered) << "row " << row;
+    EXPECT_EQ(help::isHelpIllustrationRow(row), covered) << "row " << row;
   }
 }
 
@@ -106,7 +106,7 @@ TEST(HelpFile, EveryTopicFitsItsPlaceAndItsPage) {
       EXPECT_GE(p.c, 32) << "row " << p.row;
       EXPECT_LE(p.c, 126) << "row " << p.row;
       if (t == 2) {
-        EXPECT_FALSE(isHelpIllustrationRow(p.row)) << "row " << p.row;
+        EXPECT_FALSE(help::isHelpIllustrationRow(p.row)) << "row " << p.row;
       }
     }
   }

@@ -34,32 +34,32 @@ std::string withoutCarriageReturns(const std::string& file) {
 
 TEST_F(HelpReader, RecordsCountFromOne) {
   const HelpRecords file = records("ab\\c");
-  EXPECT_EQ(helpRecord(file, 1), 'a');
-  EXPECT_EQ(helpRecord(file, 4), 'c');
-  EXPECT_EQ(helpRecord(file, 5), std::nullopt);
-  EXPECT_EQ(helpRecord(file, 0), std::nullopt);
-  EXPECT_EQ(readHelpTopic(file, 1).text, "ab");
-  EXPECT_TRUE(readHelpTopic(file, 1).ended);
-  const HelpTopicBytes unended = readHelpTopic(file, 4);
+  EXPECT_EQ(help::helpRecord(file, 1), 'a');
+  EXPECT_EQ(help::helpRecord(file, 4), 'c');
+  EXPECT_EQ(help::helpRecord(file, 5), std::nullopt);
+  EXPECT_EQ(help::helpRecord(file, 0), std::nullopt);
+  EXPECT_EQ(help::readHelpTopic(file, 1).text, "ab");
+  EXPECT_TRUE(help::readHelpTopic(file, 1).ended);
+  const HelpTopicBytes unended = help::readHelpTopic(file, 4);
   EXPECT_EQ(unended.text, "c");
   EXPECT_FALSE(unended.ended);
-  EXPECT_FALSE(readHelpTopic(file, 9).ended);  // past the end: nothing to read
+  EXPECT_FALSE(help::readHelpTopic(file, 9).ended);  // past the end: nothing to read
 }
 
 TEST_F(HelpReader, OpensTheWholeFileOrNothing) {
-  const std::optional<HelpRecords> file = openHelpFile();
+  const std::optional<HelpRecords> file = help::openHelpFile();
   ASSERT_TRUE(file.has_value());
   EXPECT_EQ(file->bytes, shippedHelpFile());
   writeHelpFile("");
-  EXPECT_EQ(openHelpFile()->bytes, "");
+  EXPECT_EQ(help::openHelpFile()->bytes, "");
   std::filesystem::remove(folder / "QUARNEX.HLX");
-  EXPECT_FALSE(openHelpFile().has_value());
+  EXPECT_FALSE(help::openHelpFile().has_value());
 }
 
 TEST_F(HelpTopicPage, LineFeedsStartRowsAndCarriageReturnsNeverShow) {
   // Topic 1 starts at record 3.
   const HelpRecords file = records("..First\r\nSecond line\n\r\n Fourth\\Fifth");
-  EXPECT_TRUE(drawTopicPage(file, 1));
+  EXPECT_TRUE(help::drawTopicPage(file, 1));
   EXPECT_EQ(screenRow(2), " First");
   EXPECT_EQ(screenRow(3), "Second line");
   EXPECT_EQ(screenRow(4), "");
@@ -72,16 +72,16 @@ TEST_F(HelpTopicPage, AFileWithLineFeedsOnlyGivesTheSamePages) {
   const HelpRecords lfOnly = records(withoutCarriageReturns(crLf.bytes));
   ASSERT_NE(crLf.bytes, lfOnly.bytes);
   for (int t = 1; t <= HelpTopicCount; ++t) {
-    ASSERT_TRUE(drawTopicPage(crLf, t));
+    ASSERT_TRUE(help::drawTopicPage(crLf, t));
     const auto shown = screen.pixels;
     EXPECT_FALSE(screenShows("\r")) << "topic " << t;
-    ASSERT_TRUE(drawTopicPage(lfOnly, t));
+    ASSERT_TRUE(help::drawTopicPage(lfOnly, t));
     EXPECT_TRUE(shown == screen.pixels) << "topic " << t;
   }
 }
 
 TEST_F(HelpTopicPage, TheMoveTopicShowsASlideAndARotation) {
-  ASSERT_TRUE(drawTopicPage(records(shippedHelpFile()), 2));
+  ASSERT_TRUE(help::drawTopicPage(records(shippedHelpFile()), 2));
   EXPECT_EQ(screenTextAt(7, 34, 4), " -> ");
   EXPECT_EQ(screenTextAt(17, 34, 4), " -> ");
   const struct {
@@ -94,17 +94,18 @@ TEST_F(HelpTopicPage, TheMoveTopicShowsASlideAndARotation) {
       {335, 284, 4},  {371, 284, 0},
   };
   for (const auto& tile : tiles) {
-    EXPECT_TRUE(spriteAt(tile.x, tile.y, tileOffset(tile.cellCode))) << tile.x << "," << tile.y;
+    EXPECT_TRUE(spriteAt(tile.x, tile.y, platform::tileOffset(tile.cellCode)))
+        << tile.x << "," << tile.y;
   }
   // Other topics have no pictures.
-  ASSERT_TRUE(drawTopicPage(records(shippedHelpFile()), 3));
+  ASSERT_TRUE(help::drawTopicPage(records(shippedHelpFile()), 3));
   EXPECT_NE(screenTextAt(7, 35, 2), "->");
 }
 
 TEST_F(HelpTopicPage, AnUnendedTopicRunsToTheEndOfTheFile) {
   std::string file = shippedHelpFile().substr(0, HelpTopicOffsets[2] - 1) + "Slide\r\nand turn";
-  EXPECT_FALSE(drawTopicPage(records(file), 2));
+  EXPECT_FALSE(help::drawTopicPage(records(file), 2));
   EXPECT_EQ(screenRow(2), " Slide");
   EXPECT_EQ(screenRow(3), "and turn");
-  EXPECT_EQ(pixelAt(119 + 16, 87 + 16), 0);  // no pictures over a damaged page
+  EXPECT_EQ(platform::pixelAt(119 + 16, 87 + 16), 0);  // no pictures over a damaged page
 }

@@ -35,13 +35,13 @@ fs::path shippedData(const char* name) { return fs::path(QUARNEX_SOURCE_DIR) / "
 
 void HelpViewerTest::SetUp() {
   ProgramTest::SetUp();
-  resetProgramState();
-  setScreenMode(ScreenMode::Graphics);
-  loadPicture();
+  shell::resetProgramState();
+  platform::setScreenMode(ScreenMode::Graphics);
+  platform::loadPicture();
 }
 
 void HelpViewerTest::TearDown() {
-  resetProgramState();
+  shell::resetProgramState();
   ProgramTest::TearDown();
 }
 
@@ -50,16 +50,16 @@ bool HelpViewerTest::help(std::string_view script) {
   // stays as the last run left it.
   ScriptedOptions options;
   options.outputDirectory = folder.string();
-  scriptedReset(options);
-  clearKeyBuffer();
-  resetPolling();
-  resetPointer();
-  mouseReset();
-  mouseHide();
+  scripted::scriptedReset(options);
+  platform::clearKeyBuffer();
+  platform::resetPolling();
+  platform::resetPointer();
+  platform::mouseReset();
+  platform::mouseHide();
   displayFlags.screenValid = true;
-  scriptedLoad(script);
+  scripted::scriptedLoad(script);
   try {
-    showHelp();
+    help::showHelp();
   } catch (const ProgramEnd&) {
     return false;
   }
@@ -86,6 +86,6 @@ int pageShown() {
 }
 
 bool spriteAt(int x, int y, int offset) {
-  const ImageBlock shown = getImage(x, y, x + 31, y + 31);
+  const ImageBlock shown = platform::getImage(x, y, x + 31, y + 31);
   return std::equal(shown.begin(), shown.end(), SpriteSheet.begin() + offset);
 }

@@ -84,7 +84,7 @@ TEST_F(HelpInTheProgram, AHelpFileThatCannotBeReadLeavesTheGameInPlay) {
     const int moves = puzzle.gameState.moveCount;
     EXPECT_EQ(run(playing + "key Alt+H\nkey h\nkey Enter\n"), 0);
     EXPECT_TRUE(onPlayScreen());
-    EXPECT_EQ(activeAppState(), AppState::Playing);
+    EXPECT_EQ(shell::activeAppState(), AppState::Playing);
     EXPECT_EQ(puzzle.gameState.moveCount, moves);
     if (pipeEnd >= 0) ::close(pipeEnd);
   }

@@ -45,8 +45,9 @@ using HelpFailures = HelpViewerTest;
 
 bool raisedFrame(int x1, int y1, int x2, int y2) {
   const int midX = (x1 + x2) / 2, midY = (y1 + y2) / 2;
-  return pixelAt(midX, y1) == 15 && pixelAt(x1, midY) == 15 && pixelAt(midX, y1 - 1) == 15 &&
-         pixelAt(midX, y2) == 8 && pixelAt(x2, midY) == 8 && pixelAt(midX, y2 + 1) == 8;
+  return platform::pixelAt(midX, y1) == 15 && platform::pixelAt(x1, midY) == 15 &&
+         platform::pixelAt(midX, y1 - 1) == 15 && platform::pixelAt(midX, y2) == 8 &&
+         platform::pixelAt(x2, midY) == 8 && platform::pixelAt(midX, y2 + 1) == 8;
 }
 
 }  // namespace
@@ -107,9 +108,9 @@ TEST_F(HelpNavigation, TheBarsTextsFramesAndUnderlines) {
   EXPECT_EQ(screenTextAt(29, 75, 2), "it");
   for (int a = 1; a <= 4; ++a) EXPECT_TRUE(raisedFrame(80 * a + 240, 440, 80 * a + 310, 470)) << a;
   for (int x : {336, 415, 495, 583}) {
-    EXPECT_EQ(pixelAt(x, 461), 15) << x;
-    EXPECT_EQ(pixelAt(x + 7, 461), 15) << x;
-    EXPECT_EQ(pixelAt(x + 8, 461), 0) << x;
+    EXPECT_EQ(platform::pixelAt(x, 461), 15) << x;
+    EXPECT_EQ(platform::pixelAt(x + 7, 461), 15) << x;
+    EXPECT_EQ(platform::pixelAt(x + 8, 461), 0) << x;
   }
   EXPECT_TRUE(raisedFrame(1, 1, 638, 478));
 }
@@ -167,12 +168,12 @@ TEST_F(HelpNavigation, AClickOffTheBarKeepsWaiting) {
 }
 
 TEST_F(HelpClock, TheElapsedGameTimeIsTheSameAfterLeaving) {
-  const float entry = timerSeconds();
+  const float entry = platform::timerSeconds();
   puzzle.gameState.clock.startTime = entry - 75.0f;
   puzzle.gameState.clock.clockNow = entry;
   ASSERT_TRUE(help("wait 40\nkey 2\nwait 300\nkey n\nwait 7\nkey Esc\n"));
-  EXPECT_GT(timerSeconds() - entry, 340.0f);
-  EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow, timerSeconds());
+  EXPECT_GT(platform::timerSeconds() - entry, 340.0f);
+  EXPECT_FLOAT_EQ(puzzle.gameState.clock.clockNow, platform::timerSeconds());
   EXPECT_NEAR(puzzle.gameState.clock.clockNow - puzzle.gameState.clock.startTime, 75.0f, 0.01f);
 }
 
@@ -191,13 +192,13 @@ TEST_F(HelpFailures, AMissingFileShowsTheMessageAndLeaves) {
   EXPECT_EQ(screenTextAt(14, 26, 28), "  QUARNEX.HLX file error.   ");
   EXPECT_FALSE(displayFlags.screenValid);
 
-  clearScreen();
-  drawLine(0, 0, 639, 479, 4);
+  platform::clearScreen();
+  platform::drawLine(0, 0, 639, 479, 4);
   ASSERT_TRUE(help("key a\n"));
   // The caller's screen is back under the box, and no page was drawn.
-  EXPECT_EQ(pixelAt(320, 240), 4);
-  EXPECT_EQ(pixelAt(320, 200), 0);
-  EXPECT_EQ(pixelAt(300, 1), 0);
+  EXPECT_EQ(platform::pixelAt(320, 240), 4);
+  EXPECT_EQ(platform::pixelAt(320, 200), 0);
+  EXPECT_EQ(platform::pixelAt(300, 1), 0);
 }
 
 TEST_F(HelpFailures, AFolderInTheFilesPlaceIsAFailureToo) {

@@ -45,7 +45,7 @@ std::vector<std::string> decode(const ImageBlock& block) {
 }
 
 TEST(CursorImages, DecodeToTheirPictures) {
-  buildCursorImages();
+  platform::buildCursorImages();
   EXPECT_EQ(CursorArrow.size(), 2u + 14 * 2);
   EXPECT_EQ(CursorMask.size(), 2u + 16 * 4);
   EXPECT_EQ(decode(CursorArrow), ArrowPicture);
@@ -55,8 +55,8 @@ TEST(CursorImages, DecodeToTheirPictures) {
 class KeyboardCursorDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetScreen();
-    resetPointer();
+    platform::resetScreen();
+    platform::resetPointer();
     for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
       screen.pixels[i] = static_cast<std::uint8_t>((i * 7 + i / ScreenWidth * 3) % 16);
     before = screen.pixels;
@@ -74,28 +74,28 @@ int expectedPixel(int x, int y, int px, int py, int original) {
 
 TEST_F(KeyboardCursorDrawing, DrawsAWhiteArrowWithABlackRim) {
   for (auto [x, y] : {std::pair{243, 249}, std::pair{1, 1}, std::pair{630, 465}}) {
-    showCursor(x, y);
+    platform::showCursor(x, y);
     for (int py = 0; py < ScreenHeight; ++py)
       for (int px = 0; px < ScreenWidth; ++px) {
         int original = before[py * ScreenWidth + px];
-        ASSERT_EQ(pixelAt(px, py), expectedPixel(x, y, px, py, original))
+        ASSERT_EQ(platform::pixelAt(px, py), expectedPixel(x, y, px, py, original))
             << "cursor at " << x << "," << y << " pixel " << px << "," << py;
       }
-    hideCursor();
+    platform::hideCursor();
   }
 }
 
 TEST_F(KeyboardCursorDrawing, HidingRestoresTheScreen) {
   for (auto [x, y] : {std::pair{243, 249}, std::pair{1, 1}, std::pair{630, 465}}) {
-    showCursor(x, y);
+    platform::showCursor(x, y);
     EXPECT_NE(screen.pixels, before);
-    hideCursor();
+    platform::hideCursor();
     EXPECT_EQ(screen.pixels, before) << "cursor at " << x << "," << y;
   }
 }
 
 TEST_F(KeyboardCursorDrawing, HidingWithoutShowingChangesNothing) {
-  hideCursor();
+  platform::hideCursor();
   EXPECT_EQ(screen.pixels, before);
 }
 

@@ -116,7 +116,7 @@ TEST_F(FileAccess, ReadsOnlyPlainFilesNoLargerThanTheirFormat) {
     const std::string name = std::string("F") + std::to_string(&c - cases);
     make(c.kind, name.c_str());
     std::string bytes = "left over";
-    EXPECT_EQ(readPlainFile(name, 100, bytes), c.expected);
+    EXPECT_EQ(platform::readPlainFile(name, 100, bytes), c.expected);
     EXPECT_EQ(bytes, c.expected == FileRead::Read ? "old" : "");
     if (std::string(c.kind) == "pipe") {
       EXPECT_TRUE(pipeStillHoldsItsBytes());
@@ -127,10 +127,10 @@ TEST_F(FileAccess, ReadsOnlyPlainFilesNoLargerThanTheirFormat) {
 TEST_F(FileAccess, AFileOfExactlyTheLargestSizeIsRead) {
   writeFile("F", std::string(100, 'a'));
   std::string bytes;
-  EXPECT_EQ(readPlainFile("F", 100, bytes), FileRead::Read);
+  EXPECT_EQ(platform::readPlainFile("F", 100, bytes), FileRead::Read);
   EXPECT_EQ(bytes.size(), 100u);
   writeFile("F", std::string(101, 'a'));
-  EXPECT_EQ(readPlainFile("F", 100, bytes), FileRead::Refused);
+  EXPECT_EQ(platform::readPlainFile("F", 100, bytes), FileRead::Refused);
 }
 
 // Nothing that is not the player's own writable plain file is replaced, and a
@@ -152,7 +152,7 @@ TEST_F(FileAccess, ReplacesOnlyWritablePlainFiles) {
     const std::string name = std::string("F") + std::to_string(&c - cases);
     make(c.kind, name.c_str());
     const std::size_t entries = entriesInFolder();
-    EXPECT_EQ(replaceFileBytes(name, "new"), c.replaced);
+    EXPECT_EQ(platform::replaceFileBytes(name, "new"), c.replaced);
     EXPECT_EQ(entriesInFolder(), entries + (std::string(c.kind) == "none"));  // no temporary
     const fs::file_status status = fs::symlink_status(name);
     if (c.replaced) {
@@ -179,11 +179,11 @@ TEST_F(FileAccess, ReplacesOnlyWritablePlainFiles) {
 
 TEST_F(FileAccess, ANewFileTakesTheUsualPermissionsAndAReplacedOneKeepsItsOwn) {
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(replaceFileBytes("NEW", "x"));
+  ASSERT_TRUE(platform::replaceFileBytes("NEW", "x"));
   EXPECT_EQ(fs::status("NEW").permissions(), fs::perms(0644));
   writeFile("OLD", "x");
   fs::permissions("OLD", fs::perms(0604));
-  ASSERT_TRUE(replaceFileBytes("OLD", "y"));
+  ASSERT_TRUE(platform::replaceFileBytes("OLD", "y"));
   EXPECT_EQ(fs::status("OLD").permissions(), fs::perms(0604));
   ::umask(mask);
 }
@@ -208,8 +208,8 @@ TEST_F(FileAccess, RecordsAreOpenedOnlyOnPlainFilesAndNeverThroughALink) {
     fs::remove(outside, ignored);
     const std::string name = std::string("H") + std::to_string(&c - cases);
     make(c.kind, name.c_str());
-    EXPECT_EQ(openRecordsForReading(name, true).isOpen(), c.readable);
-    EXPECT_EQ(openRecordsForWriting(name).isOpen(), c.writable);
+    EXPECT_EQ(platform::openRecordsForReading(name, true).isOpen(), c.readable);
+    EXPECT_EQ(platform::openRecordsForWriting(name).isOpen(), c.writable);
     if (std::string(c.kind) == "none") {  // created by the read
       EXPECT_EQ(fileBytes(name), "");
     }
@@ -223,13 +223,13 @@ TEST_F(FileAccess, RecordsAreOpenedOnlyOnPlainFilesAndNeverThroughALink) {
       EXPECT_TRUE(pipeStillHoldsItsBytes());
     }
   }
-  EXPECT_FALSE(openRecordsForReading("MISSING", false).isOpen());
+  EXPECT_FALSE(platform::openRecordsForReading("MISSING", false).isOpen());
   EXPECT_FALSE(fs::exists("MISSING"));
 }
 
 TEST_F(FileAccess, RecordsAreReadAndWrittenInPlace) {
   writeFile("H", "abcdef");
-  const RecordFile file = openRecordsForWriting("H");
+  const RecordFile file = platform::openRecordsForWriting("H");
   ASSERT_TRUE(file.isOpen());
   std::array<char, 4> bytes{};
   ASSERT_TRUE(file.readAt(4, bytes));
@@ -251,7 +251,7 @@ TEST_F(FileAccess, ARecordThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool written = true;
   {
-    const RecordFile file = openRecordsForWriting("H");
+    const RecordFile file = platform::openRecordsForWriting("H");
     written = file.isOpen() && file.writeAt(34, std::array<char, 34>{});
   }
   setrlimit(RLIMIT_FSIZE, &old);
@@ -262,7 +262,7 @@ TEST_F(FileAccess, ARecordThatCannotBeWrittenWholeLeavesTheFileAsItWas) {
 
 TEST_F(FileAccess, ARecordOfAHugeSparseFileIsReadAndWrittenAlone) {
   make("sparse 2 GiB", "H");
-  const RecordFile file = openRecordsForWriting("H");
+  const RecordFile file = platform::openRecordsForWriting("H");
   ASSERT_TRUE(file.isOpen());
   ASSERT_TRUE(file.writeAt(68, std::array<char, 3>{'a', 'b', 'c'}));
   std::array<char, 3> back{};

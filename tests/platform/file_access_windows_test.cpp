@@ -65,17 +65,17 @@ TEST_F(FileAccessWindows, ReadsOnlyDiskFilesNoLargerThanTheirFormat) {
   };
   for (const Case& c : cases) {
     std::string bytes;
-    EXPECT_EQ(readPlainFile(c.name, c.largest, bytes), c.result) << c.name;
+    EXPECT_EQ(platform::readPlainFile(c.name, c.largest, bytes), c.result) << c.name;
     EXPECT_EQ(bytes, c.result == FileRead::Read ? "12345" : "") << c.name;
   }
 }
 
 TEST_F(FileAccessWindows, AReplacementIsWholeAndLeavesNoTemporary) {
-  ASSERT_TRUE(replaceFileBytes("NEW.XGM", "first"));
+  ASSERT_TRUE(platform::replaceFileBytes("NEW.XGM", "first"));
   EXPECT_EQ(contents("NEW.XGM"), "first");
-  ASSERT_TRUE(replaceFileBytes("NEW.XGM", "second, longer"));
+  ASSERT_TRUE(platform::replaceFileBytes("NEW.XGM", "second, longer"));
   EXPECT_EQ(contents("NEW.XGM"), "second, longer");
-  ASSERT_TRUE(replaceFileBytes("NEW.XGM", ""));
+  ASSERT_TRUE(platform::replaceFileBytes("NEW.XGM", ""));
   EXPECT_EQ(contents("NEW.XGM"), "");
   EXPECT_EQ(entryCount(), 1u);
 }
@@ -85,9 +85,9 @@ TEST_F(FileAccessWindows, WhatIsNoWritableDiskFileIsNeverReplaced) {
   fs::permissions("KEPT.XGM", fs::perms::owner_write, fs::perm_options::remove);
   fs::create_directory("FOLDER.XGM");
   for (const char* name : {"KEPT.XGM", "FOLDER.XGM", "NUL", "CON"}) {
-    EXPECT_FALSE(replaceFileBytes(name, "new")) << name;
-    EXPECT_FALSE(openRecordsForWriting(name).isOpen()) << name;
-    EXPECT_FALSE(removePlainFile(name)) << name;
+    EXPECT_FALSE(platform::replaceFileBytes(name, "new")) << name;
+    EXPECT_FALSE(platform::openRecordsForWriting(name).isOpen()) << name;
+    EXPECT_FALSE(platform::removePlainFile(name)) << name;
   }
   EXPECT_EQ(contents("KEPT.XGM"), "kept");
   EXPECT_TRUE(fs::is_directory("FOLDER.XGM"));
@@ -96,15 +96,15 @@ TEST_F(FileAccessWindows, WhatIsNoWritableDiskFileIsNeverReplaced) {
 
 TEST_F(FileAccessWindows, APlainFileIsRemovedAndAMissingOneIsNot) {
   write("OLD.XGM", "old");
-  EXPECT_TRUE(removePlainFile("OLD.XGM"));
+  EXPECT_TRUE(platform::removePlainFile("OLD.XGM"));
   EXPECT_FALSE(fs::exists("OLD.XGM"));
-  EXPECT_FALSE(removePlainFile("OLD.XGM"));
+  EXPECT_FALSE(platform::removePlainFile("OLD.XGM"));
 }
 
 TEST_F(FileAccessWindows, RecordsAreReadAndWrittenInPlace) {
-  RecordFile file = openRecordsForReading("QUARNEX.HIS", true);
+  RecordFile file = platform::openRecordsForReading("QUARNEX.HIS", true);
   ASSERT_TRUE(file.isOpen());
-  file = openRecordsForWriting("QUARNEX.HIS");
+  file = platform::openRecordsForWriting("QUARNEX.HIS");
   ASSERT_TRUE(file.isOpen());
   ASSERT_TRUE(file.writeAt(4, std::array<char, 2>{'X', 'Y'}));
   ASSERT_TRUE(file.writeAt(1, std::array<char, 1>{'A'}));
@@ -113,7 +113,7 @@ TEST_F(FileAccessWindows, RecordsAreReadAndWrittenInPlace) {
   EXPECT_EQ(std::string(back.data(), back.size()), std::string("\0A\0\0XY\0\0", 8));
   file = RecordFile{};
   EXPECT_EQ(contents("QUARNEX.HIS"), std::string("\0A\0\0XY", 6));
-  EXPECT_FALSE(openRecordsForReading("MISSING.HIS", false).isOpen());
+  EXPECT_FALSE(platform::openRecordsForReading("MISSING.HIS", false).isOpen());
   EXPECT_FALSE(fs::exists("MISSING.HIS"));
 }
 
@@ -123,10 +123,10 @@ TEST_F(FileAccessWindows, AUtf8PathIsTheSameNameOnDisk) {
   const std::string folderName = "Zo\xC3\xAB";  // "Zoë"
   fs::create_directory(fs::path(L"Zo\u00EB"));
   const std::string game = folderName + "\\GAME.XGM";
-  ASSERT_TRUE(replaceFileBytes(game, "in Zo\xC3\xAB"));
+  ASSERT_TRUE(platform::replaceFileBytes(game, "in Zo\xC3\xAB"));
   EXPECT_EQ(contents(fs::path(L"Zo\u00EB\\GAME.XGM")), "in Zo\xC3\xAB");
   std::string bytes;
-  EXPECT_EQ(readPlainFile(game, 100, bytes), FileRead::Read);
+  EXPECT_EQ(platform::readPlainFile(game, 100, bytes), FileRead::Read);
   EXPECT_EQ(bytes, "in Zo\xC3\xAB");
 }
 

@@ -62,8 +62,8 @@ TEST(FrameRegion, TheSmallestBoxAroundTheDifferingPixels) {
     put(shown, 320, 240, 4);  // something on both frames that stays
     Frame now = shown;
     for (Pixel p : c.changed) put(now, p.x, p.y, 9);
-    expectRegion(differingRegion(now.data(), shown.data(), c.searchTop, c.searchBottom), c.expected,
-                 c.what);
+    expectRegion(platform::differingRegion(now.data(), shown.data(), c.searchTop, c.searchBottom),
+                 c.expected, c.what);
   }
 }
 
@@ -76,7 +76,7 @@ TEST(FrameRegion, EveryDifferingPixelOfARandomFrameLiesInside) {
     const int changes = 1 + static_cast<int>(next() % 6);
     for (int i = 0; i < changes; ++i)
       put(now, static_cast<int>(next() % ScreenWidth), static_cast<int>(next() % 40) + 100, 3);
-    FrameRegion region = differingRegion(now.data(), shown.data(), 100, 139);
+    FrameRegion region = platform::differingRegion(now.data(), shown.data(), 100, 139);
     for (int y = 100; y < 140; ++y)
       for (int x = 0; x < ScreenWidth; ++x) {
         if (now[y * ScreenWidth + x] == shown[y * ScreenWidth + x]) continue;
@@ -126,7 +126,8 @@ TEST(FrameRegion, TheBoxAroundThePixelsNotInTheBackgroundColour) {
     for (Pixel p : c.lit) put(frame, p.x, p.y, 9);
     for (Pixel p : c.background) put(frame, p.x, p.y, 8);
     put(frame, 50, 105, 0x10);  // a high bit does not count
-    expectRegion(boxOtherThan(frame.data(), colors, c.within, colors[0]), c.expected, c.what);
+    expectRegion(platform::boxOtherThan(frame.data(), colors, c.within, colors[0]), c.expected,
+                 c.what);
   }
 }
 
@@ -154,8 +155,8 @@ TEST(FrameRegion, ConvertsOnlyTheRegionEachPixelAScaledBlock) {
     const int pitch = c.region.width() * c.scale + 2 * margin + 3;  // rows wider than the region
     const int rows = c.region.height() * c.scale + 2 * margin;
     std::vector<std::uint32_t> out(static_cast<std::size_t>(pitch) * rows, Untouched);
-    regionToPixels(frame.data(), colors, c.region, c.scale, out.data() + margin * pitch + margin,
-                   pitch);
+    platform::regionToPixels(frame.data(), colors, c.region, c.scale,
+                             out.data() + margin * pitch + margin, pitch);
     for (int oy = 0; oy < rows; ++oy)
       for (int ox = 0; ox < pitch; ++ox) {
         const int fx = (ox - margin) / c.scale + c.region.left;
@@ -173,7 +174,7 @@ TEST(FrameRegion, AnEmptyRegionWritesNothing) {
   Frame frame = blankFrame();
   std::array<std::uint32_t, 16> colors{};
   std::uint32_t out = 42;
-  regionToPixels(frame.data(), colors, FrameRegion{}, 1, &out, 1);
+  platform::regionToPixels(frame.data(), colors, FrameRegion{}, 1, &out, 1);
   EXPECT_EQ(out, 42u);
 }
 

@@ -24,7 +24,7 @@ class GameFolders : public ::testing::Test {
  protected:
   void SetUp() override { folder.enter(); }
   void TearDown() override {
-    setDataFolders({});
+    platform::setDataFolders({});
     folder.leave();
   }
   WorkFolder folder;
@@ -51,7 +51,8 @@ TEST_F(GameFolders, ThePlayersFolderIsChosenInThisOrder) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    const PlayerFolderChoice choice = choosePlayerFolder({c.chosen, c.holdsPicture, c.xdg, c.home});
+    const PlayerFolderChoice choice =
+        platform::choosePlayerFolder({c.chosen, c.holdsPicture, c.xdg, c.home});
     EXPECT_EQ(choice.folder, c.folder) << "case " << i;
     EXPECT_EQ(choice.error, "") << "case " << i;
   }
@@ -60,7 +61,7 @@ TEST_F(GameFolders, ThePlayersFolderIsChosenInThisOrder) {
 
 TEST_F(GameFolders, WithoutAHomeThereIsNoFolderToChoose) {
   for (const char* home : {static_cast<const char*>(nullptr), ""}) {
-    const PlayerFolderChoice choice = choosePlayerFolder({{}, false, nullptr, home});
+    const PlayerFolderChoice choice = platform::choosePlayerFolder({{}, false, nullptr, home});
     EXPECT_TRUE(choice.folder.empty());
     EXPECT_NE(choice.error.find("HOME is not set"), std::string::npos);
   }
@@ -70,7 +71,7 @@ TEST_F(GameFolders, WithoutAHomeThereIsNoFolderToChoose) {
 TEST_F(GameFolders, AMissingFolderIsMadeForThePlayerAlone) {
   const fs::path start = fs::current_path();
   const fs::path target = start / "home" / ".local" / "share" / "quarnex";
-  ASSERT_EQ(enterPlayerFolder(target), "");
+  ASSERT_EQ(platform::enterPlayerFolder(target), "");
   EXPECT_EQ(fs::current_path(), target);
   for (fs::path p = target; p != start; p = p.parent_path()) {
     struct stat info {};
@@ -84,7 +85,7 @@ TEST_F(GameFolders, AMissingFolderIsMadeForThePlayerAlone) {
 TEST_F(GameFolders, AnExistingFolderIsEnteredWithItsFilesAsTheyWere) {
   fs::create_directory("mine");
   std::ofstream("mine/G1.XGM") << "game";
-  ASSERT_EQ(enterPlayerFolder("mine"), "");
+  ASSERT_EQ(platform::enterPlayerFolder("mine"), "");
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator("."))
     names.push_back(entry.path().filename().string());
@@ -107,7 +108,7 @@ TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) 
                                      (here / "plain" / "below").string() + ": Not a directory."},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const std::string message = enterPlayerFolder(cases[i].folder);
+    const std::string message = platform::enterPlayerFolder(cases[i].folder);
     EXPECT_EQ(message.substr(0, cases[i].message.size()), cases[i].message) << "case " << i;
     fs::current_path(here);
   }
@@ -121,9 +122,9 @@ TEST_F(GameFolders, AFolderThatCannotBeUsedGivesAClearMessageAndTouchesNothing) 
 // says once that nothing can be saved.
 TEST_F(GameFolders, AFolderThatRefusesWritingIsEnteredWithAWarning) {
   const fs::path here = fs::current_path();
-  EXPECT_EQ(currentFolderWriteWarning(), "");
-  EXPECT_EQ(enterPlayerFolder("/proc/self"), "");
-  const std::string warning = currentFolderWriteWarning();
+  EXPECT_EQ(platform::currentFolderWriteWarning(), "");
+  EXPECT_EQ(platform::enterPlayerFolder("/proc/self"), "");
+  const std::string warning = platform::currentFolderWriteWarning();
   const std::string start = "Quarnex can't write its files in /proc/";
   EXPECT_EQ(warning.substr(0, start.size()), start);
   EXPECT_NE(warning.find("the game plays, but nothing can be saved there."), std::string::npos);
@@ -135,9 +136,9 @@ TEST_F(GameFolders, TheInstalledDataFolderIsNeverThePlayersFolder) {
   fs::create_directories("share/quarnex");
   std::ofstream("share/quarnex/QUARNEX.PIC") << "installed";
   const std::vector<fs::path> data{fs::current_path() / "share" / "quarnex"};
-  EXPECT_FALSE(currentFolderIsAmong(data));
+  EXPECT_FALSE(platform::currentFolderIsAmong(data));
   fs::current_path("share/quarnex");
-  EXPECT_TRUE(currentFolderIsAmong(data));
+  EXPECT_TRUE(platform::currentFolderIsAmong(data));
   fs::current_path("../..");
 }
 
@@ -146,26 +147,26 @@ TEST_F(GameFolders, DataFilesComeFromTheCurrentFolderFirst) {
   const fs::path installed = fs::current_path() / "installed";
   std::ofstream(installed / "QUARNEX.PIC") << "installed";
   std::ofstream(installed / "quarnex.hlx") << "installed";
-  setDataFolders({fs::current_path() / "missing", installed});
-  EXPECT_EQ(dataFilePath("QUARNEX.PIC"), (installed / "QUARNEX.PIC").string());
-  EXPECT_EQ(dataFilePath("QUARNEX.HLX"), (installed / "quarnex.hlx").string());
-  EXPECT_EQ(dataFilePath("NOTHERE.DAT"), "NOTHERE.DAT");
+  platform::setDataFolders({fs::current_path() / "missing", installed});
+  EXPECT_EQ(platform::dataFilePath("QUARNEX.PIC"), (installed / "QUARNEX.PIC").string());
+  EXPECT_EQ(platform::dataFilePath("QUARNEX.HLX"), (installed / "quarnex.hlx").string());
+  EXPECT_EQ(platform::dataFilePath("NOTHERE.DAT"), "NOTHERE.DAT");
   std::ofstream("Quarnex.Pic") << "here";
-  EXPECT_EQ(dataFilePath("QUARNEX.PIC"), "Quarnex.Pic");
-  EXPECT_TRUE(currentFolderHolds("QUARNEX.PIC"));
+  EXPECT_EQ(platform::dataFilePath("QUARNEX.PIC"), "Quarnex.Pic");
+  EXPECT_TRUE(platform::currentFolderHolds("QUARNEX.PIC"));
   // A folder under the name is no data file: the installed one is read.
   fs::create_directory("QUARNEX.HLX");
-  EXPECT_EQ(dataFilePath("QUARNEX.HLX"), (installed / "quarnex.hlx").string());
-  EXPECT_FALSE(currentFolderHolds("QUARNEX.HLX"));
+  EXPECT_EQ(platform::dataFilePath("QUARNEX.HLX"), (installed / "quarnex.hlx").string());
+  EXPECT_FALSE(platform::currentFolderHolds("QUARNEX.HLX"));
 }
 
 #ifndef _WIN32  // POSIX only: absolute paths, modes and messages of POSIX systems
 TEST_F(GameFolders, TheInstalledDataLiesBesideTheProgramsFolder) {
   fs::create_directories("build");
   const fs::path build = fs::current_path() / "build";
-  EXPECT_EQ(installedDataFolders("/opt/q/bin", build, "/src/data"),
+  EXPECT_EQ(platform::installedDataFolders("/opt/q/bin", build, "/src/data"),
             (std::vector<fs::path>{"/opt/q/share/quarnex"}));
-  EXPECT_EQ(installedDataFolders(build, build, "/src/data"),
+  EXPECT_EQ(platform::installedDataFolders(build, build, "/src/data"),
             (std::vector<fs::path>{fs::current_path() / "share" / "quarnex", "/src/data"}));
 }
 #endif

@@ -31,7 +31,7 @@ TEST(KeyNames, AListOfNamesGivesItsKeysInOrder) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     std::string error;
-    EXPECT_EQ(keysNamed(cases[i].names, error), cases[i].keys) << "case " << i;
+    EXPECT_EQ(platform::keysNamed(cases[i].names, error), cases[i].keys) << "case " << i;
     EXPECT_EQ(error, cases[i].error) << "case " << i;
   }
 }

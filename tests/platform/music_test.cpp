@@ -37,10 +37,10 @@ void expectSounds(const std::vector<QueuedSound>& got, const std::vector<QueuedS
 class Sound : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetSound();
-    playMusic("MB");
+    platform::resetSound();
+    platform::playMusic("MB");
   }
-  void TearDown() override { resetSound(); }
+  void TearDown() override { platform::resetSound(); }
 };
 
 TEST_F(Sound, MusicStringsFromStartUpState) {
@@ -64,24 +64,25 @@ TEST_F(Sound, MusicStringsFromStartUpState) {
       {"l0cl65c", notes({{1047, .5}, {1047, .5}})},  // out of range: length kept
   };
   for (const Case& c : cases) {
-    resetSound();
-    playMusic(c.text);
-    expectSounds(takeSoundLog(), c.want, c.text);
+    platform::resetSound();
+    platform::playMusic(c.text);
+    expectSounds(platform::takeSoundLog(), c.want, c.text);
   }
 }
 
 TEST_F(Sound, MusicStateLastsFromCallToCall) {
-  playMusic("<l8cl16cl4g>");
-  takeSoundLog();
-  playMusic("c");  // back at octave 4, length 4
-  expectSounds(takeSoundLog(), notes({{1047, .5}}), "after the jingle");
-  playMusic("l8");
-  playMusic(">");
-  playMusic("c");
-  expectSounds(takeSoundLog(), notes({{2093, .25}}), "after l8 and >");
-  errorTone();  // in the octave left by ">": E of octave 5
-  playMusic("c");
-  expectSounds(takeSoundLog(), notes({{2637, .0625}, {2093, .0625}}), "after the error tone");
+  platform::playMusic("<l8cl16cl4g>");
+  platform::takeSoundLog();
+  platform::playMusic("c");  // back at octave 4, length 4
+  expectSounds(platform::takeSoundLog(), notes({{1047, .5}}), "after the jingle");
+  platform::playMusic("l8");
+  platform::playMusic(">");
+  platform::playMusic("c");
+  expectSounds(platform::takeSoundLog(), notes({{2093, .25}}), "after l8 and >");
+  platform::errorTone();  // in the octave left by ">": E of octave 5
+  platform::playMusic("c");
+  expectSounds(platform::takeSoundLog(), notes({{2637, .0625}, {2093, .0625}}),
+               "after the error tone");
 }
 
 std::vector<QueuedSound> sweep(bool rising) {
@@ -105,22 +106,23 @@ TEST_F(Sound, EffectsWithSoundOn) {
       {static_cast<SoundEffect>(-1), {}},
   };
   for (const Case& c : cases) {
-    resetSound();
+    platform::resetSound();
     soundModel.soundOn = 1;
-    playEffect(c.effect);
-    expectSounds(takeSoundLog(), c.want, "effect " + std::to_string(static_cast<int>(c.effect)));
+    platform::playEffect(c.effect);
+    expectSounds(platform::takeSoundLog(), c.want,
+                 "effect " + std::to_string(static_cast<int>(c.effect)));
   }
 }
 
 TEST_F(Sound, SweepsSpanTheirRange) {
   soundModel.soundOn = 1;
-  playEffect(SoundEffect::RedoSweep);
-  auto rising = takeSoundLog();
+  platform::playEffect(SoundEffect::RedoSweep);
+  auto rising = platform::takeSoundLog();
   ASSERT_EQ(rising.size(), 34u);
   EXPECT_EQ(rising.front().frequency, 38);
   EXPECT_EQ(rising.back().frequency, 137);
-  playEffect(SoundEffect::UndoSweep);
-  auto falling = takeSoundLog();
+  platform::playEffect(SoundEffect::UndoSweep);
+  auto falling = platform::takeSoundLog();
   ASSERT_EQ(falling.size(), 34u);
   EXPECT_EQ(falling.front().frequency, 136);
   EXPECT_EQ(falling.back().frequency, 37);
@@ -130,18 +132,18 @@ TEST_F(Sound, EffectsAreSilentWithSoundOff) {
   for (SoundEffect effect :
        {SoundEffect::SolvedJingle, SoundEffect::SlideTone, SoundEffect::RotationTone,
         SoundEffect::RedoSweep, SoundEffect::UndoSweep})
-    playEffect(effect);
-  EXPECT_TRUE(takeSoundLog().empty());
+    platform::playEffect(effect);
+  EXPECT_TRUE(platform::takeSoundLog().empty());
 }
 
 TEST_F(Sound, ErrorToneSoundsWithSoundOff) {
-  errorTone();
-  expectSounds(takeSoundLog(), notes({{1319, 0.0625}}), "error tone");
+  platform::errorTone();
+  expectSounds(platform::takeSoundLog(), notes({{1319, 0.0625}}), "error tone");
 }
 
 TEST_F(Sound, ToneHasNoArticulationGap) {
-  playTone(440, 9.1);
-  expectSounds(takeSoundLog(), {{440, 0.5}}, "tone");
+  platform::playTone(440, 9.1);
+  expectSounds(platform::takeSoundLog(), {{440, 0.5}}, "tone");
 }
 
 }  // namespace

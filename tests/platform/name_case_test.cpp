@@ -60,7 +60,7 @@ TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     for (const auto& entry : fs::directory_iterator(".")) fs::remove(entry);
     for (const std::string& name : cases[i].present) write(name, "");
-    EXPECT_EQ(existingNameCase(cases[i].typed), cases[i].meant) << "case " << i;
+    EXPECT_EQ(platform::existingNameCase(cases[i].typed), cases[i].meant) << "case " << i;
   }
 }
 #endif
@@ -68,45 +68,45 @@ TEST_F(NameCase, ATypedNameMeansTheEntryEqualToItIgnoringCase) {
 TEST_F(NameCase, ANameWithAFolderPartIsLeftAsItIs) {
   fs::create_directory("sub");
   write("sub/a.XGM", "");
-  EXPECT_EQ(existingNameCase("SUB/A.XGM"), "SUB/A.XGM");
-  EXPECT_EQ(existingNameCase("../A.XGM"), "../A.XGM");
+  EXPECT_EQ(platform::existingNameCase("SUB/A.XGM"), "SUB/A.XGM");
+  EXPECT_EQ(platform::existingNameCase("../A.XGM"), "../A.XGM");
 }
 
 TEST_F(NameCase, OpeningFindsTheFileInAnotherCase) {
   write("board5.XGM", "game");
   std::string bytes;
-  ASSERT_TRUE(readNamedFile("BOARD5.XGM", bytes));
+  ASSERT_TRUE(storage::readNamedFile("BOARD5.XGM", bytes));
   EXPECT_EQ(bytes, "game");
 }
 
 TEST_F(NameCase, SavingOverReplacesTheFileInAnotherCaseUnderItsOwnName) {
   write("BOARD5.XGM", "old");
-  ASSERT_TRUE(writeNamedFile("Board5.XGM", "new"));
+  ASSERT_TRUE(storage::writeNamedFile("Board5.XGM", "new"));
   EXPECT_EQ(entries(), (std::vector<std::string>{"BOARD5.XGM"}));
   EXPECT_EQ(contents("BOARD5.XGM"), "new");
 }
 
 TEST_F(NameCase, ANewFileKeepsTheCaseItWasTypedIn) {
-  ASSERT_TRUE(writeNamedFile("MyGame.XGM", "new"));
+  ASSERT_TRUE(storage::writeNamedFile("MyGame.XGM", "new"));
   EXPECT_EQ(entries(), (std::vector<std::string>{"MyGame.XGM"}));
 }
 
 #ifndef _WIN32  // POSIX only: names that differ only in case are two files
 TEST_F(NameCase, TheListingShowsNamesDifferingInCaseOnce) {
   for (const char* name : {"board5.XGM", "BOARD5.xgm", "Other.Xgm", "b.XBD"}) write(name, "");
-  EXPECT_EQ(listedFiles("XGM"), (std::vector<std::string>{"BOARD5", "Other"}));
-  EXPECT_EQ(listedFiles("xbd"), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(filing::listedFiles("XGM"), (std::vector<std::string>{"BOARD5", "Other"}));
+  EXPECT_EQ(filing::listedFiles("xbd"), (std::vector<std::string>{"b"}));
 }
 #endif
 
 TEST_F(NameCase, PreferencesInAnotherCaseAreReadAndSavedOver) {
   write("quarnex.prf", "0 0 0 3\r\n");
-  loadPreferences();
+  storage::loadPreferences();
   EXPECT_EQ(preferencesState.preferences.shuffleAmount, 3);
-  ASSERT_TRUE(savePreferences(Preferences{}));
+  ASSERT_TRUE(storage::savePreferences(Preferences{}));
   EXPECT_EQ(entries(), (std::vector<std::string>{"quarnex.prf"}));
-  EXPECT_EQ(contents("quarnex.prf"), preferencesText(Preferences{}));
-  resetPreferences();
+  EXPECT_EQ(contents("quarnex.prf"), storage::preferencesText(Preferences{}));
+  storage::resetPreferences();
 }
 
 using NameCaseProgram = ProgramTest;

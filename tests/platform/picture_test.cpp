@@ -30,8 +30,10 @@ std::vector<int> sampleWords(int count = SpriteSheetWords) {
 // loads.
 std::vector<int> drawableWords() {
   std::vector<int> words = sampleWords();
-  for (int code = 0; code < 30; ++code) words[tileOffset(code)] = words[tileOffset(code) + 1] = 32;
-  for (int i = 0; i < 9; ++i) words[miniTileOffset(i)] = words[miniTileOffset(i) + 1] = 16;
+  for (int code = 0; code < 30; ++code)
+    words[platform::tileOffset(code)] = words[platform::tileOffset(code) + 1] = 32;
+  for (int i = 0; i < 9; ++i)
+    words[platform::miniTileOffset(i)] = words[platform::miniTileOffset(i) + 1] = 16;
   words[OrnamentTile] = words[OrnamentTile + 1] = 32;
   words[MenuIcon] = 24;
   words[MenuIcon + 1] = 11;
@@ -52,7 +54,7 @@ std::string pictureText(const std::vector<int>& words, int perLine, const std::s
 
 int errorOfParse(const std::string& text) {
   try {
-    parsePicture(text);
+    platform::parsePicture(text);
   } catch (const GameError& error) {
     return error.number;
   }
@@ -75,7 +77,8 @@ TEST(PictureParse, TheMenuIconMayBeOnePixelButNotEmpty) {
     std::vector<int> words = drawableWords();
     words[MenuIcon] = c.width;
     words[MenuIcon + 1] = c.height;
-    EXPECT_EQ(pictureDrawable(parsePicture(pictureText(words, 1, ""))), c.drawable)
+    EXPECT_EQ(platform::pictureDrawable(platform::parsePicture(pictureText(words, 1, ""))),
+              c.drawable)
         << c.width << " x " << c.height;
   }
 }
@@ -83,15 +86,15 @@ TEST(PictureParse, TheMenuIconMayBeOnePixelButNotEmpty) {
 }  // namespace
 
 TEST(PictureLayout, OffsetsFollowTheTable) {
-  EXPECT_EQ(tileOffset(0), 0);
-  EXPECT_EQ(tileOffset(29), 7482);
-  EXPECT_EQ(tileOffset(29) + TileWords, UnusedTileSlot);
+  EXPECT_EQ(platform::tileOffset(0), 0);
+  EXPECT_EQ(platform::tileOffset(29), 7482);
+  EXPECT_EQ(platform::tileOffset(29) + TileWords, UnusedTileSlot);
   EXPECT_EQ(UnusedTileSlot + TileWords, OrnamentTile);
-  EXPECT_EQ(OrnamentTile + TileWords, miniTileOffset(0));
-  EXPECT_EQ(miniTileOffset(8) + MiniTileWords, MenuIcon);
+  EXPECT_EQ(OrnamentTile + TileWords, platform::miniTileOffset(0));
+  EXPECT_EQ(platform::miniTileOffset(8) + MiniTileWords, MenuIcon);
   EXPECT_EQ(MenuIconWords, 68);
-  EXPECT_EQ(imageBlockWords(32, 32), TileWords);
-  EXPECT_EQ(imageBlockWords(16, 16), MiniTileWords);
+  EXPECT_EQ(platform::imageBlockWords(32, 32), TileWords);
+  EXPECT_EQ(platform::imageBlockWords(16, 16), MiniTileWords);
 }
 
 TEST(PictureParse, EveryLayoutLoadsTheSameTable) {
@@ -110,17 +113,18 @@ TEST(PictureParse, EveryLayoutLoadsTheSameTable) {
   };
   for (const auto& layout : layouts) {
     SCOPED_TRACE(layout.name);
-    expectWords(parsePicture(layout.text), words);
+    expectWords(platform::parsePicture(layout.text), words);
   }
 }
 
 TEST(PictureParse, NothingAfterTheLastValueIsRead) {
   const std::vector<int> words = sampleWords();
-  expectWords(parsePicture(pictureText(words, 1, "") + "99999 not numbers at all"), words);
+  expectWords(platform::parsePicture(pictureText(words, 1, "") + "99999 not numbers at all"),
+              words);
   // The last value may also end at the end of the file itself.
   std::string bare = pictureText(words, 4, ",");
   bare.erase(bare.size() - 2);
-  expectWords(parsePicture(bare), words);
+  expectWords(platform::parsePicture(bare), words);
 }
 
 TEST(PictureParse, TheSixteenBitLimitsLoad) {
@@ -128,7 +132,7 @@ TEST(PictureParse, TheSixteenBitLimitsLoad) {
   words[100] = 32767;
   words[101] = 0;
   words[102] = -1;
-  expectWords(parsePicture(pictureText(words, 20, ",")), words);
+  expectWords(platform::parsePicture(pictureText(words, 20, ",")), words);
 }
 
 TEST(PictureParse, BadFilesRaiseTheirErrors) {
@@ -166,7 +170,7 @@ TEST(PictureParse, BadFilesRaiseTheirErrors) {
 class PictureFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetPicture();
+    platform::resetPicture();
     home = std::filesystem::current_path();
     folder = std::filesystem::temp_directory_path() /
              ("quarnex_picture_test_" + std::to_string(getpid()) + "_" +
@@ -178,14 +182,14 @@ class PictureFileTest : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(home);
     std::filesystem::remove_all(folder);
-    resetPicture();
+    platform::resetPicture();
   }
   static void writePicture(const std::string& text) {
     std::ofstream("QUARNEX.PIC", std::ios::binary) << text;
   }
   static int errorOfLoad() {
     try {
-      loadPicture();
+      platform::loadPicture();
     } catch (const GameError& error) {
       return error.number;
     }
@@ -212,17 +216,17 @@ TEST_F(PictureFileTest, AShortFileLeavesTheTableAlone) {
 class PutSpriteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetScreen();
-    setScreenMode(ScreenMode::Graphics);
-    resetPicture();
+    platform::resetScreen();
+    platform::setScreenMode(ScreenMode::Graphics);
+    platform::resetPicture();
   }
   void TearDown() override {
-    resetPicture();
-    resetScreen();
+    platform::resetPicture();
+    platform::resetScreen();
   }
   static int errorOf(int x, int y, int offset) {
     try {
-      putSprite(x, y, offset, RasterOp::Pset);
+      platform::putSprite(x, y, offset, RasterOp::Pset);
     } catch (const GameError& error) {
       return error.number;
     }
@@ -232,7 +236,7 @@ class PutSpriteTest : public ::testing::Test {
 
 TEST_F(PutSpriteTest, DrawsTheBlockAtItsOffset) {
   // Tile 3: a 32x32 block whose plane 0 and plane 2 are set, attribute 5.
-  const int at = tileOffset(3);
+  const int at = platform::tileOffset(3);
   SpriteSheet[at] = 32;
   SpriteSheet[at + 1] = 32;
   for (int row = 0; row < 32; ++row) {
@@ -241,11 +245,11 @@ TEST_F(PutSpriteTest, DrawsTheBlockAtItsOffset) {
     SpriteSheet[at + 2 + row * 8 + 4] = -1;  // plane 2
     SpriteSheet[at + 2 + row * 8 + 5] = -1;
   }
-  putSprite(100, 50, tileOffset(3), RasterOp::Pset);
-  EXPECT_EQ(pixelAt(100, 50), 5);
-  EXPECT_EQ(pixelAt(131, 81), 5);
-  EXPECT_EQ(pixelAt(132, 81), 0);
-  EXPECT_EQ(pixelAt(99, 50), 0);
+  platform::putSprite(100, 50, platform::tileOffset(3), RasterOp::Pset);
+  EXPECT_EQ(platform::pixelAt(100, 50), 5);
+  EXPECT_EQ(platform::pixelAt(131, 81), 5);
+  EXPECT_EQ(platform::pixelAt(132, 81), 0);
+  EXPECT_EQ(platform::pixelAt(99, 50), 0);
 }
 
 TEST_F(PutSpriteTest, AHeaderLargerThanTheTableLeftRaisesIllegalFunctionCall) {

@@ -76,7 +76,7 @@ TEST(PointerSteps, ButtonsAfterTheQueueFollowWhatWasDeliveredOnceItIsEmpty) {
 }
 
 TEST(PointerSteps, ADeliveryIsActivityForThePoll) {
-  resetPolling();
+  platform::resetPolling();
   PointerSteps steps;
   PointerState pointer;
   steps.deliver(pointer);
@@ -84,7 +84,7 @@ TEST(PointerSteps, ADeliveryIsActivityForThePoll) {
   steps.add(3, 4, 0);
   steps.deliver(pointer);
   EXPECT_TRUE(pollState.activitySinceLastPoll);
-  resetPolling();
+  platform::resetPolling();
 }
 
 }  // namespace

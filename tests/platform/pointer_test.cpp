@@ -11,27 +11,27 @@ namespace {
 class PointerDevice : public ::testing::Test {
  protected:
   void SetUp() override {
-    scriptedReset();
-    resetPointer();
+    scripted::scriptedReset();
+    platform::resetPointer();
   }
-  void TearDown() override { resetPointer(); }
+  void TearDown() override { platform::resetPointer(); }
 };
 
 // Each reading pumps the host; a run of quiet polls would count as waiting
 // for input and end the scriptless run, so every reading starts afresh.
 int read(int which) {
-  resetPolling();
-  return mouseStatus(which);
+  platform::resetPolling();
+  return platform::mouseStatus(which);
 }
 
 TEST_F(PointerDevice, ResetFindsTheHostsDeviceAndShowsItsPointer) {
   for (bool present : {true, false}) {
     ScriptedOptions options;
     options.pointerDevicePresent = present;
-    scriptedReset(options);
-    resetPointer();
-    resetPolling();
-    EXPECT_EQ(mouseReset() != 0, present);
+    scripted::scriptedReset(options);
+    platform::resetPointer();
+    platform::resetPolling();
+    EXPECT_EQ(platform::mouseReset() != 0, present);
     EXPECT_EQ(pointerModel.pointer.present, present);
     EXPECT_EQ(pointerModel.pointer.shown, present);
   }
@@ -39,8 +39,8 @@ TEST_F(PointerDevice, ResetFindsTheHostsDeviceAndShowsItsPointer) {
 
 TEST_F(PointerDevice, WithoutADeviceEverythingReadsZeroAndStaysHidden) {
   pointerModel.pointer.x = 100, pointerModel.pointer.y = 200, pointerModel.pointer.buttons = 1;
-  mouseShow();
-  showPointer();
+  platform::mouseShow();
+  platform::showPointer();
   EXPECT_FALSE(pointerModel.pointer.shown);
   for (int which : {0, 1, 2}) EXPECT_EQ(read(which), 0) << which;
 }
@@ -67,23 +67,23 @@ TEST_F(PointerDevice, ShowPointerObeysKeyboardMode) {
     bool shown;
   };
   for (Case c : {Case{0, true}, Case{1, false}}) {
-    resetPointer();
+    platform::resetPointer();
     pointerModel.pointer.present = true;
     pointerModel.keyboardMode = c.keyboardMode;
-    showPointer();
+    platform::showPointer();
     EXPECT_EQ(pointerModel.pointer.shown, c.shown) << c.keyboardMode;
-    showPointer();
+    platform::showPointer();
     EXPECT_EQ(pointerModel.pointer.shown, c.shown) << c.keyboardMode;
   }
 }
 
 TEST_F(PointerDevice, ShowAndHideAreIdempotent) {
   pointerModel.pointer.present = true;
-  mouseShow();
-  mouseShow();
+  platform::mouseShow();
+  platform::mouseShow();
   EXPECT_TRUE(pointerModel.pointer.shown);
-  mouseHide();
-  mouseHide();
+  platform::mouseHide();
+  platform::mouseHide();
   EXPECT_FALSE(pointerModel.pointer.shown);
 }
 

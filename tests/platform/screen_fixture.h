@@ -18,8 +18,8 @@ class ScreenTest : public ::testing::Test {
   void SetUp() override { resetAll(); }
   void TearDown() override { resetAll(); }
   static void resetAll() {
-    resetProgramState();
-    scriptedReset();
+    shell::resetProgramState();
+    scripted::scriptedReset();
   }
 };
 

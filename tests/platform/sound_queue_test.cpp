@@ -20,7 +20,7 @@ constexpr double samples(int n) { return n / static_cast<double>(Rate); }
 
 std::vector<std::int16_t> render(int count) {
   std::vector<std::int16_t> out(count, 1234);
-  renderSound(out.data(), count, Rate);
+  platform::renderSound(out.data(), count, Rate);
   return out;
 }
 
@@ -34,16 +34,16 @@ std::string shape(const std::vector<std::int16_t>& samples) {
 class SoundQueueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    scriptedReset();
-    resetSound();
+    scripted::scriptedReset();
+    platform::resetSound();
   }
-  void TearDown() override { resetSound(); }
+  void TearDown() override { platform::resetSound(); }
 };
 
 TEST_F(SoundQueueTest, EmptyQueueIsSilent) { EXPECT_EQ(shape(render(16)), std::string(16, '0')); }
 
 TEST_F(SoundQueueTest, ToneHasItsPeriodThenSilence) {
-  queueSound({Low, samples(16)});
+  platform::queueSound({Low, samples(16)});
   auto wave = render(24);
   EXPECT_EQ(shape(wave), "++++----++++----00000000");
   EXPECT_EQ(wave[0], -wave[4]);
@@ -51,35 +51,35 @@ TEST_F(SoundQueueTest, ToneHasItsPeriodThenSilence) {
 }
 
 TEST_F(SoundQueueTest, EntriesPlayInOrderWithRests) {
-  queueSound({Low, samples(8)});
-  queueSound({0, samples(4)});
-  queueSound({High, samples(8)});
+  platform::queueSound({Low, samples(8)});
+  platform::queueSound({0, samples(4)});
+  platform::queueSound({High, samples(8)});
   EXPECT_EQ(shape(render(28)), "++++----0000++--++--00000000");
 }
 
 TEST_F(SoundQueueTest, WaveKeepsItsPhaseAcrossCalls) {
-  queueSound({Low, 1});
+  platform::queueSound({Low, 1});
   std::string split;
   for (int count : {3, 5, 1, 7, 16}) split += shape(render(count));
-  resetSound();
-  queueSound({Low, 1});
+  platform::resetSound();
+  platform::queueSound({Low, 1});
   EXPECT_EQ(split, shape(render(32)));
 }
 
 TEST_F(SoundQueueTest, SkippedSoundIsNotPlayed) {
-  queueSound({Low, 0.5});
-  queueSound({High, samples(8)});
-  skipSound(0.5);
+  platform::queueSound({Low, 0.5});
+  platform::queueSound({High, samples(8)});
+  platform::skipSound(0.5);
   EXPECT_EQ(shape(render(12)), "++--++--0000");
-  skipSound(1);  // nothing left to skip
-  queueSound({Low, samples(8)});
+  platform::skipSound(1);  // nothing left to skip
+  platform::queueSound({Low, samples(8)});
   EXPECT_EQ(shape(render(8)), "++++----");
 }
 
 TEST_F(SoundQueueTest, HoldsAFullQueueWithoutWaiting) {
-  for (int i = 0; i < SoundQueueCapacity; ++i) queueSound({Low, samples(8)});
-  EXPECT_EQ(scriptedElapsedSeconds(), 0);
-  EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity));
+  for (int i = 0; i < SoundQueueCapacity; ++i) platform::queueSound({Low, samples(8)});
+  EXPECT_EQ(scripted::scriptedElapsedSeconds(), 0);
+  EXPECT_EQ(platform::takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity));
   EXPECT_EQ(shape(render(8 * SoundQueueCapacity + 4)), [] {
     std::string s;
     for (int i = 0; i < SoundQueueCapacity; ++i) s += "++++----";
@@ -89,11 +89,11 @@ TEST_F(SoundQueueTest, HoldsAFullQueueWithoutWaiting) {
 
 // The scripted host lets queued sound pass with its virtual sleeps.
 TEST_F(SoundQueueTest, FullQueueWaitsUntilAnEntryHasPlayed) {
-  for (int i = 0; i < SoundQueueCapacity; ++i) queueSound({Low, 1});
-  EXPECT_EQ(scriptedElapsedSeconds(), 0);
-  queueSound({High, samples(8)});
-  EXPECT_NEAR(scriptedElapsedSeconds(), 1, 0.01);
-  EXPECT_EQ(takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity) + 1);
+  for (int i = 0; i < SoundQueueCapacity; ++i) platform::queueSound({Low, 1});
+  EXPECT_EQ(scripted::scriptedElapsedSeconds(), 0);
+  platform::queueSound({High, samples(8)});
+  EXPECT_NEAR(scripted::scriptedElapsedSeconds(), 1, 0.01);
+  EXPECT_EQ(platform::takeSoundLog().size(), static_cast<std::size_t>(SoundQueueCapacity) + 1);
 }
 
 // A sweep queued while a move's tone is half played waits for the tone's
@@ -101,27 +101,27 @@ TEST_F(SoundQueueTest, FullQueueWaitsUntilAnEntryHasPlayed) {
 TEST_F(SoundQueueTest, ANewEffectDoesNotCutThePlayingOneShort) {
   constexpr int Total = 2600;  // a 2-tick tone and a sweep, about 0.3 s
   soundModel.soundOn = 1;
-  playEffect(SoundEffect::RotationTone);
-  playEffect(SoundEffect::RedoSweep);
+  platform::playEffect(SoundEffect::RotationTone);
+  platform::playEffect(SoundEffect::RedoSweep);
   std::string together = shape(render(Total));
-  resetSound();
+  platform::resetSound();
   soundModel.soundOn = 1;
-  playEffect(SoundEffect::RotationTone);
+  platform::playEffect(SoundEffect::RotationTone);
   std::string split = shape(render(450));
-  playEffect(SoundEffect::RedoSweep);
+  platform::playEffect(SoundEffect::RedoSweep);
   split += shape(render(Total - 450));
   EXPECT_EQ(split, together);
-  EXPECT_EQ(scriptedElapsedSeconds(), 0);
+  EXPECT_EQ(scripted::scriptedElapsedSeconds(), 0);
   EXPECT_EQ(together.substr(Total - 50), std::string(50, '0'));  // all of it played
 }
 
 TEST_F(SoundQueueTest, LogIsTakenOnce) {
-  queueSound({500, 0.1});
-  EXPECT_EQ(takeSoundLog().size(), 1u);
-  EXPECT_TRUE(takeSoundLog().empty());
+  platform::queueSound({500, 0.1});
+  EXPECT_EQ(platform::takeSoundLog().size(), 1u);
+  EXPECT_TRUE(platform::takeSoundLog().empty());
   render(100);  // playing does not touch the log
-  queueSound({600, 0.1});
-  EXPECT_EQ(takeSoundLog().size(), 1u);
+  platform::queueSound({600, 0.1});
+  EXPECT_EQ(platform::takeSoundLog().size(), 1u);
 }
 
 }  // namespace

@@ -13,33 +13,34 @@ using Text = ScreenTest;
 std::vector<int> cellPixels(int row, int column) {
   std::vector<int> cell;
   for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 8; ++x) cell.push_back(pixelAt(8 * column - 8 + x, 16 * row - 16 + y));
+    for (int x = 0; x < 8; ++x)
+      cell.push_back(platform::pixelAt(8 * column - 8 + x, 16 * row - 16 + y));
   return cell;
 }
 
 TEST_F(Text, GlyphPixelsTakeTheTextColourAndAllOthersZero) {
-  fillBox(0, 0, 639, 479, 15);
-  setTextColor(12);
-  locateText(4, 7);
-  printText("A", false);
+  platform::fillBox(0, 0, 639, 479, 15);
+  platform::setTextColor(12);
+  platform::locateText(4, 7);
+  platform::printText("A", false);
   std::vector<int> cell = cellPixels(4, 7);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 8; ++x) {
       bool ink = Font8x16['A'][y] & (0x80 >> x);
       EXPECT_EQ(cell[static_cast<std::size_t>(y * 8 + x)], ink ? 12 : 0) << x << "," << y;
     }
-  EXPECT_EQ(pixelAt(8 * 7, 48), 15);  // the next cell is untouched
+  EXPECT_EQ(platform::pixelAt(8 * 7, 48), 15);  // the next cell is untouched
 }
 
 TEST_F(Text, AShorterTextOverprintsOpaquely) {
-  locateText(5, 10);
-  printText("xyz", false);
-  locateText(5, 10);
-  printText("ab", false);
+  platform::locateText(5, 10);
+  platform::printText("xyz", false);
+  platform::locateText(5, 10);
+  platform::printText("ab", false);
   auto overprinted = screen.pixels;
-  resetScreen();
-  locateText(5, 10);
-  printText("abz", false);
+  platform::resetScreen();
+  platform::locateText(5, 10);
+  platform::printText("abz", false);
   EXPECT_EQ(overprinted, screen.pixels);
 }
 
@@ -59,8 +60,8 @@ TEST_F(Text, TheCursorMovesAlongAndWraps) {
            Case{"a full row ended moves one row", 2, 1, std::string(80, '-'), true, 3, 1},
            Case{"no scrolling past row 30", 30, 80, "x", true, 30, 1},
        }) {
-    locateText(c.row, c.column);
-    printText(c.text, c.endLine);
+    platform::locateText(c.row, c.column);
+    platform::printText(c.text, c.endLine);
     EXPECT_EQ(screen.cursorRow, c.endRow) << c.name;
     EXPECT_EQ(screen.cursorColumn, c.endColumn) << c.name;
   }
@@ -72,9 +73,9 @@ TEST_F(Text, TabToColumnPrintsOpaqueSpaces) {
   };
   for (Case c : {Case{2, 53, 33, 3, 33, 3, 1}, Case{2, 10, 33, 2, 33, 2, 10},
                  Case{2, 33, 33, 2, 33, 2, 33}}) {
-    fillBox(0, 0, 639, 479, 7);
-    locateText(c.row, c.column);
-    tabToColumn(c.tab);
+    platform::fillBox(0, 0, 639, 479, 7);
+    platform::locateText(c.row, c.column);
+    platform::tabToColumn(c.tab);
     EXPECT_EQ(screen.cursorRow, c.endRow) << c.column;
     EXPECT_EQ(screen.cursorColumn, c.endColumn) << c.column;
     int blanked = 0;
@@ -82,7 +83,7 @@ TEST_F(Text, TabToColumnPrintsOpaqueSpaces) {
       blanked += cellPixels(c.spacesRow, column) == std::vector<int>(128, 0);
     EXPECT_EQ(blanked, c.tab - c.firstSpace) << c.column;
     if (c.tab > c.firstSpace) {
-      EXPECT_EQ(pixelAt(8 * c.firstSpace - 8, 16 * c.spacesRow - 16), 0);
+      EXPECT_EQ(platform::pixelAt(8 * c.firstSpace - 8, 16 * c.spacesRow - 16), 0);
     }
   }
 }
@@ -103,12 +104,12 @@ TEST_F(Text, BadPositionsAndColoursAreIllegal) {
     const char* name;
     std::function<void()> operation;
   };
-  for (const Case& c : std::vector<Case>{{"row 0", [] { locateText(0, 1); }},
-                                         {"row 31", [] { locateText(31, 1); }},
-                                         {"column 81", [] { locateText(1, 81); }},
-                                         {"tab 0", [] { tabToColumn(0); }},
-                                         {"colour 16", [] { setTextColor(16); }},
-                                         {"colour -1", [] { setTextColor(-1); }}}) {
+  for (const Case& c : std::vector<Case>{{"row 0", [] { platform::locateText(0, 1); }},
+                                         {"row 31", [] { platform::locateText(31, 1); }},
+                                         {"column 81", [] { platform::locateText(1, 81); }},
+                                         {"tab 0", [] { platform::tabToColumn(0); }},
+                                         {"colour 16", [] { platform::setTextColor(16); }},
+                                         {"colour -1", [] { platform::setTextColor(-1); }}}) {
     EXPECT_EQ(errorOf(c.operation), IllegalFunctionCall) << c.name;
   }
 }
@@ -118,18 +119,18 @@ TEST_F(Text, BadPositionsAndColoursAreIllegal) {
 // The game clock is reprinted at every tick; only a reprint that changes
 // pixels counts as a change of the screen, so the program can count as idle.
 TEST_F(Text, ReprintingTheSameTextIsNoChange) {
-  locateText(24, 65);
-  printText("00 : 05", true);
+  platform::locateText(24, 65);
+  platform::printText("00 : 05", true);
   const auto before = screen.changeCount;
-  locateText(24, 65);
-  printText("00 : 05", true);
+  platform::locateText(24, 65);
+  platform::printText("00 : 05", true);
   EXPECT_EQ(screen.changeCount, before);
-  locateText(24, 65);
-  setTextColor(7);
-  printText("00 : 05", true);  // same glyphs, another colour
+  platform::locateText(24, 65);
+  platform::setTextColor(7);
+  platform::printText("00 : 05", true);  // same glyphs, another colour
   EXPECT_NE(screen.changeCount, before);
   const auto recoloured = screen.changeCount;
-  locateText(24, 65);
-  printText("00 : 06", true);
+  platform::locateText(24, 65);
+  platform::printText("00 : 06", true);
   EXPECT_NE(screen.changeCount, recoloured);
 }

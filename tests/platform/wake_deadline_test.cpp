@@ -26,52 +26,52 @@ TEST(WakeDeadline, StandsForTheFirstTickThatReadsTheTimerAsked) {
     float timer;
     double expectedTick;  // host seconds of the tick's start
   } cases[] = {
-      {timerFromSeconds(Noon), 786240 / 18.2},          // on a tick: that tick
-      {timerFromSeconds(Noon) + 0.01f, 786241 / 18.2},  // between: the next one
-      {timerFromSeconds(10.0) + 86400.0f, 182 / 18.2},  // past midnight's count
-      {86399.99f, 0.0},                                 // after the day's last tick
+      {platform::timerFromSeconds(Noon), 786240 / 18.2},          // on a tick: that tick
+      {platform::timerFromSeconds(Noon) + 0.01f, 786241 / 18.2},  // between: the next one
+      {platform::timerFromSeconds(10.0) + 86400.0f, 182 / 18.2},  // past midnight's count
+      {86399.99f, 0.0},                                           // after the day's last tick
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    const double at = hostSecondsWhenTimerReaches(c.timer);
+    const double at = platform::hostSecondsWhenTimerReaches(c.timer);
     EXPECT_NEAR(at, c.expectedTick, 1e-6) << i;
     float wanted = c.timer >= 86400.0f ? c.timer - 86400.0f : c.timer;
     if (c.expectedTick > 0) {
-      EXPECT_GE(timerFromSeconds(at), wanted) << i;
-      EXPECT_LT(timerFromSeconds(at - 0.01), wanted) << i;
+      EXPECT_GE(platform::timerFromSeconds(at), wanted) << i;
+      EXPECT_LT(platform::timerFromSeconds(at - 0.01), wanted) << i;
     }
   }
 }
 
 TEST(WakeDeadline, CountsAcrossMidnightAndIsTakenOnceWhenItHasCome) {
-  resetPolling();
-  EXPECT_FALSE(wakeDeadlineSet());
-  EXPECT_GT(secondsUntilWakeDeadline(Noon), 1e9);
-  wakeWhenTimerReaches(timerFromSeconds(0.5) + 0.01f);  // just after midnight
-  EXPECT_NEAR(secondsUntilWakeDeadline(86399.9), 0.1 + 0.5495, 1e-3);
-  EXPECT_FALSE(takeDueWakeDeadline(86399.9));
-  EXPECT_TRUE(takeDueWakeDeadline(0.6));
-  EXPECT_FALSE(wakeDeadlineSet());
-  EXPECT_FALSE(takeDueWakeDeadline(0.7));
-  wakeWhenTimerReaches(timerFromSeconds(86399.0));  // just before midnight
-  EXPECT_LT(secondsUntilWakeDeadline(0.5), -1.5);   // long past, not a day away
-  EXPECT_GT(secondsUntilWakeDeadline(0.5), -1.6);
-  resetPolling();
-  EXPECT_FALSE(wakeDeadlineSet());
+  platform::resetPolling();
+  EXPECT_FALSE(platform::wakeDeadlineSet());
+  EXPECT_GT(platform::secondsUntilWakeDeadline(Noon), 1e9);
+  platform::wakeWhenTimerReaches(platform::timerFromSeconds(0.5) + 0.01f);  // just after midnight
+  EXPECT_NEAR(platform::secondsUntilWakeDeadline(86399.9), 0.1 + 0.5495, 1e-3);
+  EXPECT_FALSE(platform::takeDueWakeDeadline(86399.9));
+  EXPECT_TRUE(platform::takeDueWakeDeadline(0.6));
+  EXPECT_FALSE(platform::wakeDeadlineSet());
+  EXPECT_FALSE(platform::takeDueWakeDeadline(0.7));
+  platform::wakeWhenTimerReaches(platform::timerFromSeconds(86399.0));  // just before midnight
+  EXPECT_LT(platform::secondsUntilWakeDeadline(0.5), -1.5);             // long past, not a day away
+  EXPECT_GT(platform::secondsUntilWakeDeadline(0.5), -1.6);
+  platform::resetPolling();
+  EXPECT_FALSE(platform::wakeDeadlineSet());
 }
 
 // A waiting loop in the shape of the game's: poll, then look at the clock.
 int runWaitingLoop(const char* script, bool declares, bool readsOnlyAfterAKey) {
-  resetPolling();
-  clearKeyBuffer();
-  scriptedReset();
-  scriptedLoad(script);
+  platform::resetPolling();
+  platform::clearKeyBuffer();
+  scripted::scriptedReset();
+  scripted::scriptedLoad(script);
   try {
     for (;;) {
-      const bool key = !readKey().empty();
+      const bool key = !platform::readKey().empty();
       if (readsOnlyAfterAKey && !key) continue;
-      const float now = timerSeconds();
-      if (declares) wakeWhenTimerReaches(std::floor(now) + 1.0f);
+      const float now = platform::timerSeconds();
+      if (declares) platform::wakeWhenTimerReaches(std::floor(now) + 1.0f);
     }
   } catch (const ProgramEnd& end) {
     return end.exitCode;
@@ -93,10 +93,10 @@ TEST(WakeDeadline, AWaitingLoopThatReadsTheClockMustDeclareOne) {
     EXPECT_EQ(runWaitingLoop("wait 3\nkey a\nwait 1\n", c.declares, c.readsOnlyAfterAKey),
               c.exitCode)
         << c.what;
-    EXPECT_EQ(scriptedDeadlineWakes(), c.wakes) << c.what;
+    EXPECT_EQ(scripted::scriptedDeadlineWakes(), c.wakes) << c.what;
   }
-  scriptedReset();
-  resetPolling();
+  scripted::scriptedReset();
+  platform::resetPolling();
 }
 
 using PlayClockWakes = ProgramTest;
@@ -104,31 +104,31 @@ using PlayClockWakes = ProgramTest;
 TEST_F(PlayClockWakes, OncePerShownSecondInPlayAndNeverOnTheSelectionScreen) {
   const std::string intoPlay = std::string(PastTheTitle) + "key Enter\nwait 2\n";
   run(intoPlay);
-  const int wakesBefore = scriptedDeadlineWakes();
-  const float shownBefore = std::floor(elapsedSeconds());
+  const int wakesBefore = scripted::scriptedDeadlineWakes();
+  const float shownBefore = std::floor(core::elapsedSeconds());
   run(intoPlay + "wait 10\n");
   // Ten seconds pass ten changes of the face; where the run stops inside a
   // second decides whether the last has come yet.
-  EXPECT_NEAR(scriptedDeadlineWakes() - wakesBefore, 10, 1);
-  EXPECT_NEAR(std::floor(elapsedSeconds()), shownBefore + 10, 1);
+  EXPECT_NEAR(scripted::scriptedDeadlineWakes() - wakesBefore, 10, 1);
+  EXPECT_NEAR(std::floor(core::elapsedSeconds()), shownBefore + 10, 1);
 
   run(std::string(PastTheTitle) + "wait 30\n");
-  EXPECT_EQ(scriptedDeadlineWakes(), 0);
+  EXPECT_EQ(scripted::scriptedDeadlineWakes(), 0);
 }
 
 // A deadline half a day away either way is taken as past: of the two ways
 // round the clock, the one back wins the tie.
 TEST(WakeDeadline, HalfADayAwayCountsAsPast) {
-  resetPolling();
+  platform::resetPolling();
   const struct {
     double offset, left;
   } cases[] = {{-43200, -43200}, {43200, -43200}, {-43199.5, -43199.5}, {43199.5, 43199.5}};
   for (const auto& c : cases) {
     pollState.wakeDeadlineSet = true;
     pollState.wakeDeadlineSeconds = std::fmod(Noon + c.offset + SecondsPerDay, SecondsPerDay);
-    EXPECT_DOUBLE_EQ(secondsUntilWakeDeadline(Noon), c.left) << c.offset;
+    EXPECT_DOUBLE_EQ(platform::secondsUntilWakeDeadline(Noon), c.left) << c.offset;
   }
-  resetPolling();
+  platform::resetPolling();
 }
 
 }  // namespace

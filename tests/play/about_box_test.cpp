@@ -11,13 +11,13 @@ class DialogAboutBox : public DialogTest {
  protected:
   void SetUp() override {
     DialogTest::SetUp();
-    resetPicture();
+    platform::resetPicture();
     SpriteSheet[OrnamentTile] = 32;  // a blank 32 x 32 ornament
     SpriteSheet[OrnamentTile + 1] = 32;
     displayFlags.screenValid = true;
   }
   void TearDown() override {
-    resetPicture();
+    platform::resetPicture();
     DialogTest::TearDown();
   }
 };
@@ -33,8 +33,8 @@ bool cellLit(const std::vector<std::uint8_t>& shown, int row, int column) {
 }
 
 TEST_F(DialogAboutBox, LinesStandAtTheirPlacesWithTheirLengths) {
-  scriptedLoad("dump about.att\nkey x\n");
-  showAboutBox();
+  scripted::scriptedLoad("dump about.att\nkey x\n");
+  play::showAboutBox();
   std::vector<std::uint8_t> shown = readDump("about.att");
   ASSERT_EQ(shown.size(), screen.pixels.size());
   struct Line {
@@ -53,8 +53,8 @@ TEST_F(DialogAboutBox, LinesStandAtTheirPlacesWithTheirLengths) {
 }
 
 TEST_F(DialogAboutBox, TheFixedLinesReadExactly) {
-  scriptedLoad("key x\n");
-  showAboutBox();  // the box stays on the screen for the caller's redraw
+  scripted::scriptedLoad("key x\n");
+  play::showAboutBox();  // the box stays on the screen for the caller's redraw
   EXPECT_EQ(screenTextAt(11, 33, 18), "Quarnex DOS v1.081");
   EXPECT_EQ(screenTextAt(15, 35, 11), "Distributed");
   EXPECT_EQ(screenTextAt(16, 35, 6), "    by");
@@ -67,12 +67,12 @@ TEST_F(DialogAboutBox, AnyKeyOrClickClosesItAndClearsScreenValid) {
   for (const char* script : scripts) {
     freshRun(folder.string());
     displayFlags.screenValid = true;
-    scriptedLoad(script);
-    EXPECT_NO_THROW(showAboutBox()) << script;
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+    scripted::scriptedLoad(script);
+    EXPECT_NO_THROW(play::showAboutBox()) << script;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
     EXPECT_FALSE(displayFlags.screenValid) << script;
     EXPECT_FALSE(pointerModel.pointer.shown) << script;
-    EXPECT_EQ(pixelAt(300, 141), 15) << script;  // left for the caller's redraw
+    EXPECT_EQ(platform::pixelAt(300, 141), 15) << script;  // left for the caller's redraw
   }
 }
 
@@ -81,9 +81,9 @@ TEST_F(DialogAboutBox, TheButtonHeldWhenItOpensDoesNotCloseIt) {
   pointerModel.pointer.y = 70;
   pointerModel.pointer.buttons = 1;  // the click on the menu icon, not yet released
   // Closing on the held button would leave the new click unread.
-  scriptedLoad("release 50 70\nclick 300 300\n");
-  showAboutBox();
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad("release 50 70\nclick 300 300\n");
+  play::showAboutBox();
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   EXPECT_FALSE(displayFlags.screenValid);
 }
 

@@ -37,7 +37,7 @@ std::vector<ShufflePause> pauses;
 
 void notePause() {
   int edge = 470;
-  while (edge < 538 && pixelAt(edge + 1, 390) == 7) ++edge;
+  while (edge < 538 && platform::pixelAt(edge + 1, 390) == 7) ++edge;
   bool shown = true;
   for (int column = 4; column <= 6; ++column)
     shown = shown && cellShows(column, 4, puzzle.board[4][column]);
@@ -61,7 +61,7 @@ TEST_F(PlayGameFlow, ShuffledThenSolvedByTurningTheHandleTheAllowedWay) {
   // The clock stood still through the five seconds after the solution.
   EXPECT_EQ(dumpTextAt("later.att", 24, 65, 7), "00 : 00");
   EXPECT_EQ(puzzle.gameState.clock.clockShown, puzzle.gameState.clock.clockNow);
-  EXPECT_LT(puzzle.gameState.clock.clockNow, timerSeconds() - 4);
+  EXPECT_LT(puzzle.gameState.clock.clockNow, platform::timerSeconds() - 4);
   EXPECT_TRUE(puzzle.gameState.solvedNow);
   EXPECT_TRUE(puzzle.gameState.solvedOnce);
   EXPECT_EQ(puzzle.gameState.bestMoveCount, 2);
@@ -193,7 +193,7 @@ TEST_F(PlayGameFlow, ShuffleAmountsAndPacing) {
     EXPECT_NEAR(puzzle.gameState.clock.startTime, 12 * 3600.0 + seconds, 0.06) << c.amount;
     for (int column = 4; column <= 6; ++column)
       EXPECT_TRUE(cellShows(column, 4, puzzle.board[4][column])) << c.amount;
-    EXPECT_EQ(pixelAt(470, 383), 0);  // the bar is gone
+    EXPECT_EQ(platform::pixelAt(470, 383), 0);  // the bar is gone
   }
 }
 
@@ -212,8 +212,8 @@ TEST_F(PlayGameFlow, TheProgressBarsEdgeRoundsHalvesToEven) {
 TEST_F(PlayGameFlow, AnUnshownShuffleLeavesTheSolvedBoardOnTheScreen) {
   makeTinyTarget();
   core::startFromTarget(puzzle);
-  drawPlayScreen();
-  shuffleBoard(false);
+  play::drawPlayScreen();
+  play::shuffleBoard(false);
   ASSERT_NE(puzzle.gameState.correctCount, puzzle.gameState.pieceCount);
   for (int column = 4; column <= 6; ++column)
     EXPECT_TRUE(cellShows(column, 4, puzzle.targetBoard[4][column])) << column;
@@ -227,17 +227,17 @@ TEST_F(PlayGameFlow, TheGamesShuffleIsTheRulesShuffleSeededByTheClock) {
   core::startFromTarget(puzzle);
   Puzzle copy = puzzle;
   RandomGenerator random;
-  randomSeed(random, timerSeconds());
-  drawPlayScreen();
-  shuffleBoard(false);
+  platform::randomSeed(random, platform::timerSeconds());
+  play::drawPlayScreen();
+  play::shuffleBoard(false);
   core::shuffle(copy, 80, random);
   copy.gameState.clock = puzzle.gameState.clock;  // the shown clock is the game's
   // The game keeps how it was scrambled: its clock tick is its seed.
   copy.gameState.shuffleMoves = 80;
-  copy.gameState.shuffleSeed = timerTicks();
+  copy.gameState.shuffleSeed = platform::timerTicks();
   EXPECT_EQ(copy, puzzle);
   EXPECT_EQ(random, randomGenerator);
-  EXPECT_EQ(timerFromTicks(timerTicks()), timerSeconds());
+  EXPECT_EQ(platform::timerFromTicks(platform::timerTicks()), platform::timerSeconds());
   Puzzle seeded = puzzle;
   core::startFromTarget(seeded);
   core::seededShuffle(seeded, 80, puzzle.gameState.shuffleSeed);
@@ -250,7 +250,7 @@ TEST_F(PlayGameFlow, AGameWithoutHandlesOrPiecesGoesBackToTheBoardChoice) {
     reset();
     makeTarget(0, cells);
     try {
-      newGame(enterPlay);
+      play::newGame(shell::enterPlay);
       ADD_FAILURE() << "the game started";
     } catch (const StateChange& change) {
       EXPECT_EQ(change.next, AppState::BoardSelection);

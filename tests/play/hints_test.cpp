@@ -50,7 +50,7 @@ TEST_F(Hints, AHintBlinksTheNextMoveAndChangesNothing) {
     // The last frame of the shuffle, then the blinks: the handle's tile
     // framed in white and not, and at the end the board as it was.
     const PlayerMove hinted = hintState.moves.front();
-    const PixelPoint tile = cellOrigin(hinted.column, hinted.row);
+    const PixelPoint tile = core::cellOrigin(hinted.column, hinted.row);
     const auto framed = [&](const Frame& f) {
       return f[(tile.y + 16) * ScreenWidth + tile.x] == 15 &&
              f[tile.y * ScreenWidth + tile.x + 16] == 15;
@@ -93,7 +93,7 @@ TEST_F(Hints, SolvePlaysToTheEndAndUndoTakesItBack) {
 TEST_F(Hints, AKeyStopsSolveAndDoesNothingElse) {
   run("wait 3\nkey F2\nkey x\nwait 1\n", {}, Square);
   EXPECT_EQ(puzzle.gameState.moveCount, 1);  // one step, then the key between steps
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   EXPECT_FALSE(screenShows("You did it!"));
 }
 
@@ -103,16 +103,16 @@ TEST_F(Hints, AnUnsolvablePositionSaysSo) {
   run("wait 3\nkey Alt+Q\ntype a\ntype G1\nkey Enter\nwait 1\n", {}, Square);
   std::ifstream in(folder / "G1.XGM", std::ios::binary);
   SavedGame game;
-  ASSERT_TRUE(readGameFile(in, game));
+  ASSERT_TRUE(storage::readGameFile(in, game));
   in.close();
   for (int c = 1; c <= LastCellColumn; ++c) {
     std::int16_t& cell = game.board[FirstCellRow + 2][c];
-    if (isPiece(cell)) {
+    if (core::isPiece(cell)) {
       cell = static_cast<std::int16_t>((cell + 1) % 7);
       break;
     }
   }
-  std::ofstream(folder / "G1.XGM", std::ios::binary) << gameFileText(game);
+  std::ofstream(folder / "G1.XGM", std::ios::binary) << storage::gameFileText(game);
   run(std::string(PastTheTitle) + "key o\ntype G1\nkey Enter\nwait 1\nkey F1\n");
   EXPECT_TRUE(screenShows("No solution from here."));
   EXPECT_EQ(puzzle.gameState.moveCount, 0);

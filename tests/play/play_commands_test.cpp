@@ -33,9 +33,9 @@ void PrintTo(const StateCase& c, std::ostream* os) { *os << c.script; }
 class QuarnexMenuStates : public MenuTest, public ::testing::WithParamInterface<StateCase> {};
 
 TEST_P(QuarnexMenuStates, ChoosingTheCommandChangesTheState) {
-  scriptedLoad(GetParam().script);
-  EXPECT_EQ(stateAfter([] { pullDownMenu(1); }), GetParam().next) << GetParam().script;
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad(GetParam().script);
+  EXPECT_EQ(stateAfter([] { ui::pullDownMenu(1); }), GetParam().next) << GetParam().script;
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, QuarnexMenuStates,
@@ -45,41 +45,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuarnexMenuStates,
                                            StateCase{"type E\n", AppState::Editing}));
 
 TEST_F(MenuTest, EditBoardMakesTheScreenBeRedrawn) {
-  scriptedLoad("type e\n");
-  EXPECT_EQ(stateAfter([] { pullDownMenu(1); }), AppState::Editing);
+  scripted::scriptedLoad("type e\n");
+  EXPECT_EQ(stateAfter([] { ui::pullDownMenu(1); }), AppState::Editing);
   EXPECT_FALSE(displayFlags.screenValid);
 }
 
 TEST_F(MenuTest, ExitEndsTheProgram) {
   // The Escape after it is never read: the program is over.
-  scriptedLoad("type x\nkey Esc\n");
-  EXPECT_THROW(pullDownMenu(1), ProgramEnd);
-  EXPECT_EQ(scriptedCommandsLeft(), 1u);
+  scripted::scriptedLoad("type x\nkey Esc\n");
+  EXPECT_THROW(ui::pullDownMenu(1), ProgramEnd);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 1u);
 }
 
 TEST_F(MenuTest, OptionsSwitchSoundAndTheKeyboard) {
   drawBusyScreen();
   const auto before = screen.pixels;
-  scriptedLoad("type s\n");
-  pullDownMenu(3);
+  scripted::scriptedLoad("type s\n");
+  ui::pullDownMenu(3);
   EXPECT_EQ(soundModel.soundOn, 1);
-  scriptedLoad("click 300 100\n");  // Sound again, by the pointer
-  pullDownMenu(3);
+  scripted::scriptedLoad("click 300 100\n");  // Sound again, by the pointer
+  ui::pullDownMenu(3);
   EXPECT_EQ(soundModel.soundOn, 0);
-  scriptedLoad("type k\n");
-  pullDownMenu(3);
+  scripted::scriptedLoad("type k\n");
+  ui::pullDownMenu(3);
   EXPECT_EQ(pointerModel.keyboardMode, 1);
-  scriptedLoad("type m\n");
-  pullDownMenu(3);
+  scripted::scriptedLoad("type m\n");
+  ui::pullDownMenu(3);
   EXPECT_EQ(pointerModel.keyboardMode, 0);
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(screen.pixels == before) << "a menu left traces";
 }
 
 TEST_F(MenuTest, MouseIsRefusedWithoutAPointerDevice) {
   pointerModel.noPointerDevice = 1;
   pointerModel.keyboardMode = 1;
-  runPlayCommand(PlayMenu::Options, PlayCommand::Mouse);
+  play::runPlayCommand(PlayMenu::Options, PlayCommand::Mouse);
   EXPECT_EQ(pointerModel.keyboardMode, 1);
 }
 
@@ -88,11 +88,11 @@ TEST_F(MenuTest, GreyHighScoreAndSeparatorsDoNothing) {
   drawBusyScreen();
   const auto before = screen.pixels;
   // Each returns at once: no dialog waits, so no script is needed.
-  scriptedLoad("type s\nclick 100 131\nclick 300 115\n");
-  pullDownMenu(4);  // High Score
-  pullDownMenu(1);  // the separator below New Board...
-  pullDownMenu(3);  // the separator below Sound
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad("type s\nclick 100 131\nclick 300 115\n");
+  ui::pullDownMenu(4);  // High Score
+  ui::pullDownMenu(1);  // the separator below New Board...
+  ui::pullDownMenu(3);  // the separator below Sound
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   EXPECT_TRUE(screen.pixels == before);
   EXPECT_TRUE(displayFlags.screenValid);
 }
@@ -103,7 +103,7 @@ TEST_F(MenuTest, TheMoveMenuDoesNothingWhileUndoIsDisabled) {
   moveHistory.redoCount = 2;
   for (int command : {PlayCommand::Undo, PlayCommand::Redo, PlayCommand::None, PlayCommand::UndoAll,
                       PlayCommand::RedoAll})
-    runPlayCommand(PlayMenu::Move, command);
+    play::runPlayCommand(PlayMenu::Move, command);
   EXPECT_EQ(moveHistory.undoCount, 3);
   EXPECT_EQ(moveHistory.redoCount, 2);
 }
@@ -113,9 +113,9 @@ void makeTwoMoves() {
   loadShippedPicture();  // the moves draw their cells
   startBuiltInBoard(1);
   const int column = puzzle.handleList.column[1], row = puzzle.handleList.row[1];
-  const MoveCode move = resolveDirection(puzzle.board[row][column], 5, 5);
-  recordMove(column, row, move);
-  recordMove(column, row, move);
+  const MoveCode move = core::resolveDirection(puzzle.board[row][column], 5, 5);
+  play::recordMove(column, row, move);
+  play::recordMove(column, row, move);
 }
 
 void expectLists(int undoCount, int redoCount, const char* after) {
@@ -131,21 +131,21 @@ TEST_F(MenuTest, TheMoveMenuUndoesAndRedoes) {
                             {"type d\n", "Redo All"}};
   const int lists[][2] = {{1, 1}, {2, 0}, {0, 2}, {2, 0}};
   for (int i = 0; i < 4; ++i) {
-    scriptedLoad(steps[i][0]);
-    pullDownMenu(2);
+    scripted::scriptedLoad(steps[i][0]);
+    ui::pullDownMenu(2);
     expectLists(lists[i][0], lists[i][1], steps[i][1]);
   }
-  EXPECT_FALSE(menuShortcut(altKey(44)));  // Alt+Z
+  EXPECT_FALSE(play::menuShortcut(altKey(44)));  // Alt+Z
   expectLists(1, 1, "Alt+Z");
-  EXPECT_FALSE(menuShortcut(altKey(19)));  // Alt+R
+  EXPECT_FALSE(play::menuShortcut(altKey(19)));  // Alt+R
   expectLists(2, 0, "Alt+R");
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
 }
 
 TEST_F(MenuTest, UndoAndRedoNeedSomethingInTheirLists) {
   puzzle.gameState.modified = false;
-  runPlayCommand(PlayMenu::Move, PlayCommand::Undo);
-  runPlayCommand(PlayMenu::Move, PlayCommand::Redo);
+  play::runPlayCommand(PlayMenu::Move, PlayCommand::Undo);
+  play::runPlayCommand(PlayMenu::Move, PlayCommand::Redo);
   EXPECT_EQ(moveHistory.undoCount, 0);
   EXPECT_EQ(moveHistory.redoCount, 0);
   EXPECT_FALSE(puzzle.gameState.modified);  // neither undoMove nor redoMove ran
@@ -157,7 +157,7 @@ TEST_F(MenuTest, OtherCommandsDoNothing) {
   const int items[][2] = {{1, None}, {1, Undo}, {1, 99},    {2, None}, {2, Exit}, {3, None},
                           {3, New},  {4, None}, {4, Sound}, {0, New},  {5, New}};
   for (const auto& mi : items) {
-    EXPECT_NO_THROW(runPlayCommand(mi[0], mi[1])) << mi[0] << "," << mi[1];
+    EXPECT_NO_THROW(play::runPlayCommand(mi[0], mi[1])) << mi[0] << "," << mi[1];
   }
   EXPECT_EQ(soundModel.soundOn, 0);
   EXPECT_EQ(pointerModel.keyboardMode, 0);
@@ -178,9 +178,9 @@ class MenuShortcuts : public MenuTest, public ::testing::WithParamInterface<Shor
 
 TEST_P(MenuShortcuts, OpenTheirMenuAndFinishTheKey) {
   const ShortcutCase& c = GetParam();
-  scriptedLoad("dump open.att\nkey Esc\n");
-  EXPECT_TRUE(menuShortcut(altKey(c.scanCode)));
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad("dump open.att\nkey Esc\n");
+  EXPECT_TRUE(play::menuShortcut(altKey(c.scanCode)));
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   const std::vector<std::uint8_t> shown = readDump("open.att");
   ASSERT_EQ(shown.size(), screen.pixels.size());
   EXPECT_EQ(shown[c.frameY * ScreenWidth + c.frameX], 15) << c.scanCode;
@@ -194,9 +194,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuShortcuts,
                                            ShortcutCase{30, 300, 141}));  // Alt+A
 
 TEST_F(MenuTest, AltXExits) {
-  scriptedLoad("key Esc\n");
-  EXPECT_THROW(menuShortcut(altKey(45)), ProgramEnd);
-  EXPECT_EQ(scriptedCommandsLeft(), 1u);
+  scripted::scriptedLoad("key Esc\n");
+  EXPECT_THROW(play::menuShortcut(altKey(45)), ProgramEnd);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 1u);
 }
 
 TEST_F(MenuTest, OtherKeysAreLeftToThePlayLoop) {
@@ -208,15 +208,15 @@ TEST_F(MenuTest, OtherKeysAreLeftToThePlayLoop) {
   const std::string keys[] = {
       "q",       "Q", "\x1b", altKey(44), altKey(19), altKey(ScanCode::Up), altKey(ScanCode::End),
       altKey(31)};
-  for (const std::string& key : keys) EXPECT_FALSE(menuShortcut(key));
+  for (const std::string& key : keys) EXPECT_FALSE(play::menuShortcut(key));
   EXPECT_EQ(moveHistory.undoCount, 2);
   EXPECT_EQ(moveHistory.redoCount, 1);
   EXPECT_TRUE(screen.pixels == before);
 }
 
 TEST_F(MenuTest, AltZAndAltRWithEmptyListsDoNothing) {
-  EXPECT_FALSE(menuShortcut(altKey(44)));
-  EXPECT_FALSE(menuShortcut(altKey(19)));
+  EXPECT_FALSE(play::menuShortcut(altKey(44)));
+  EXPECT_FALSE(play::menuShortcut(altKey(19)));
   EXPECT_FALSE(puzzle.gameState.modified);
 }
 

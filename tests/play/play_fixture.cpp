@@ -21,7 +21,7 @@
 #include "tests/shipped_picture.h"
 
 void makeTarget(int kind, const std::vector<TargetCell>& cells) {
-  clearGrid(puzzle.targetBoard);
+  core::clearGrid(puzzle.targetBoard);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     puzzle.targetBoard[r][ExtentFirstColumn] = EmptyRowFirst;
     puzzle.targetBoard[r][ExtentLastColumn] = EmptyRowLast;
@@ -42,7 +42,7 @@ void makePlusTarget(int handleCode) {
 }
 
 PixelPoint pointInCell(int column, int row, int dx, int dy) {
-  const PixelPoint origin = cellOrigin(column, row);
+  const PixelPoint origin = core::cellOrigin(column, row);
   return {origin.x + dx, origin.y + dy};
 }
 
@@ -51,13 +51,13 @@ std::string clickLine(PixelPoint p) {
 }
 
 bool cellShows(int column, int row, int code) {
-  const PixelPoint origin = cellOrigin(column, row);
-  const ImageBlock shown = getImage(origin.x, origin.y, origin.x + 31, origin.y + 31);
-  const auto tile = SpriteSheet.begin() + tileOffset(code);
+  const PixelPoint origin = core::cellOrigin(column, row);
+  const ImageBlock shown = platform::getImage(origin.x, origin.y, origin.x + 31, origin.y + 31);
+  const auto tile = SpriteSheet.begin() + platform::tileOffset(code);
   return std::equal(shown.begin(), shown.end(), tile, tile + TileWords);
 }
 
-void newGameThenPlay() { newGame(enterPlay); }
+void newGameThenPlay() { play::newGame(shell::enterPlay); }
 
 void PlayTest::SetUp() {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -73,26 +73,26 @@ void PlayTest::SetUp() {
 }
 
 void PlayTest::TearDown() {
-  resetProgramState();
-  scriptedReset();
+  shell::resetProgramState();
+  scripted::scriptedReset();
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
 }
 
 void PlayTest::reset(ScriptedOptions options) {
-  resetProgramState();
+  shell::resetProgramState();
   options.outputDirectory = folder.string();
-  scriptedReset(options);
-  setScreenMode(ScreenMode::Graphics);
-  if (mouseReset() == 0) pointerModel.noPointerDevice = 1;
+  scripted::scriptedReset(options);
+  platform::setScreenMode(ScreenMode::Graphics);
+  if (platform::mouseReset() == 0) pointerModel.noPointerDevice = 1;
   pointerModel.keyboardMode = pointerModel.noPointerDevice;
-  mouseHide();
+  platform::mouseHide();
   loadShippedPicture();
   puzzle.gameState.boardNumber = 0;
 }
 
 void PlayTest::play(std::string_view script, void (*start)()) {
-  scriptedLoad(script);
+  scripted::scriptedLoad(script);
   try {
     start();
     ADD_FAILURE() << "the game returned instead of playing on";

@@ -25,7 +25,7 @@ std::string extended(int scanCode) { return std::string{'\0', static_cast<char>(
 
 // Keyboard-cursor moves are made on the cursor's own state; no screen needed.
 void pressKey(const std::string& key, int times) {
-  for (int i = 0; i < times; ++i) handleScreenKey(PlayScreenInput, key);
+  for (int i = 0; i < times; ++i) play::handleScreenKey(PlayScreenInput, key);
 }
 
 struct RangeCase {
@@ -43,7 +43,7 @@ TEST_F(PlayInput, TheCursorStopsAtTheEdgesOfTheBoardWell) {
   };
   for (const RangeCase& c : cases) {
     puzzle.gridKind = static_cast<std::int16_t>(c.kind);
-    resetKeyboardCursor();
+    play::resetKeyboardCursor();
     pointerModel.keyboardMode = 1;
     pressKey(extended(c.scanCode), 30);
     EXPECT_EQ(keyboardCursor.x, c.x) << c.kind << " key " << c.scanCode;
@@ -53,15 +53,15 @@ TEST_F(PlayInput, TheCursorStopsAtTheEdgesOfTheBoardWell) {
 
 TEST_F(PlayInput, TheCursorPointRoundsHalvesToEven) {
   puzzle.gridKind = Square;
-  resetKeyboardCursor();
+  play::resetKeyboardCursor();
   pointerModel.keyboardMode = 1;
-  handleScreenKey(PlayScreenInput, extended(ScanCode::Up));
+  play::handleScreenKey(PlayScreenInput, extended(ScanCode::Up));
   EXPECT_EQ(keyboardCursor.y, 231.5f);
-  EXPECT_EQ(keyboardCursorY(), 232);
-  handleScreenKey(PlayScreenInput, extended(ScanCode::Down));
-  handleScreenKey(PlayScreenInput, extended(ScanCode::Down));
+  EXPECT_EQ(play::keyboardCursorY(), 232);
+  play::handleScreenKey(PlayScreenInput, extended(ScanCode::Down));
+  play::handleScreenKey(PlayScreenInput, extended(ScanCode::Down));
   EXPECT_EQ(keyboardCursor.y, 266.5f);
-  EXPECT_EQ(keyboardCursorY(), 266);
+  EXPECT_EQ(play::keyboardCursorY(), 266);
 }
 
 struct KeyCase {
@@ -81,9 +81,9 @@ TEST_F(PlayInput, KeysAreComparedAsOneCaseSensitiveCharacter) {
   };
   for (const KeyCase& c : cases) {
     puzzle.gridKind = Hexagonal;
-    resetKeyboardCursor();
+    play::resetKeyboardCursor();
     pointerModel.keyboardMode = c.mode;
-    handleScreenKey(PlayScreenInput, c.key);
+    play::handleScreenKey(PlayScreenInput, c.key);
     EXPECT_EQ(keyboardCursor.x, c.x) << c.key << " mode " << c.mode;
     EXPECT_EQ(keyboardCursor.y, c.y) << c.key << " mode " << c.mode;
   }
@@ -119,7 +119,7 @@ TEST_F(PlayInput, SpaceAndEnterClickTheCursorsPoint) {
                         {c.column, c.row - 1, 2},
                         {c.column, c.row + 1, 3}});
     startSolvedGame();
-    play(c.keys, playLoop);
+    play(c.keys, play::playLoop);
     ASSERT_EQ(moveHistory.undoCount, 1) << c.keys;
     EXPECT_EQ(moveHistory.undoList[1],
               (MoveRecord{static_cast<std::int16_t>(c.column), static_cast<std::int16_t>(c.row),
@@ -142,7 +142,7 @@ TEST_F(PlayInput, AClickInTheGapBesideATileBelongsToThatTile) {
     reset();
     makePlusTarget(c.code);
     startSolvedGame();
-    play(clickLine(pointInCell(5, 5, c.dx, c.dy)), playLoop);
+    play(clickLine(pointInCell(5, 5, c.dx, c.dy)), play::playLoop);
     ASSERT_EQ(moveHistory.undoCount, 1) << c.code << " at " << c.dx << "," << c.dy;
     EXPECT_EQ(moveHistory.undoList[1].moveCode, c.moveCode);
     EXPECT_EQ(puzzle.gameState.moveCount, 1);
@@ -174,10 +174,10 @@ TEST_F(PlayInput, AClickActsWhereTheButtonIsReleased) {
     makePlusTarget(10);
     startSolvedGame();
     pointerModel.keyboardMode = c.mode;
-    play(c.script, playLoop);
+    play(c.script, play::playLoop);
     EXPECT_EQ(puzzle.gameState.moveCount, c.moves) << c.name;
     EXPECT_EQ(moveHistory.undoCount, c.moves) << c.name;
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.name;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << c.name;
   }
 }
 
@@ -191,8 +191,8 @@ TEST_F(PlayInput, RotationsAndSlidesSoundDifferentTones) {
     makePlusTarget(c.code);
     startSolvedGame();
     soundModel.soundOn = 1;
-    play(clickLine(pointInCell(5, 5)), playLoop);
-    const std::vector<QueuedSound> sounds = takeSoundLog();
+    play(clickLine(pointInCell(5, 5)), play::playLoop);
+    const std::vector<QueuedSound> sounds = platform::takeSoundLog();
     ASSERT_EQ(sounds.size(), 1u) << c.code;
     EXPECT_EQ(sounds[0].frequency, c.frequency) << c.code;
   }
@@ -201,9 +201,9 @@ TEST_F(PlayInput, RotationsAndSlidesSoundDifferentTones) {
 TEST_F(PlayInput, WithSoundOffAMoveIsSilent) {
   makePlusTarget(10);
   startSolvedGame();
-  play(clickLine(pointInCell(5, 5)), playLoop);
+  play(clickLine(pointInCell(5, 5)), play::playLoop);
   EXPECT_EQ(puzzle.gameState.moveCount, 1);
-  EXPECT_TRUE(takeSoundLog().empty());
+  EXPECT_TRUE(platform::takeSoundLog().empty());
 }
 
 }  // namespace

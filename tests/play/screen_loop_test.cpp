@@ -41,12 +41,12 @@ constexpr ScreenInput TestScreen = {
 std::string extended(char scanCode) { return std::string{'\0', scanCode}; }
 
 void keys(const std::vector<std::string>& pressed) {
-  for (const std::string& key : pressed) handleScreenKey(TestScreen, key);
+  for (const std::string& key : pressed) play::handleScreenKey(TestScreen, key);
 }
 
 TEST_F(ScreenLoop, AKeyGoesToTheMenuKeysFirstThenMovesTheCursorByItsStride) {
   seen = {};
-  resetKeyboardCursor();  // 243, 249, steps 18 and 17.5
+  play::resetKeyboardCursor();  // 243, 249, steps 18 and 17.5
   pointerModel.keyboardMode = 1;
   keys({extended(16), extended('K'), "M", "x"});
   EXPECT_EQ(seen.shortcuts.size(), 4u);
@@ -55,13 +55,13 @@ TEST_F(ScreenLoop, AKeyGoesToTheMenuKeysFirstThenMovesTheCursorByItsStride) {
   EXPECT_EQ(keyboardCursor.y, 249.0f - 2 * 35.0f);  // the limit stops the third
   keys({" "});
   ASSERT_EQ(seen.clicks.size(), 1u);
-  EXPECT_EQ(seen.clicks[0].x, keyboardCursorX());
-  EXPECT_EQ(seen.clicks[0].y, keyboardCursorY());
+  EXPECT_EQ(seen.clicks[0].x, play::keyboardCursorX());
+  EXPECT_EQ(seen.clicks[0].y, play::keyboardCursorY());
 }
 
 TEST_F(ScreenLoop, OutOfKeyboardModeKeysLeaveTheCursorAndClickNothing) {
   seen = {};
-  resetKeyboardCursor();
+  play::resetKeyboardCursor();
   pointerModel.keyboardMode = 0;
   keys({extended('K'), " ", std::string(1, ControlKey::Enter)});
   EXPECT_EQ(keyboardCursor.x, 243.0f);
@@ -69,7 +69,7 @@ TEST_F(ScreenLoop, OutOfKeyboardModeKeysLeaveTheCursorAndClickNothing) {
 }
 
 void loopTestScreen() {
-  for (;;) screenPass(TestScreen);
+  for (;;) play::screenPass(TestScreen);
 }
 
 // The screen is drawn once, a press clicks where the button comes up, and

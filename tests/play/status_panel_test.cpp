@@ -28,9 +28,9 @@ TEST_F(PlayStatusPanel, TheMoveCountMovesRightAtThreeDigits) {
       {100, 66, " 100 "}, {123, 66, " 123 "}, {4567, 66, "4567 "},
   };
   for (const MovesCase& c : cases) {
-    clearScreen();
+    platform::clearScreen();
     puzzle.gameState.moveCount = c.moves;
-    drawCounters();
+    play::drawCounters();
     EXPECT_EQ(screenTextAt(18, c.column, 5), c.text) << c.moves;
     if (c.column == 66) {
       EXPECT_EQ(screenTextAt(18, 65, 1), " ") << c.moves;
@@ -49,7 +49,7 @@ TEST_F(PlayStatusPanel, CorrectOverPiecesFillsTenColumns) {
   for (const CorrectCase& c : cases) {
     puzzle.gameState.correctCount = c.correct;
     puzzle.gameState.pieceCount = c.pieces;
-    drawCounters();
+    play::drawCounters();
     EXPECT_EQ(screenTextAt(21, 63, 10), c.text);
   }
 }
@@ -69,21 +69,21 @@ TEST_F(PlayStatusPanel, TheClockShowsMinutesAndSecondsSinceTheStart) {
       {86390, 10.5, "00 : 20"},          // started at 23:59:50
   };
   for (const ClockCase& c : cases) {
-    puzzle.gameState.clock.startTime = timerFromSeconds(c.start);
-    puzzle.gameState.clock.clockNow = timerFromSeconds(c.now);
-    drawClock();
+    puzzle.gameState.clock.startTime = platform::timerFromSeconds(c.start);
+    puzzle.gameState.clock.clockNow = platform::timerFromSeconds(c.now);
+    play::drawClock();
     EXPECT_EQ(screenTextAt(24, 65, 7), c.text) << c.start << " to " << c.now;
     EXPECT_EQ(puzzle.gameState.clock.clockShown, puzzle.gameState.clock.clockNow);
   }
 }
 
 TEST_F(PlayStatusPanel, DrawingTheClockAfterMidnightLeavesItsStartAlone) {
-  puzzle.gameState.clock.startTime = timerFromSeconds(86390);
-  puzzle.gameState.clock.clockNow = timerFromSeconds(10.5);
+  puzzle.gameState.clock.startTime = platform::timerFromSeconds(86390);
+  puzzle.gameState.clock.clockNow = platform::timerFromSeconds(10.5);
   for (int pass = 0; pass < 2; ++pass) {
-    drawClock();
+    play::drawClock();
     EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 20") << pass;
-    EXPECT_EQ(puzzle.gameState.clock.startTime, timerFromSeconds(86390)) << pass;
+    EXPECT_EQ(puzzle.gameState.clock.startTime, platform::timerFromSeconds(86390)) << pass;
   }
 }
 

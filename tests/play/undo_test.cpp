@@ -32,10 +32,10 @@ constexpr int HandleColumn = 5, HandleRow = 5;
 void startPlus(int handleCode) {
   makePlusTarget(handleCode);
   core::startFromTarget(puzzle);
-  drawPlayScreen();
+  play::drawPlayScreen();
 }
 
-void move(int moveCode) { recordMove(HandleColumn, HandleRow, moveCode); }
+void move(int moveCode) { play::recordMove(HandleColumn, HandleRow, moveCode); }
 
 MoveRecord record(int moveCode) {
   return {HandleColumn, HandleRow, static_cast<std::int16_t>(moveCode)};
@@ -74,11 +74,11 @@ TEST_F(PlayUndo, UndoThenRedoPutsEverythingBack) {
     startPlus(c.handle);
     for (int m : c.moves) move(m);
     const Snapshot before = snapshot();
-    undoMove();
+    play::undoMove();
     EXPECT_EQ(puzzle.gameState.moveCount, before.moves - 1);
     EXPECT_EQ(moveHistory.redoCount, 1);
     EXPECT_EQ(puzzle.gameState.correctCount, recountCorrect());
-    redoMove();
+    play::redoMove();
     expectSame(snapshot(), before, c.handle);
     for (int column = 4; column <= 6; ++column)
       EXPECT_TRUE(cellShows(column, 5, puzzle.board[5][column])) << c.handle;
@@ -98,10 +98,10 @@ TEST_F(PlayUndo, TheRedoListStaysOnlyWhileThePlayerRepeatsItsTopMove) {
     puzzle.gameState.solvedOnce = puzzle.gameState.solvedNow = true;  // no announcements
     move(10);
     move(10);
-    undoMove();
-    undoMove();
+    play::undoMove();
+    play::undoMove();
     const PixelPoint p = pointInCell(HandleColumn, HandleRow, c.dx, 16);
-    resolveClick(p.x, p.y);
+    play::resolveClick(p.x, p.y);
     EXPECT_EQ(moveHistory.redoCount, c.redoLeft) << c.dx;
     EXPECT_EQ(moveHistory.undoCount, 1) << c.dx;
     EXPECT_EQ(puzzle.gameState.moveCount, 1) << c.dx;
@@ -112,8 +112,8 @@ TEST_F(PlayUndo, AnyOtherMoveEmptiesTheRedoList) {
   startPlus(9);
   move(10);
   move(11);
-  undoMove();
-  undoMove();  // the redo list: 11 below, 10 on top
+  play::undoMove();
+  play::undoMove();  // the redo list: 11 below, 10 on top
   move(11);
   EXPECT_EQ(moveHistory.redoCount, 0);
 }
@@ -130,7 +130,7 @@ TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
   for (int i = 1; i <= 500; ++i) move(patternCode(i));
   EXPECT_EQ(moveHistory.undoCount, 500);
   const Snapshot before = snapshot();
-  scriptedLoad("dump full.att\nshot full\nkey x\n");
+  scripted::scriptedLoad("dump full.att\nshot full\nkey x\n");
   move(patternCode(501));
   EXPECT_TRUE(dumpShows("full.att", "Undo list is full."));
   expectSame(atMessage, before, 501);
@@ -139,7 +139,7 @@ TEST_F(PlayUndo, The501stMoveSaysTheListIsFullAndKeepsTheLast101) {
   for (int j = 1; j <= 101; ++j)
     ASSERT_EQ(moveHistory.undoList[j], record(patternCode(400 + j))) << j;
 
-  undoAll();
+  play::undoAll();
   EXPECT_EQ(moveHistory.undoCount, 0);
   EXPECT_EQ(moveHistory.redoCount, 101);
   EXPECT_EQ(puzzle.gameState.moveCount, 400);
@@ -159,7 +159,7 @@ TEST_F(PlayUndo, TheGameIsWholeWhileTheFullListIsSaid) {
     atTheHide = snapshot();
     modifiedAtTheHide = puzzle.gameState.modified;
   });
-  scriptedLoad("hide\ndump full.att\nkey x\n");
+  scripted::scriptedLoad("hide\ndump full.att\nkey x\n");
   move(patternCode(501));
   EXPECT_TRUE(dumpShows("full.att", "Undo list is full."));
   expectSame(atTheHide, before, 501);
@@ -173,34 +173,34 @@ TEST_F(PlayUndo, UndoAllAndRedoAllStopAtAPressAndReturnAfterItsRelease) {
     const char* name;
     void (*command)();
     const int* count;
-  } cases[] = {{"undo all", undoAll, &moveHistory.undoCount},
-               {"redo all", redoAll, &moveHistory.redoCount}};
+  } cases[] = {{"undo all", play::undoAll, &moveHistory.undoCount},
+               {"redo all", play::redoAll, &moveHistory.redoCount}};
   for (const auto& c : cases) {
     reset();
     startPlus(9);
     for (int i = 0; i < 5; ++i) move(10);
-    if (c.command == redoAll) {
-      for (int i = 0; i < 5; ++i) undoMove();
+    if (c.command == play::redoAll) {
+      for (int i = 0; i < 5; ++i) play::undoMove();
     }
     soundModel.soundOn = 1;
-    takeSoundLog();
-    scriptedLoad("press 300 450\nrelease 300 450\n");
+    platform::takeSoundLog();
+    scripted::scriptedLoad("press 300 450\nrelease 300 450\n");
     c.command();
     EXPECT_EQ(*c.count, 4) << c.name;  // one step, then the press between steps
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.name;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << c.name;
     EXPECT_EQ(pointerModel.pointer.buttons, 0) << c.name;
     EXPECT_EQ(soundModel.soundOn, 1) << c.name;
-    EXPECT_TRUE(takeSoundLog().empty()) << c.name;  // the steps were silent
+    EXPECT_TRUE(platform::takeSoundLog().empty()) << c.name;  // the steps were silent
   }
 }
 
 TEST_F(PlayUndo, UndoAllShowsEveryStepAtItsPace) {
   startPlus(9);
   for (int i = 0; i < 5; ++i) move(10);
-  const double before = scriptedElapsedSeconds();
-  undoAll();
+  const double before = scripted::scriptedElapsedSeconds();
+  play::undoAll();
   EXPECT_EQ(moveHistory.undoCount, 0);
-  EXPECT_NEAR(scriptedElapsedSeconds() - before, 4 * 0.02, 1e-9);  // between the steps
+  EXPECT_NEAR(scripted::scriptedElapsedSeconds() - before, 4 * 0.02, 1e-9);  // between the steps
   for (int column = 4; column <= 6; ++column)
     EXPECT_TRUE(cellShows(column, 5, puzzle.targetBoard[5][column])) << column;
 }
@@ -215,19 +215,19 @@ TEST_F(PlayUndo, UndoingTheSolutionResumesTheClockFromWhatItShowed) {
     startPlus(10);
     puzzle.gameState.solvedOnce = true;  // announced already
     puzzle.gameState.bestMoveCount = 0;
-    puzzle.gameState.clock.startTime = timerSeconds();
+    puzzle.gameState.clock.startTime = platform::timerSeconds();
     host::sleep(30);
-    puzzle.gameState.clock.clockNow = timerSeconds();
-    checkSolved();  // the clock stops at 00 : 30
+    puzzle.gameState.clock.clockNow = platform::timerSeconds();
+    play::checkSolved();  // the clock stops at 00 : 30
     ASSERT_TRUE(puzzle.gameState.solvedNow);
     host::sleep(100);
     for (int i = 0; i < c.movesAfterSolution; ++i) move(10);
-    undoMove();
+    play::undoMove();
     EXPECT_FALSE(puzzle.gameState.solvedNow);
-    checkSolved();
+    play::checkSolved();
     EXPECT_EQ(screenTextAt(24, 65, 7), "00 : 30") << c.movesAfterSolution;
     host::sleep(5);
-    checkSolved();
+    play::checkSolved();
     EXPECT_EQ(screenTextAt(24, 65, 7), c.fiveSecondsLater) << c.movesAfterSolution;
   }
 }

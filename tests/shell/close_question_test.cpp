@@ -47,10 +47,10 @@ TEST_F(CloseQuestion, CancelReturnsToWhatShowedExactlyAsItWas) {
     ASSERT_EQ(before.size(), 307200u) << c.what;
     EXPECT_EQ(bytesOf(folder / "asked.att") != before, c.questionLooksNew) << c.what;
     EXPECT_TRUE(bytesOf(folder / "after.att") == before) << c.what;
-    EXPECT_EQ(activeAppState(), AppState::Playing) << c.what;
+    EXPECT_EQ(shell::activeAppState(), AppState::Playing) << c.what;
     EXPECT_EQ(puzzle.gameState.modified, c.gameStillChanged) << c.what;
     EXPECT_EQ(screen.mode, ScreenMode::Graphics) << c.what;
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << c.what;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << c.what;
   }
 }
 
@@ -62,7 +62,7 @@ TEST_F(CloseQuestion, TheInterruptedDialogsButtonsStillAnswerAfterCancel) {
   EXPECT_TRUE(bytesOf(folder / "after.att") == bytesOf(folder / "play.att"));
   run(ChangedGame + "key Alt+Q\ntype a\ntype abc\nclose\nkey C\nclick 410 264\nwait 1\n");
   EXPECT_TRUE(fs::exists(folder / "abc.XGM"));  // the typed name was kept
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   EXPECT_FALSE(puzzle.gameState.modified);
 }
 
@@ -89,7 +89,7 @@ TEST_F(CloseQuestion, YesSavesUnderTheNameBeingTypedOrAsksForOne) {
       EXPECT_FALSE(fs::exists(folder / c.notSaved)) << c.what;
     }
     EXPECT_EQ(screen.mode, ScreenMode::Text) << c.what;
-    EXPECT_EQ(scriptedCommandsLeft(), 1u) << c.what;  // ended before the wait
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 1u) << c.what;  // ended before the wait
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 3)
         << c.what;  // the data files and the one saved
     fs::remove(folder / c.saved);
@@ -109,7 +109,7 @@ TEST_F(CloseQuestion, EndsAtOnceWhenNothingWouldBeLostOrWhenClosedAgain) {
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.script + "key Esc\n"), 0) << c.what;
     EXPECT_EQ(screen.mode, ScreenMode::Text) << c.what;
-    EXPECT_EQ(scriptedCommandsLeft(), 1u) << c.what;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 1u) << c.what;
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 2)
         << c.what;  // the data files alone: nothing was saved
   }
@@ -122,7 +122,7 @@ TEST_F(CloseQuestion, AMessageBoxStillPutsBackItsScreenAfterTheQuestion) {
   const std::string highScore = "key Alt+H\ntype s\n";  // board 2 has no result yet
   run(ChangedGame + "dump play.att\n" + highScore + "key Enter\nwait 1\ndump plain.att\n");
   run(ChangedGame + highScore + "close\nkey y\nkey Esc\nkey Enter\nwait 1\ndump after.att\n");
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   EXPECT_TRUE(puzzle.gameState.modified);
   EXPECT_TRUE(bytesOf(folder / "after.att") == bytesOf(folder / "plain.att"));
 }

@@ -43,15 +43,19 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
     std::string line;    // the signals as the system names them (15, 1, 2: TERM, HUP, INT)
   } cases[] = {
       {"a changed game", ChangedGame + "signal TERM\n", 143, "RESCUE.XGM",
-       "quarnex: ended by " + endSignalName(15) + "; the changed game was saved in {rescue}\n"},
+       "quarnex: ended by " + platform::endSignalName(15) +
+           "; the changed game was saved in {rescue}\n"},
       {"a changed game under a dialog", ChangedGame + "key Alt+O\ntype p\nsignal HUP\n", 129,
        "RESCUE.XGM",
-       "quarnex: ended by " + endSignalName(1) + "; the changed game was saved in {rescue}\n"},
+       "quarnex: ended by " + platform::endSignalName(1) +
+           "; the changed game was saved in {rescue}\n"},
       {"a changed game at the close question", ChangedGame + "close\nsignal INT\n", 130,
        "RESCUE.XGM",
-       "quarnex: ended by " + endSignalName(2) + "; the changed game was saved in {rescue}\n"},
+       "quarnex: ended by " + platform::endSignalName(2) +
+           "; the changed game was saved in {rescue}\n"},
       {"a changed board", ChangedBoard + "signal TERM\n", 143, "RESCUE.XBD",
-       "quarnex: ended by " + endSignalName(15) + "; the changed board was saved in {rescue}\n"},
+       "quarnex: ended by " + platform::endSignalName(15) +
+           "; the changed board was saved in {rescue}\n"},
       {"an unchanged game", std::string(PastTheTitle) + "key Enter\nwait 2\nsignal INT\n", 130,
        nullptr, ""},
       {"the selection screen", std::string(PastTheTitle) + "signal HUP\n", 129, nullptr, ""},
@@ -65,7 +69,7 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
       line.replace(line.find("{rescue}"), 8, (fs::canonical(folder) / c.rescue).string());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), line) << c.what;
     EXPECT_EQ(code, c.exitCode) << c.what;
-    EXPECT_EQ(scriptedCommandsLeft(), 2u) << c.what;  // ended at once
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 2u) << c.what;  // ended at once
     EXPECT_EQ(screen.mode, ScreenMode::Text) << c.what;
     // The data files, the rescue and its note for the next start.
     EXPECT_EQ(filesIn(folder), c.rescue ? 4 : 2) << c.what;
@@ -74,12 +78,12 @@ TEST_F(EndRequest, AChangedGameOrBoardIsRescuedWithoutAQuestion) {
         std::ifstream in(folder / c.rescue, std::ios::binary);
         if (std::string(c.rescue) == "RESCUE.XGM") {
           SavedGame game;
-          EXPECT_TRUE(readGameFile(in, game)) << c.what;
-          EXPECT_EQ(infoValue(game.board, MoveCountRow), 1) << c.what;
+          EXPECT_TRUE(storage::readGameFile(in, game)) << c.what;
+          EXPECT_EQ(storage::infoValue(game.board, MoveCountRow), 1) << c.what;
         } else {
           BoardGrid board;
-          EXPECT_TRUE(readBoardFile(in, board)) << c.what;
-          EXPECT_EQ(infoValue(board, PieceCountRow), 1) << c.what;
+          EXPECT_TRUE(storage::readBoardFile(in, board)) << c.what;
+          EXPECT_EQ(storage::infoValue(board, PieceCountRow), 1) << c.what;
         }
       }
       fs::remove(folder / c.rescue);
@@ -94,7 +98,7 @@ TEST_F(EndRequest, TheRescuedGameOpensLikeAnyOther) {
   played = puzzle.board;
   // The first key closes the message that tells of the rescue.
   run(std::string(PastTheTitle) + "key Enter\nkey o\ntype RESCUE\nkey Enter\nwait 1\n");
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   EXPECT_EQ(gameFileNames.currentFileName, "RESCUE.XGM");
   EXPECT_EQ(puzzle.gameState.moveCount, 1);
   for (int r = FirstCellRow; r <= LastCellRow; ++r)
@@ -127,9 +131,9 @@ RunEnd runEnd(Run run) {
              gameFileNames,
              editorState,
              ::screen,
-             takeSoundLog(),
-             scriptedElapsedSeconds(),
-             scriptedCommandsLeft()};
+             platform::takeSoundLog(),
+             scripted::scriptedElapsedSeconds(),
+             scripted::scriptedCommandsLeft()};
   end.screen.changeCount -= drawingsBefore;
   return end;
 }
@@ -161,13 +165,13 @@ bool sameCells(const BoardGrid& a, const BoardGrid& b) {
 void expectRescuedGame(const fs::path& file, const char* what) {
   std::ifstream in(file, std::ios::binary);
   SavedGame game;
-  ASSERT_TRUE(readGameFile(in, game)) << what;
+  ASSERT_TRUE(storage::readGameFile(in, game)) << what;
   EXPECT_TRUE(sameCells(game.board, puzzle.board)) << what;
-  EXPECT_EQ(infoValue(game.board, GridKindRow), puzzle.gridKind) << what;
-  EXPECT_EQ(infoValue(game.board, PieceCountRow), puzzle.gameState.pieceCount) << what;
-  EXPECT_EQ(infoValue(game.board, MoveCountRow), puzzle.gameState.moveCount) << what;
-  EXPECT_EQ(infoValue(game.board, CorrectCountRow), puzzle.gameState.correctCount) << what;
-  EXPECT_EQ(infoValue(game.board, BoardNumberRow), puzzle.gameState.boardNumber) << what;
+  EXPECT_EQ(storage::infoValue(game.board, GridKindRow), puzzle.gridKind) << what;
+  EXPECT_EQ(storage::infoValue(game.board, PieceCountRow), puzzle.gameState.pieceCount) << what;
+  EXPECT_EQ(storage::infoValue(game.board, MoveCountRow), puzzle.gameState.moveCount) << what;
+  EXPECT_EQ(storage::infoValue(game.board, CorrectCountRow), puzzle.gameState.correctCount) << what;
+  EXPECT_EQ(storage::infoValue(game.board, BoardNumberRow), puzzle.gameState.boardNumber) << what;
   EXPECT_EQ(game.lists.undoCount, moveHistory.undoCount) << what;
   EXPECT_EQ(game.lists.redoCount, moveHistory.redoCount) << what;
   EXPECT_GT(puzzle.gameState.moveCount, 0) << what;
@@ -176,10 +180,10 @@ void expectRescuedGame(const fs::path& file, const char* what) {
 void expectRescuedBoard(const fs::path& file, const char* what) {
   std::ifstream in(file, std::ios::binary);
   BoardGrid board;
-  ASSERT_TRUE(readBoardFile(in, board)) << what;
+  ASSERT_TRUE(storage::readBoardFile(in, board)) << what;
   EXPECT_TRUE(sameCells(board, puzzle.board)) << what;
-  EXPECT_EQ(infoValue(board, GridKindRow), puzzle.gridKind) << what;
-  EXPECT_EQ(infoValue(board, PieceCountRow), 1) << what;
+  EXPECT_EQ(storage::infoValue(board, GridKindRow), puzzle.gridKind) << what;
+  EXPECT_EQ(storage::infoValue(board, PieceCountRow), 1) << what;
 }
 
 // The page hidden: a run with `hide` ends exactly as the same run without
@@ -238,12 +242,12 @@ TEST_F(EndRequest, ANewRescueNeverReplacesAnOlderOne) {
   for (int k = 1; k <= RescueNames; ++k) {
     fs::remove(folder / RescueNoteName);  // so the next start shows no message first
     run(ChangedGame + "signal TERM\n");
-    const fs::path file = folder / rescueName(k, ".XGM");
+    const fs::path file = folder / storage::rescueName(k, ".XGM");
     ASSERT_TRUE(fs::exists(file)) << k;
     fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(20 - k));
   }
-  EXPECT_EQ(rescueName(1, ".XGM"), "RESCUE.XGM");
-  EXPECT_EQ(rescueName(9, ".XGM"), "RESCUE9.XGM");
+  EXPECT_EQ(storage::rescueName(1, ".XGM"), "RESCUE.XGM");
+  EXPECT_EQ(storage::rescueName(9, ".XGM"), "RESCUE9.XGM");
   fs::last_write_time(folder / "RESCUE4.XGM",
                       fs::file_time_type::clock::now() - std::chrono::hours(30));
   const std::string keptBytes = bytesOf(folder / "RESCUE.XGM");
@@ -251,8 +255,8 @@ TEST_F(EndRequest, ANewRescueNeverReplacesAnOlderOne) {
   run(ChangedGame + "click 170 177\nwait 1\nsignal TERM\n");  // two moves
   SavedGame game;
   std::ifstream in(folder / "RESCUE4.XGM", std::ios::binary);
-  ASSERT_TRUE(readGameFile(in, game));
-  EXPECT_EQ(infoValue(game.board, MoveCountRow), 2);
+  ASSERT_TRUE(storage::readGameFile(in, game));
+  EXPECT_EQ(storage::infoValue(game.board, MoveCountRow), 2);
   EXPECT_EQ(bytesOf(folder / "RESCUE.XGM"), keptBytes);
   EXPECT_EQ(filesIn(folder), 2 + RescueNames + 1);  // data files, rescues, note
 }
@@ -267,11 +271,11 @@ TEST_F(EndRequest, TheNextStartTellsOfTheRescueOnce) {
   ASSERT_TRUE(fs::exists(folder / "RESCUE2.XGM"));
   run(std::string(PastTheTitle) + "wait 1\n");
   EXPECT_TRUE(screenShows("Rescued game: RESCUE2.XGM"));
-  EXPECT_EQ(activeAppState(), AppState::BoardSelection);
+  EXPECT_EQ(shell::activeAppState(), AppState::BoardSelection);
   EXPECT_FALSE(fs::exists(folder / RescueNoteName));
   run(std::string(PastTheTitle) + "wait 1\n");
   EXPECT_FALSE(screenShows("Rescued"));
-  EXPECT_EQ(activeAppState(), AppState::BoardSelection);
+  EXPECT_EQ(shell::activeAppState(), AppState::BoardSelection);
 
   run(ChangedBoard + "signal TERM\n");  // nothing to tell: no message in its way
   run("wait 1\n");                      // still at the title: the note waits
@@ -283,16 +287,16 @@ TEST_F(EndRequest, TheNextStartTellsOfTheRescueOnce) {
 #ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
 TEST(EndSignals, TheHandlerOnlyNotesTheFirstSignalAndWakesThePipe) {
   for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    ASSERT_TRUE(catchEndSignals());
-    EXPECT_EQ(caughtEndSignal(), 0);
+    ASSERT_TRUE(platform::catchEndSignals());
+    EXPECT_EQ(platform::caughtEndSignal(), 0);
     std::raise(signal);
     std::raise(SIGTERM);
-    EXPECT_EQ(caughtEndSignal(), signal);  // the first one counts
-    pollfd wake{endSignalWakeDescriptor(), POLLIN, 0};
+    EXPECT_EQ(platform::caughtEndSignal(), signal);  // the first one counts
+    pollfd wake{platform::endSignalWakeDescriptor(), POLLIN, 0};
     EXPECT_EQ(poll(&wake, 1, 0), 1) << signal;
-    releaseEndSignals();
-    EXPECT_EQ(caughtEndSignal(), 0);
-    EXPECT_EQ(endSignalWakeDescriptor(), -1);
+    platform::releaseEndSignals();
+    EXPECT_EQ(platform::caughtEndSignal(), 0);
+    EXPECT_EQ(platform::endSignalWakeDescriptor(), -1);
   }
 }
 #endif

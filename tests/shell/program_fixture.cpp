@@ -28,11 +28,11 @@ void ProgramTest::TearDown() {
 
 int ProgramTest::run(std::string_view script, ScriptedOptions options,
                      std::optional<SeededStart> seeded) {
-  resetProgramState();
+  shell::resetProgramState();
   options.outputDirectory = folder.string();
-  scriptedReset(options);
-  scriptedLoad(script);
-  return runProgram(seeded);
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad(script);
+  return shell::runProgram(seeded);
 }
 
 std::string bytesOf(const fs::path& path) {

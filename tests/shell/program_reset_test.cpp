@@ -64,7 +64,9 @@ bool pollAtStartUp() { return pollState == PollState{.changeCountAtLastPoll = sc
 // Start-up loads the play set; the menu bar itself knows no set of its own.
 bool menuBarAtStartUp() { return menuBarState == MenuBarState{&PlayMenuSet}; }
 
-bool soundQueueAtStartUp() { return soundQueueEmpty() && takeSoundLog().empty(); }
+bool soundQueueAtStartUp() {
+  return platform::soundQueueEmpty() && platform::takeSoundLog().empty();
+}
 
 const StateCase States[] = {
     {"puzzle", "puzzle",
@@ -81,7 +83,7 @@ const StateCase States[] = {
      [] { return valueInitialised(keyboardCursor); }},
     {"dialogKit", "dialogKit", [] { dialogKit.buttonTable[4].left = 9; },
      [] { return valueInitialised(dialogKit); }},
-    {"menuBarState", "menuBarState", [] { loadEditMenuSet(); }, menuBarAtStartUp},
+    {"menuBarState", "menuBarState", [] { editor::loadEditMenuSet(); }, menuBarAtStartUp},
     {"programState", "programState", [] { programState.closeQuestionShowing = true; },
      [] { return valueInitialised(programState); }},
     {"rescueState", "rescueState", [] { rescueState.gameName = "RESCUE2.XGM"; },
@@ -102,21 +104,21 @@ const StateCase States[] = {
      [] { return valueInitialised(scoreRecord); }},
     {"editorState", "editorState", [] { editorState.brush = 12; },
      [] { return valueInitialised(editorState); }},
-    {"soundModel", "soundModel and the sound queue", [] { playMusic("L16>"); },
+    {"soundModel", "soundModel and the sound queue", [] { platform::playMusic("L16>"); },
      [] { return valueInitialised(soundModel); }},
-    {"sound queue", "soundModel and the sound queue", [] { playTone(440, 1); },
+    {"sound queue", "soundModel and the sound queue", [] { platform::playTone(440, 1); },
      soundQueueAtStartUp},
-    {"pointerModel", "pointerModel", [] { showCursor(100, 100); },
+    {"pointerModel", "pointerModel", [] { platform::showCursor(100, 100); },
      [] { return valueInitialised(pointerModel); }},
-    {"keyboardModel", "keyboardModel", [] { pushKey("q"); },
+    {"keyboardModel", "keyboardModel", [] { platform::pushKey("q"); },
      [] { return valueInitialised(keyboardModel); }},
-    {"pollState", "pollState", [] { noteInputActivity(); }, pollAtStartUp},
-    {"randomGenerator", "randomGenerator", [] { randomUnit(); },
+    {"pollState", "pollState", [] { platform::noteInputActivity(); }, pollAtStartUp},
+    {"randomGenerator", "randomGenerator", [] { platform::randomUnit(); },
      [] { return valueInitialised(randomGenerator); }},
-    {"screen", "screen", [] { fillBox(0, 0, 9, 9, 4); }, screenAtStartUp},
+    {"screen", "screen", [] { platform::fillBox(0, 0, 9, 9, 4); }, screenAtStartUp},
     {"SpriteSheet", "SpriteSheet", [] { SpriteSheet[0] = 32; },
      [] { return valueInitialised(SpriteSheet); }},
-    {"HighlightBar", "HighlightBar", [] { highlightBar = getImage(0, 0, 138, 15); },
+    {"HighlightBar", "HighlightBar", [] { highlightBar = platform::getImage(0, 0, 138, 15); },
      [] { return valueInitialised(highlightBar); }},
 };
 
@@ -133,7 +135,7 @@ TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
     state.change();
     EXPECT_FALSE(state.atStartUp()) << state.name << " did not change";
   }
-  resetProgramState();
+  shell::resetProgramState();
   for (const StateCase& state : States) EXPECT_TRUE(state.atStartUp()) << state.name;
 }
 
@@ -142,10 +144,10 @@ TEST_F(ProgramReset, EveryStateIsBackAtStartUpAfterAGame) {
 // without being checked, nor checked without being reset.
 TEST(ProgramResetList, EveryResetHasACaseAndEveryCaseAReset) {
   std::set<std::string> listed, cased;
-  for (const StateReset& state : stateResets()) listed.insert(state.name);
+  for (const StateReset& state : shell::stateResets()) listed.insert(state.name);
   for (const StateCase& state : States) cased.insert(state.reset);
   EXPECT_EQ(listed, cased);
-  EXPECT_EQ(listed.size(), stateResets().size()) << "a reset listed twice";
+  EXPECT_EQ(listed.size(), shell::stateResets().size()) << "a reset listed twice";
 }
 
 }  // namespace

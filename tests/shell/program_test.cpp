@@ -40,7 +40,7 @@ namespace {
 // The highlight frame of board b on the selection screen is drawn in white.
 bool highlighted(int board) {
   int x0 = 100 * ((board - 1) / 5) + 25, y0 = 80 * ((board - 1) % 5) + 20;
-  return pixelAt(x0 + 30, y0) == 15 && pixelAt(x0, y0 + 30) == 15;
+  return platform::pixelAt(x0 + 30, y0) == 15 && platform::pixelAt(x0, y0 + 30) == 15;
 }
 
 // The toolbar's labels (read where no hot-letter line crosses them).
@@ -78,9 +78,10 @@ TEST_F(StartUp, TheTitleShowsTheDistributorAndTheEmblem) {
   } balls[] = {{285, 180, 1, 9},  {355, 180, 2, 10}, {390, 240, 3, 11}, {355, 300, 4, 12},
                {285, 300, 5, 13}, {250, 240, 6, 14}, {320, 240, 8, 7}};
   for (const Ball& b : balls) {
-    EXPECT_EQ(pixelAt(b.x + 22, b.y), b.dark) << b.x << "," << b.y;         // the rim
-    EXPECT_EQ(pixelAt(b.x + 10, b.y + 10), b.bright) << b.x << "," << b.y;  // the inner disc
-    EXPECT_EQ(pixelAt(b.x - 8, b.y - 8), 15) << b.x << "," << b.y;          // the highlight
+    EXPECT_EQ(platform::pixelAt(b.x + 22, b.y), b.dark) << b.x << "," << b.y;  // the rim
+    EXPECT_EQ(platform::pixelAt(b.x + 10, b.y + 10), b.bright)
+        << b.x << "," << b.y;                                                 // the inner disc
+    EXPECT_EQ(platform::pixelAt(b.x - 8, b.y - 8), 15) << b.x << "," << b.y;  // the highlight
   }
 }
 
@@ -104,7 +105,7 @@ TEST_F(StartUp, AMissingPictureFileEndsWithItsMessage) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Can't find QUARNEX.PIC file.\n");
   EXPECT_EQ(code, 1);
   // A player with no terminal sees it in a message window.
-  EXPECT_EQ(scriptedFailureShown(), "Can't find QUARNEX.PIC file.");
+  EXPECT_EQ(scripted::scriptedFailureShown(), "Can't find QUARNEX.PIC file.");
 }
 
 TEST_F(StartUp, AShortPictureFileEndsTheSameWay) {
@@ -146,9 +147,9 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
     const char* name;
     std::map<int, int> changes;
   } headers[] = {
-      {"a tile 700 wide", {{tileOffset(0), 700}}},
-      {"a tile 31 high", {{tileOffset(29) + 1, 31}}},
-      {"a mini tile 15 wide", {{miniTileOffset(8), 15}}},
+      {"a tile 700 wide", {{platform::tileOffset(0), 700}}},
+      {"a tile 31 high", {{platform::tileOffset(29) + 1, 31}}},
+      {"a mini tile 15 wide", {{platform::miniTileOffset(8), 15}}},
       {"an ornament of 0 rows", {{OrnamentTile + 1, 0}}},
       {"a menu icon past its words", {{MenuIcon, 40}}},
       {"a menu icon of negative width", {{MenuIcon, -3}}},
@@ -171,7 +172,7 @@ TEST_F(StartUp, APictureFileThatCannotBeUsedEndsWithItsMessage) {
   // The same file as written here, unchanged, starts.
   std::ofstream(picture) << pictureWith(shipped, {});
   EXPECT_EQ(run(std::string(PastTheTitle) + "key Enter\nwait 2\n"), 0);
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   for (const auto& [name, make] : cases) {
     SCOPED_TRACE(name);
     std::ofstream(picture) << shipped;
@@ -192,7 +193,7 @@ TEST_F(StartUp, TheUnusedTileSlotIsNotChecked) {
   const std::string changed = pictureWith(readText(picture), {{UnusedTileSlot, 700}});
   std::ofstream(picture) << changed;
   EXPECT_EQ(run(std::string(PastTheTitle) + "key Enter\nwait 2\n"), 0);
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
 }
 
 TEST_F(StartUp, NoDisplayEndsWithTheDisplayMessage) {
@@ -202,12 +203,12 @@ TEST_F(StartUp, NoDisplayEndsWithTheDisplayMessage) {
   int code = run("key a\n", noDisplay);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "Quarnex requires VGA.\n");
   EXPECT_EQ(code, 1);
-  EXPECT_EQ(scriptedFailureShown(), "Quarnex requires VGA.");
+  EXPECT_EQ(scripted::scriptedFailureShown(), "Quarnex requires VGA.");
 }
 
 TEST_F(StartUp, AStartThatGoesOnShowsNoFailure) {
   run(std::string(PastTheTitle));
-  EXPECT_EQ(scriptedFailureShown(), "");
+  EXPECT_EQ(scripted::scriptedFailureShown(), "");
 }
 
 TEST_F(StartUp, AnErrorLaterShowsItsNumberAndEndsTheProgram) {
@@ -286,21 +287,22 @@ TEST_F(BoardSelection, PreviewsAreRingsInThePieceColours) {
   run(std::string(PastTheTitle) + "wait 1\n");
   BoardGrid grid;
   for (int b = 1; b <= 30; ++b) {
-    decodeBoardText(boardText(b), grid);
+    core::decodeBoardText(core::boardText(b), grid);
     const bool hexagonal = grid[1][InfoColumn] != 0;
     const int x0 = 100 * ((b - 1) / 5) + 25, y0 = 80 * ((b - 1) % 5) + 20;
     for (int row = FirstCellRow; row <= LastCellRow; ++row) {
-      const RowExtent extent = rowExtent(grid, row);
+      const RowExtent extent = core::rowExtent(grid, row);
       for (int column = extent.first; column <= extent.last; ++column) {
         const int code = grid[row][column];
-        if (isVoid(code)) continue;
+        if (core::isVoid(code)) continue;
         const int x = hexagonal ? 6 * column + x0 - 3 * row + 3 : 6 * column + x0;
         const int y = hexagonal ? 5 * row + y0 + 5 : 6 * row + y0;
         const int color = code == 0 ? 15 : code <= 6 ? code + 8 : 7;
         // The ring's rightmost point; its centre stays black.
-        ASSERT_EQ(pixelAt(x + 2, y), color)
+        ASSERT_EQ(platform::pixelAt(x + 2, y), color)
             << "board " << b << " row " << row << " column " << column;
-        ASSERT_EQ(pixelAt(x, y), 0) << "board " << b << " row " << row << " column " << column;
+        ASSERT_EQ(platform::pixelAt(x, y), 0)
+            << "board " << b << " row " << row << " column " << column;
       }
     }
   }
@@ -323,7 +325,7 @@ TEST_F(BoardSelection, TheToolbarBandsAndTheirEdges) {
   };
   for (const Case& c : cases) {
     run(std::string(PastTheTitle) + c.click + "wait 2\n");
-    EXPECT_EQ(scriptedCommandsLeft() > 0, c.ended) << c.click;
+    EXPECT_EQ(scripted::scriptedCommandsLeft() > 0, c.ended) << c.click;
     EXPECT_EQ(puzzle.gameState.boardNumber, c.boardNumber) << c.click;
   }
 }
@@ -369,19 +371,19 @@ TEST_F(TopLevelStates, AGameOnANewBoardIsPlayingOnceItEntersPlay) {
   };
   for (const Case& c : cases) {
     run(c.script);
-    EXPECT_EQ(activeAppState(), c.state) << c.script;
+    EXPECT_EQ(shell::activeAppState(), c.state) << c.script;
   }
 }
 
 TEST_F(TopLevelStates, ResetPutsTheLoadedTablesBack) {
   run(std::string(PastTheTitle) + "key Enter\nwait 2\n");
   ASSERT_EQ(SpriteSheet[OrnamentTile], 32);  // the pictures were loaded
-  resetProgramState();
+  shell::resetProgramState();
   EXPECT_EQ(std::count(SpriteSheet.begin(), SpriteSheet.end(), 0), SpriteSheetWords);
   EXPECT_EQ(puzzle.gameState.boardNumber, -1);
-  EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
+  EXPECT_EQ(&ui::loadedMenuSet(), &PlayMenuSet);
   editorState.brush = 5;
-  resetProgramState();
+  shell::resetProgramState();
   EXPECT_EQ(editorState.brush, 0);
 }
 
@@ -394,7 +396,7 @@ TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
     const Puzzle expected =
         core::seededPuzzle(seeded.board, seeded.shuffle.moves, seeded.shuffle.seed);
     EXPECT_EQ(run("wait 3\n", {}, seeded), 0);
-    EXPECT_EQ(activeAppState(), AppState::Playing) << seeded.board;
+    EXPECT_EQ(shell::activeAppState(), AppState::Playing) << seeded.board;
     EXPECT_TRUE(onPlayScreen()) << seeded.board;
     EXPECT_EQ(puzzle.gameState.boardNumber, seeded.board);
     EXPECT_EQ(puzzle.gameState.moveCount, 0);
@@ -403,7 +405,7 @@ TEST_F(TopLevelStates, ASeededStartPlaysThatScramble) {
   }
   const Puzzle expected = core::seededPuzzle(1, 20, 7);
   run("wait 3\nkey Alt+Q\nkey Enter\nwait 3\n", {}, SeededStart{1, {20, 7}});  // New
-  EXPECT_EQ(activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
   EXPECT_FALSE(puzzle.board == expected.board);
 }
 
@@ -439,6 +441,6 @@ TEST_F(ClosingTheWindow, EndsTheProgramInEveryState) {
   };
   for (const char* script : scripts) {
     EXPECT_EQ(run(script), 0) << script;
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
   }
 }

@@ -21,16 +21,17 @@ class ThreeCycleMethod : public SolverTest, public ::testing::WithParamInterface
 TEST_P(ThreeCycleMethod, SolvesAScrambleAlone) {
   const Puzzle start = core::seededPuzzle(GetParam().board, GetParam().amount, 3);
   SearchModel model;
-  ASSERT_TRUE(buildSearchModel(start, model));
+  ASSERT_TRUE(solver::buildSearchModel(start, model));
   SolveBudget budget;
   budget.nodeLimit = 50000000;
   BudgetMeter meter(budget);
-  const std::vector<int> moves = solveByThreeCycles(model, model.start, LongestSolution, meter);
+  const std::vector<int> moves =
+      solver::solveByThreeCycles(model, model.start, LongestSolution, meter);
   ASSERT_FALSE(moves.empty());
   EXPECT_LE(moves.size(), LongestSolution);
   std::vector<PlayerMove> played;
   for (int m : moves) played.push_back(model.moves[m]);
-  EXPECT_TRUE(boardMatchesTarget(replayMoves(start, played)));
+  EXPECT_TRUE(solver::boardMatchesTarget(solver::replayMoves(start, played)));
 }
 
 // 1 square rotations, 12 hexagonal, 20 rows, 28 one-way handles.

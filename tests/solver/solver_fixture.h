@@ -18,8 +18,8 @@ inline std::int16_t cellCodeOf(char ch) {
   switch (ch) {
     case '.': return VoidCode;
     case 'R': return RotationHandle;
-    case 'C': return forwardOf(RotationHandle);
-    case 'W': return backwardOf(RotationHandle);
+    case 'C': return core::forwardOf(RotationHandle);
+    case 'W': return core::backwardOf(RotationHandle);
     case 'S': return RowSlide;
     default: return static_cast<std::int16_t>(ch - '0');
   }
@@ -47,5 +47,5 @@ inline std::vector<PlayerMove> repeated(PlayerMove move, int times) {
 
 class SolverTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetProgramState(); }
+  void SetUp() override { shell::resetProgramState(); }
 };

@@ -53,16 +53,16 @@ class DistanceTable : public SolverTest, public ::testing::WithParamInterface<Di
 TEST_P(DistanceTable, FindsAShortestSolutionAndProvesIt) {
   const DistanceCase& c = GetParam();
   const Puzzle solved = solvedPosition(c.board);
-  const Puzzle start = replayMoves(solved, c.scramble);
+  const Puzzle start = solver::replayMoves(solved, c.scramble);
   SolveBudget budget;
   budget.optimal = true;
   budget.nodeLimit = 200000;
-  const SolveResult result = solvePosition(start, budget);
+  const SolveResult result = solver::solvePosition(start, budget);
   ASSERT_EQ(result.outcome, SolveOutcome::Solved);
   EXPECT_EQ(static_cast<int>(result.moves.size()), c.distance);
   EXPECT_TRUE(result.optimal);
   EXPECT_EQ(result.lowerBound, c.distance);
-  EXPECT_TRUE(boardMatchesTarget(replayMoves(start, result.moves)));
+  EXPECT_TRUE(solver::boardMatchesTarget(solver::replayMoves(start, result.moves)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Small, DistanceTable, ::testing::ValuesIn(DistanceCases),
@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Small, DistanceTable, ::testing::ValuesIn(DistanceCases
                          });
 
 TEST_F(SolverTest, OneWayHandlesAreTurnedOnlyTheirOwnWay) {
-  const Puzzle start = replayMoves(solvedPosition({"012", "7W3", "654"}), {Counter});
+  const Puzzle start = solver::replayMoves(solvedPosition({"012", "7W3", "654"}), {Counter});
   SolveBudget budget;
   budget.nodeLimit = 200000;
-  const SolveResult result = solvePosition(start, budget);
+  const SolveResult result = solver::solvePosition(start, budget);
   ASSERT_EQ(result.outcome, SolveOutcome::Solved);
   EXPECT_EQ(result.moves, repeated(Counter, 7));
 }
@@ -109,7 +109,7 @@ TEST_P(UnsolvableTable, SaysSoWithoutSearching) {
     for (int col = 0; col < BoardColumns; ++col) position.board[r][col] = board.board[r][col];
   SolveBudget budget;
   budget.nodeLimit = 1;  // no search could settle it in one position
-  EXPECT_EQ(solvePosition(position, budget).outcome, SolveOutcome::Unsolvable);
+  EXPECT_EQ(solver::solvePosition(position, budget).outcome, SolveOutcome::Unsolvable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edited, UnsolvableTable, ::testing::ValuesIn(UnsolvableCases),
@@ -124,23 +124,23 @@ TEST_F(SolverTest, StopsWhenTheBudgetIsSpentAndFindsWithMore) {
   const Puzzle start = core::seededPuzzle(20, 80, 7);
   SolveBudget small;
   small.nodeLimit = 2000;
-  const SolveResult cut = solvePosition(start, small);
+  const SolveResult cut = solver::solvePosition(start, small);
   EXPECT_EQ(cut.outcome, SolveOutcome::NotFound);
   EXPECT_LE(cut.nodes, small.nodeLimit + 64);
   SolveBudget enough;
   enough.nodeLimit = 3000000;
-  const SolveResult result = solvePosition(start, enough);
+  const SolveResult result = solver::solvePosition(start, enough);
   ASSERT_EQ(result.outcome, SolveOutcome::Solved);
   EXPECT_LE(result.moves.size(), LongestSolution);
   EXPECT_LE(result.lowerBound, static_cast<int>(result.moves.size()));
-  EXPECT_TRUE(boardMatchesTarget(replayMoves(start, result.moves)));
+  EXPECT_TRUE(solver::boardMatchesTarget(solver::replayMoves(start, result.moves)));
 }
 
 TEST_F(SolverTest, StopsWhenTheCallerSaysTimeIsUp) {
   int asked = 0;
   SolveBudget budget;
   budget.timeUp = [&asked] { return ++asked > 3; };
-  const SolveResult result = solvePosition(core::seededPuzzle(11, 80, 5), budget);
+  const SolveResult result = solver::solvePosition(core::seededPuzzle(11, 80, 5), budget);
   EXPECT_NE(result.outcome, SolveOutcome::Unsolvable);
   EXPECT_LT(result.nodes, 100000);
 }
@@ -150,7 +150,7 @@ TEST_F(SolverTest, LeavesTheProgramsPuzzleAsItWas) {
   const Puzzle before = puzzle;
   SolveBudget budget;
   budget.nodeLimit = 100000;
-  solvePosition(before, budget);
+  solver::solvePosition(before, budget);
   EXPECT_TRUE(puzzle == before);
 }
 

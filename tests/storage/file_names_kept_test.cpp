@@ -18,7 +18,7 @@ class StorageFilesKept : public FilesTest {
     ScriptedOptions options;
     options.outputDirectory = folder.string();
     options.filesKept = kept;
-    scriptedReset(options);
+    scripted::scriptedReset(options);
   }
 };
 
@@ -29,8 +29,8 @@ struct WriterCase {
 
 TEST_F(StorageFilesKept, WritersReportWhatTheHostKept) {
   const WriterCase cases[] = {
-      {"replaced file", [] { return replaceFileBytes("A.TXT", "bytes"); }},
-      {"preferences", [] { return savePreferences(Preferences{}); }},
+      {"replaced file", [] { return platform::replaceFileBytes("A.TXT", "bytes"); }},
+      {"preferences", [] { return storage::savePreferences(Preferences{}); }},
   };
   for (bool kept : {true, false}) {
     hostKeepsFiles(kept);
@@ -40,11 +40,11 @@ TEST_F(StorageFilesKept, WritersReportWhatTheHostKept) {
 
 TEST_F(StorageFilesKept, ASaveTheHostCannotKeepShowsTheFailure) {
   hostKeepsFiles(false);
-  loadBuiltInBoard(3);
+  core::loadBuiltInBoard(3);
   core::copyTargetIntoBoard(puzzle);
   puzzle.gameState.boardNumber = 3;
   puzzle.gameState.modified = true;
-  EXPECT_FALSE(runWith("", [] { saveGame("KEPT"); }));  // the message waits for the player
+  EXPECT_FALSE(runWith("", [] { filing::saveGame("KEPT"); }));  // the message waits for the player
   EXPECT_TRUE(screenShows("Can't save."));
   EXPECT_TRUE(puzzle.gameState.modified);
 }

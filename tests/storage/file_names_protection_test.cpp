@@ -24,7 +24,7 @@ namespace {
 using StorageProtection = FilesTest;
 
 void setUpGame() {
-  loadBuiltInBoard(5);
+  core::loadBuiltInBoard(5);
   puzzle.gridKind = puzzle.targetBoard[1][InfoColumn];
   core::buildHandleList(puzzle);
   core::copyTargetIntoBoard(puzzle);
@@ -33,20 +33,20 @@ void setUpGame() {
 }
 
 std::string recordBytes(const ScoreRecord& record) {
-  const auto bytes = encodeScoreRecord(record);
+  const auto bytes = storage::encodeScoreRecord(record);
   return {bytes.begin(), bytes.end()};
 }
 
 // The record of `board` as the file holds it.
 std::string storedRecord(int board) {
-  const RecordFile file = openRecordsForReading(HighScoreFileName, false);
+  const RecordFile file = platform::openRecordsForReading(HighScoreFileName, false);
   std::array<char, ScoreRecordSize> bytes{};
   if (!file.isOpen() || !file.readAt((board - 1) * ScoreRecordSize, bytes)) return "unreadable";
   return {bytes.begin(), bytes.end()};
 }
 
 bool errorToneSounded() {
-  const auto tones = takeSoundLog();
+  const auto tones = platform::takeSoundLog();
   return !tones.empty() && tones[0].frequency > 0.0;
 }
 
@@ -55,7 +55,7 @@ TEST_F(StorageProtection, AReadOnlyGameOrBoardIsNotReplaced) {
     const char* file;
     const char* name;
     bool (*save)(const std::string&);
-  } cases[] = {{"OLD.XGM", "OLD", saveGame}, {"OLD.XBD", "OLD", saveBoard}};
+  } cases[] = {{"OLD.XGM", "OLD", filing::saveGame}, {"OLD.XBD", "OLD", filing::saveBoard}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     resetStorage();
@@ -74,8 +74,8 @@ TEST_F(StorageProtection, AReadOnlyGameOrBoardIsNotReplaced) {
 TEST_F(StorageProtection, AReadOnlyPreferenceFileIsNotReplaced) {
   writeFile(PreferencesFileName, "0 0 0 1\r\n");
   fs::permissions(PreferencesFileName, fs::perms(0444));
-  scriptedLoad("key s\n");  // the run ends while the message waits
-  EXPECT_THROW(preferencesDialog(), ProgramEnd);
+  scripted::scriptedLoad("key s\n");  // the run ends while the message waits
+  EXPECT_THROW(filing::preferencesDialog(), ProgramEnd);
   EXPECT_TRUE(screenShows("Can't save preferences."));
   EXPECT_EQ(fileBytes(PreferencesFileName), "0 0 0 1\r\n");
   EXPECT_EQ(fileCount(), 1u);
@@ -88,13 +88,13 @@ TEST_F(StorageProtection, AReadOnlyHighScoreFileIsViewedButNotWritten) {
   writeFile(HighScoreFileName, file);
   fs::permissions(HighScoreFileName, fs::perms(0444));
   puzzle.gameState.boardNumber = 5;
-  scriptedLoad("key Enter\n");
-  showHighScore();
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);  // the dialog, not a message, took the key
+  scripted::scriptedLoad("key Enter\n");
+  filing::showHighScore();
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);  // the dialog, not a message, took the key
   EXPECT_EQ(std::tuple(scoreRecord.moves, scoreRecord.seconds), std::tuple(40, 75));
   EXPECT_FALSE(screenShows("Can't load high score."));
-  for (void (*write)() : {saveScore, eraseScore}) {
-    takeSoundLog();
+  for (void (*write)() : {storage::saveScore, storage::eraseScore}) {
+    platform::takeSoundLog();
     scoreRecord = {3, 4, "Bo"};
     write();
     EXPECT_TRUE(errorToneSounded());
@@ -107,11 +107,11 @@ TEST_F(StorageProtection, AHugeSparseHighScoreFileIsUsedRecordByRecord) {
   writeFile(HighScoreFileName, "");
   fs::resize_file(HighScoreFileName, 2ull << 30);
   puzzle.gameState.boardNumber = 7;
-  scriptedLoad("type Cy\nkey Enter\n");
-  checkBestResult(30, 61.0f);
+  scripted::scriptedLoad("type Cy\nkey Enter\n");
+  filing::checkBestResult(30, 61.0f);
   EXPECT_EQ(storedRecord(7), recordBytes({30, 61, "Cy"}));
-  takeSoundLog();
-  eraseScore();
+  platform::takeSoundLog();
+  storage::eraseScore();
   EXPECT_FALSE(errorToneSounded());
   EXPECT_EQ(storedRecord(7), std::string(4, '\0') + std::string(30, ' '));
   EXPECT_EQ(fs::file_size(HighScoreFileName), 2ull << 30);
@@ -125,10 +125,10 @@ TEST_F(StorageProtection, AHighScoreLinkOutsideTheFolderIsNeverFollowed) {
   const fs::path outside = workFolder.parent_path() / (workFolder.filename().string() + "-his");
   fs::create_symlink(outside, HighScoreFileName);
   puzzle.gameState.boardNumber = 2;
-  EXPECT_FALSE(loadScore());  // the best results' box says "Can't load high score."
+  EXPECT_FALSE(storage::loadScore());  // the best results' box says "Can't load high score."
   EXPECT_EQ(scoreRecord.moves, 0);
-  for (void (*write)() : {saveScore, eraseScore}) {
-    takeSoundLog();
+  for (void (*write)() : {storage::saveScore, storage::eraseScore}) {
+    platform::takeSoundLog();
     scoreRecord = {3, 4, "Di"};
     write();
     EXPECT_TRUE(errorToneSounded());
@@ -145,7 +145,7 @@ TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
   const struct {
     const char* file;
     bool (*open)();
-  } cases[] = {{"BIG.XGM", openGame}, {"BIG.XBD", openBoard}};
+  } cases[] = {{"BIG.XGM", filing::openGame}, {"BIG.XBD", filing::openBoard}};
   for (const auto& c : cases) {
     for (bool endless : {false, true}) {
       SCOPED_TRACE(std::string(c.file) + (endless ? " endless" : " huge"));
@@ -164,7 +164,7 @@ TEST_F(StorageProtection, EndlessOrHugeFilesAreNotRead) {
   }
   fs::create_symlink("/dev/zero", PreferencesFileName);
   preferencesState.preferences = {0, 0, 0, 3};
-  loadPreferences();
+  storage::loadPreferences();
   EXPECT_EQ(preferencesState.preferences.shuffleAmount, Preferences{}.shuffleAmount);
 }
 #endif

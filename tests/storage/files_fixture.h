@@ -19,7 +19,7 @@ using FilesTest = StorageFolderTest;
 // waiting, so the screen still shows it).
 template <typename Operation>
 bool runWith(const std::string& script, Operation operation) {
-  scriptedLoad(script);
+  scripted::scriptedLoad(script);
   try {
     operation();
   } catch (const ProgramEnd&) {

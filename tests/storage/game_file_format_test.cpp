@@ -21,8 +21,8 @@ void setInfo(BoardGrid& grid, InfoRow row, int value) {
 // `undos` and `redos` records, its header filled in as saveGame writes it.
 SavedGame sampleGame(int boardNumber, int undos, int redos) {
   SavedGame game;
-  decodeBoardText(boardText(1), game.board);
-  decodeBoardText(boardText(1), game.target);
+  core::decodeBoardText(core::boardText(1), game.board);
+  core::decodeBoardText(core::boardText(1), game.target);
   setInfo(game.board, MoveCountRow, undos + 7);
   setInfo(game.board, UndoCountRow, undos);
   setInfo(game.board, RedoCountRow, redos);
@@ -48,7 +48,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 bool readsAsGame(const std::string& text, SavedGame& game) {
   std::istringstream in(text);
-  return readGameFile(in, game);
+  return storage::readGameFile(in, game);
 }
 
 bool readsAsGame(const std::string& text) {
@@ -59,14 +59,14 @@ bool readsAsGame(const std::string& text) {
 bool readsAsBoard(const std::string& text) {
   BoardGrid grid;
   std::istringstream in(text);
-  return readBoardFile(in, grid);
+  return storage::readBoardFile(in, grid);
 }
 
 TEST(StorageFilesFormat, EachValueIsItsSignOrASpaceThenDigitsThenASpace) {
   SavedGame game = sampleGame(1, 1, 0);
   game.lists.undoList[0] = {-1, 0, 32767};
   game.lists.undoList[1] = {-32768, 9, 13};
-  const std::string text = gameFileText(game);
+  const std::string text = storage::gameFileText(game);
   EXPECT_EQ(text.substr(0, 10), " 8 \r\n 8 \r\n");
   const std::vector<std::string> lines = linesOf(text);
   ASSERT_EQ(lines.size(), 198u + 6u);
@@ -85,7 +85,8 @@ TEST(StorageFilesFormat, AGameHoldsItsTargetOnlyWhenNotBuiltIn) {
   };
   for (const Case& c : cases) {
     const SavedGame game = sampleGame(c.boardNumber, c.undos, c.redos);
-    EXPECT_EQ(linesOf(gameFileText(game)).size(), c.lines) << c.boardNumber << " " << c.undos;
+    EXPECT_EQ(linesOf(storage::gameFileText(game)).size(), c.lines)
+        << c.boardNumber << " " << c.undos;
   }
 }
 
@@ -93,7 +94,7 @@ TEST(StorageFilesFormat, AGameReadsBackAsItWasWritten) {
   for (int boardNumber : {0, 12}) {
     const SavedGame saved = sampleGame(boardNumber, 3, 2);
     SavedGame read;
-    ASSERT_TRUE(readsAsGame(gameFileText(saved), read));
+    ASSERT_TRUE(readsAsGame(storage::gameFileText(saved), read));
     EXPECT_TRUE(saved.board == read.board);
     if (boardNumber == 0) {
       EXPECT_TRUE(saved.target == read.target);
@@ -107,7 +108,7 @@ TEST(StorageFilesFormat, AGameReadsBackAsItWasWritten) {
 
 TEST(StorageFilesFormat, TheReaderTakesSpacesCommasAndEitherLineEnd) {
   BoardGrid expected;
-  decodeBoardText(boardText(3), expected);
+  core::decodeBoardText(core::boardText(3), expected);
   const std::string ends[] = {"\r\n", "\n", " ", ",", "  ,", " \r\n\r\n  "};
   for (const std::string& end : ends) {
     std::string text = "\r\n  ";
@@ -115,14 +116,14 @@ TEST(StorageFilesFormat, TheReaderTakesSpacesCommasAndEitherLineEnd) {
     text += "junk after the board is never read";
     BoardGrid grid;
     std::istringstream in(text);
-    ASSERT_TRUE(readBoardFile(in, grid)) << '"' << end << '"';
+    ASSERT_TRUE(storage::readBoardFile(in, grid)) << '"' << end << '"';
     EXPECT_TRUE(expected == grid);
   }
 }
 
 // Every section of a game file, cut short.
 TEST(StorageFilesFormat, AFileThatEndsEarlyIsRefused) {
-  const std::string full = gameFileText(sampleGame(0, 2, 1));
+  const std::string full = storage::gameFileText(sampleGame(0, 2, 1));
   const std::size_t lines = linesOf(full).size();
   for (std::size_t keep : {std::size_t{0}, std::size_t{1}, std::size_t{197}, std::size_t{198},
                            std::size_t{395}, std::size_t{396}, std::size_t{404}, lines - 1}) {
@@ -132,11 +133,11 @@ TEST(StorageFilesFormat, AFileThatEndsEarlyIsRefused) {
     EXPECT_FALSE(readsAsGame(text)) << keep << " lines";
   }
   EXPECT_TRUE(readsAsGame(full));
-  EXPECT_FALSE(readsAsBoard(boardFileText(sampleGame(0, 0, 0).target).substr(0, 197 * 5)));
+  EXPECT_FALSE(readsAsBoard(storage::boardFileText(sampleGame(0, 0, 0).target).substr(0, 197 * 5)));
 }
 
 TEST(StorageFilesFormat, ValuesThatAreNoSixteenBitNumbersAreRefused) {
-  const std::string good = boardFileText(sampleGame(0, 0, 0).target);
+  const std::string good = storage::boardFileText(sampleGame(0, 0, 0).target);
   ASSERT_TRUE(readsAsBoard(good));
   for (const char* value :
        {" 32768 ", "-32769 ", " 8x ", " abc ", " 8.5 ", " + ", " 99999999999999999999 "}) {
@@ -194,7 +195,7 @@ TEST(StorageFilesFormat, GamesThatBreakTheGamesLimitsAreRefused) {
   for (const Case& c : cases) {
     SavedGame game = sampleGame(1, 2, 1);
     c.change(game);
-    EXPECT_EQ(readsAsGame(gameFileText(game)), c.accepted) << c.what;
+    EXPECT_EQ(readsAsGame(storage::gameFileText(game)), c.accepted) << c.what;
   }
 }
 
@@ -219,12 +220,12 @@ TEST(StorageFilesFormat, AGamesOwnTargetAndABoardFileAreCheckedToo) {
   for (const Case& c : cases) {
     SavedGame game = sampleGame(0, 0, 0);
     c.change(game.target);
-    EXPECT_EQ(readsAsGame(gameFileText(game)), c.accepted) << c.what;
-    EXPECT_EQ(readsAsBoard(boardFileText(game.target)), c.accepted) << c.what;
+    EXPECT_EQ(readsAsGame(storage::gameFileText(game)), c.accepted) << c.what;
+    EXPECT_EQ(readsAsBoard(storage::boardFileText(game.target)), c.accepted) << c.what;
   }
   // A board whose one row lies inside both outlines.
   BoardGrid board;
-  clearGrid(board);
+  core::clearGrid(board);
   for (int r = FirstCellRow; r <= LastCellRow; ++r) {
     board[r][ExtentFirstColumn] = EmptyRowFirst;
     board[r][ExtentLastColumn] = EmptyRowLast;
@@ -233,15 +234,15 @@ TEST(StorageFilesFormat, AGamesOwnTargetAndABoardFileAreCheckedToo) {
   board[3][ExtentLastColumn] = 9;
   for (int kind : {0, 1, 2, -1}) {
     setInfo(board, GridKindRow, kind);
-    EXPECT_EQ(readsAsBoard(boardFileText(board)), kind == 0 || kind == 1) << kind;
+    EXPECT_EQ(readsAsBoard(storage::boardFileText(board)), kind == 0 || kind == 1) << kind;
   }
 }
 
 TEST(StorageFilesFormat, EveryBuiltInBoardReadsBackAsABoardFile) {
   for (int n = 1; n <= BuiltInBoardCount; ++n) {
     BoardGrid board;
-    decodeBoardText(boardText(n), board);
-    EXPECT_TRUE(readsAsBoard(boardFileText(board))) << n;
+    core::decodeBoardText(core::boardText(n), board);
+    EXPECT_TRUE(readsAsBoard(storage::boardFileText(board))) << n;
   }
 }
 
@@ -257,12 +258,12 @@ TEST(StorageFilesFormat, HexagonalRowsMustKeepToTheirOutline) {
   };
   for (const auto& c : cases) {
     BoardGrid board;
-    clearGrid(board);
-    setFullRowExtents(board, 1);
+    core::clearGrid(board);
+    core::setFullRowExtents(board, 1);
     setInfo(board, GridKindRow, 1);
     board[c.row][ExtentFirstColumn] = static_cast<std::int16_t>(c.first);
     board[c.row][ExtentLastColumn] = static_cast<std::int16_t>(c.last);
-    EXPECT_EQ(readsAsBoard(boardFileText(board)), c.accepted)
+    EXPECT_EQ(readsAsBoard(storage::boardFileText(board)), c.accepted)
         << c.row << ": " << c.first << ".." << c.last;
   }
 }

@@ -27,21 +27,21 @@ TEST_F(StoragePrefsFile, TheDefaultsAreTheFortySevenByteLine) {
   const std::string expected = " 1" + std::string(12, ' ') + " 1" + std::string(12, ' ') + " 1" +
                                std::string(12, ' ') + " 2 \r\n";
   ASSERT_EQ(expected.size(), 47u);
-  EXPECT_EQ(preferencesText(Preferences{}), expected);
-  ASSERT_TRUE(savePreferences(Preferences{}));
+  EXPECT_EQ(storage::preferencesText(Preferences{}), expected);
+  ASSERT_TRUE(storage::savePreferences(Preferences{}));
   EXPECT_EQ(fileBytes(PreferencesFileName), expected);
 }
 
 TEST_F(StoragePrefsFile, EverySavedSettingReadsBack) {
   const Preferences cases[] = {{0, 0, 0, 1}, {1, 0, 1, 3}, {0, 1, 0, 2}, {1, 1, 1, 2}};
   for (const Preferences& saved : cases) {
-    ASSERT_TRUE(savePreferences(saved));
+    ASSERT_TRUE(storage::savePreferences(saved));
     const std::string line = fileBytes(PreferencesFileName);
     EXPECT_EQ(line.size(), 47u);
     EXPECT_EQ(line.substr(14, 2), " " + std::to_string(saved.askSaveChange));
     EXPECT_EQ(line.substr(42, 2), " " + std::to_string(saved.shuffleAmount));
-    resetPreferences();
-    loadPreferences();
+    storage::resetPreferences();
+    storage::loadPreferences();
     EXPECT_EQ(fields(preferencesState.preferences), fields(saved));
   }
 }
@@ -74,7 +74,7 @@ TEST_F(StoragePrefsFile, ReadsFourNumbersOrKeepsTheDefaults) {
     std::filesystem::remove(PreferencesFileName);
     if (c.contents) writeFile(PreferencesFileName, c.contents);
     preferencesState.preferences = {0, 1, 1, 3};  // what was in use is not kept either
-    loadPreferences();
+    storage::loadPreferences();
     EXPECT_EQ(fields(preferencesState.preferences), fields(c.expected))
         << (c.contents ? c.contents : "(none)");
   }
@@ -83,7 +83,7 @@ TEST_F(StoragePrefsFile, ReadsFourNumbersOrKeepsTheDefaults) {
 TEST_F(StoragePrefsFile, AnUnreadableFileGivesTheDefaults) {
   std::filesystem::create_directory(PreferencesFileName);
   preferencesState.preferences = {0, 0, 0, 3};
-  loadPreferences();
+  storage::loadPreferences();
   EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{}));
 }
 
@@ -95,7 +95,7 @@ TEST_F(StoragePrefsFile, APipeUnderTheNameIsNeverRead) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::write(fd, "x ", 2), 2);
   preferencesState.preferences = {0, 0, 0, 3};
-  loadPreferences();
+  storage::loadPreferences();
   EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{}));
   char left[4];
   EXPECT_EQ(::read(fd, left, sizeof left), 2);
@@ -104,10 +104,10 @@ TEST_F(StoragePrefsFile, APipeUnderTheNameIsNeverRead) {
 #endif
 
 TEST_F(StoragePrefsFile, TextValuesHaveTheirSignAndTrailingSpace) {
-  EXPECT_EQ(textValue(8), " 8 ");
-  EXPECT_EQ(textValue(-1), "-1 ");
-  EXPECT_EQ(textValue(-32768), "-32768 ");
-  EXPECT_EQ(textValue(0), " 0 ");
+  EXPECT_EQ(storage::textValue(8), " 8 ");
+  EXPECT_EQ(storage::textValue(-1), "-1 ");
+  EXPECT_EQ(storage::textValue(-32768), "-32768 ");
+  EXPECT_EQ(storage::textValue(0), " 0 ");
 }
 
 #ifndef _WIN32  // POSIX only: pipes, devices, file size limits, modes and signals
@@ -122,7 +122,7 @@ TEST_F(StoragePrefsFile, AFailedSaveKeepsTheOldFile) {
   small.rlim_cur = 20;
   auto previousHandler = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const bool saved = savePreferences(Preferences{});
+  const bool saved = storage::savePreferences(Preferences{});
   setrlimit(RLIMIT_FSIZE, &old);
   signal(SIGXFSZ, previousHandler);
   EXPECT_FALSE(saved);
@@ -135,11 +135,11 @@ TEST_F(StoragePrefsFile, AFailedSaveKeepsTheOldFile) {
 TEST_F(StoragePrefsFile, ASaveReplacesTheFileAndKeepsItsPermissions) {
   writeFile(PreferencesFileName, "0 0 0 1\r\n");
   std::filesystem::permissions(PreferencesFileName, std::filesystem::perms(0640));
-  ASSERT_TRUE(savePreferences({1, 0, 1, 3}));
+  ASSERT_TRUE(storage::savePreferences({1, 0, 1, 3}));
   EXPECT_EQ(std::filesystem::status(PreferencesFileName).permissions(),
             std::filesystem::perms(0640));
   EXPECT_EQ(fileCount(), 1u);
-  loadPreferences();
+  storage::loadPreferences();
   EXPECT_EQ(fields(preferencesState.preferences), fields(Preferences{1, 0, 1, 3}));
 }
 #endif

@@ -60,7 +60,7 @@ class StorageFolderTest : public DialogTest {
 
   // Everything back to start-up; the host again without a script.
   void resetStorage() {
-    resetProgramState();
+    shell::resetProgramState();
     freshRun(folder.string());
     displayFlags.screenValid = true;
   }

@@ -13,7 +13,7 @@ namespace {
 using StorageScoresFile = StorageFolderTest;
 
 std::string recordBytes(const ScoreRecord& record) {
-  const auto bytes = encodeScoreRecord(record);
+  const auto bytes = storage::encodeScoreRecord(record);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -26,7 +26,7 @@ TEST_F(StorageScoresFile, RecordLayoutByteForByte) {
   std::array<char, ScoreRecordSize> bytes{};
   const std::string stored = recordBytes({12345, 600, "Bob"});
   std::copy(stored.begin(), stored.end(), bytes.begin());
-  const ScoreRecord back = decodeScoreRecord(bytes);
+  const ScoreRecord back = storage::decodeScoreRecord(bytes);
   EXPECT_EQ(back.moves, 12345);
   EXPECT_EQ(back.seconds, 600);
   EXPECT_EQ(back.name, "Bob" + std::string(27, ' '));
@@ -34,23 +34,23 @@ TEST_F(StorageScoresFile, RecordLayoutByteForByte) {
 
 TEST_F(StorageScoresFile, RecordKLiesAtItsOffsetAndTheFileGrowsToHoldIt) {
   puzzle.gameState.boardNumber = 3;
-  EXPECT_TRUE(loadScore());  // no file yet: no result, and none made
+  EXPECT_TRUE(storage::loadScore());  // no file yet: no result, and none made
   EXPECT_EQ(scoreRecord.moves, 0);
   EXPECT_EQ(fileCount(), 0u);
   scoreRecord = {40, 90, "Carol"};
-  saveScore();
+  storage::saveScore();
   const std::string file = fileBytes(HighScoreFileName);
   EXPECT_EQ(file, std::string(68, '\0') + recordBytes({40, 90, "Carol"}));
   puzzle.gameState.boardNumber = 1;
-  loadScore();
+  storage::loadScore();
   EXPECT_EQ(scoreRecord.moves, 0);  // skipped records read as no result
   // A record before the end is replaced in place; the rest stays.
   scoreRecord = {7, 8, "Dan"};
-  saveScore();
+  storage::saveScore();
   EXPECT_EQ(fileBytes(HighScoreFileName),
             recordBytes({7, 8, "Dan"}) + std::string(34, '\0') + recordBytes({40, 90, "Carol"}));
   puzzle.gameState.boardNumber = 3;
-  loadScore();
+  storage::loadScore();
   EXPECT_EQ(std::tuple(scoreRecord.moves, scoreRecord.seconds, scoreRecord.name),
             std::tuple(40, 90, "Carol" + std::string(25, ' ')));
   EXPECT_EQ(fileCount(), 1u);
@@ -71,7 +71,7 @@ TEST_F(StorageScoresFile, WhatReadsAsNoResult) {
     writeFile(HighScoreFileName, c.file);
     puzzle.gameState.boardNumber = 2;
     scoreRecord.moves = 77;
-    loadScore();
+    storage::loadScore();
     EXPECT_EQ(scoreRecord.moves, c.moves) << c.file.size();
   }
 }
@@ -80,12 +80,12 @@ TEST_F(StorageScoresFile, BoardsFromAFileOrTheEditorHaveNoRecord) {
   for (int board : {0, -1}) {
     puzzle.gameState.boardNumber = board;
     scoreRecord = {5, 5, "x"};
-    loadScore();
+    storage::loadScore();
     EXPECT_EQ(scoreRecord.moves, 0);
     scoreRecord = {5, 5, "x"};
-    saveScore();
-    eraseScore();
-    checkBestResult(10, 10.0f);
+    storage::saveScore();
+    storage::eraseScore();
+    filing::checkBestResult(10, 10.0f);
   }
   EXPECT_EQ(fileCount(), 0u);
 }
@@ -94,7 +94,7 @@ TEST_F(StorageScoresFile, EraseWritesNoResultAndSpaces) {
   writeFile(HighScoreFileName, recordBytes({3, 4, "Eve"}) + recordBytes({5, 6, "Fay"}));
   puzzle.gameState.boardNumber = 1;
   scoreRecord = {3, 4, "Eve"};
-  eraseScore();
+  storage::eraseScore();
   EXPECT_EQ(std::tuple(scoreRecord.moves, scoreRecord.seconds), std::tuple(0, 0));
   EXPECT_EQ(fileBytes(HighScoreFileName),
             std::string(4, '\0') + std::string(30, ' ') + recordBytes({5, 6, "Fay"}));
@@ -104,21 +104,21 @@ TEST_F(StorageScoresFile, ALoadThatFailsSaysSoAndCountsAsNoResult) {
   std::filesystem::create_directory(HighScoreFileName);
   puzzle.gameState.boardNumber = 4;
   scoreRecord.moves = 12;
-  EXPECT_FALSE(loadScore());
+  EXPECT_FALSE(storage::loadScore());
   EXPECT_EQ(scoreRecord.moves, 0);
-  scriptedLoad("");  // the run ends while the message waits
-  EXPECT_THROW(showHighScore(), ProgramEnd);
+  scripted::scriptedLoad("");  // the run ends while the message waits
+  EXPECT_THROW(filing::showHighScore(), ProgramEnd);
   EXPECT_TRUE(screenShows("Can't load high score."));
 }
 
 TEST_F(StorageScoresFile, AWriteThatFailsSoundsTheErrorTone) {
   std::filesystem::create_directory(HighScoreFileName);
   puzzle.gameState.boardNumber = 4;
-  for (void (*write)() : {saveScore, eraseScore}) {
+  for (void (*write)() : {storage::saveScore, storage::eraseScore}) {
     scoreRecord = {12, 34, "Gus"};
-    takeSoundLog();
+    platform::takeSoundLog();
     write();
-    const auto tone = takeSoundLog();  // "l32e", also with sound off
+    const auto tone = platform::takeSoundLog();  // "l32e", also with sound off
     ASSERT_FALSE(tone.empty());
     EXPECT_GT(tone[0].frequency, 0.0);
     EXPECT_TRUE(std::filesystem::is_directory(HighScoreFileName));

@@ -15,8 +15,8 @@ namespace {
 
 class PictureData : public ::testing::Test {
  protected:
-  void SetUp() override { resetScreen(); }
-  void TearDown() override { resetScreen(); }
+  void SetUp() override { platform::resetScreen(); }
+  void TearDown() override { platform::resetScreen(); }
 };
 
 std::string committedPicture() {
@@ -38,7 +38,7 @@ TEST_F(PictureData, DrawingTwiceGivesTheSameWords) {
 
 TEST_F(PictureData, FileLoadsAsTheDrawnTable) {
   const SpriteWords drawn = art::drawPictureWords();
-  EXPECT_EQ(parsePicture(committedPicture()), drawn);
+  EXPECT_EQ(platform::parsePicture(committedPicture()), drawn);
 }
 
 // Every image carries the header the layout draws it at, so putImage puts
@@ -49,15 +49,15 @@ TEST_F(PictureData, EveryImageHasItsSize) {
     int offset, width, height;
   };
   std::vector<Expected> expected;
-  for (int code = 0; code < 30; ++code) expected.push_back({tileOffset(code), 32, 32});
+  for (int code = 0; code < 30; ++code) expected.push_back({platform::tileOffset(code), 32, 32});
   expected.push_back({UnusedTileSlot, 32, 32});
   expected.push_back({OrnamentTile, 32, 32});
-  for (int i = 0; i < 9; ++i) expected.push_back({miniTileOffset(i), 16, 16});
+  for (int i = 0; i < 9; ++i) expected.push_back({platform::miniTileOffset(i), 16, 16});
   for (const Expected& e : expected) {
     EXPECT_EQ(words[e.offset], e.width) << "image at word " << e.offset;
     EXPECT_EQ(words[e.offset + 1], e.height) << "image at word " << e.offset;
   }
-  EXPECT_EQ(imageBlockWords(words[MenuIcon], words[MenuIcon + 1]), MenuIconWords);
+  EXPECT_EQ(platform::imageBlockWords(words[MenuIcon], words[MenuIcon + 1]), MenuIconWords);
   // The icon stays within the bar's icon zone, x 41..65 from its place at 45.
   EXPECT_LE(45 + words[MenuIcon] - 1, 65);
   EXPECT_LE(words[MenuIcon + 1], 16);
@@ -69,14 +69,14 @@ TEST_F(PictureData, EveryImageHasItsSize) {
 TEST_F(PictureData, TilesKeepClearOfTheirLastColumnAndRow) {
   SpriteSheet = art::drawPictureWords();
   for (int code = 0; code < 30; ++code) {
-    clearScreen();
-    putSprite(0, 0, tileOffset(code), RasterOp::Pset);
+    platform::clearScreen();
+    platform::putSprite(0, 0, platform::tileOffset(code), RasterOp::Pset);
     for (int i = 0; i < 32; ++i) {
-      EXPECT_EQ(pixelAt(31, i), 0) << "tile " << code << " row " << i;
-      EXPECT_EQ(pixelAt(i, 31), 0) << "tile " << code << " column " << i;
+      EXPECT_EQ(platform::pixelAt(31, i), 0) << "tile " << code << " row " << i;
+      EXPECT_EQ(platform::pixelAt(i, 31), 0) << "tile " << code << " column " << i;
     }
   }
-  resetPicture();
+  platform::resetPicture();
 }
 
 }  // namespace

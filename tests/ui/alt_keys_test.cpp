@@ -31,14 +31,14 @@ TEST(DialogAltKeys, TranslatesAsTheTableSays) {
       {alt(72), alt(72)},  // Up arrow
   };
   for (const AltCase& c : cases) {
-    EXPECT_EQ(translateAltKey(c.key), c.expected)
+    EXPECT_EQ(ui::translateAltKey(c.key), c.expected)
         << "scan " << (c.key.size() == 2 ? int(c.key[1]) : -1);
   }
 }
 
 TEST(DialogAltKeys, EachLetterTheHostsReportComesBackAsItself) {
   for (int letter = 0; letter < 26; ++letter)
-    EXPECT_EQ(translateAltKey(pcKeys::altLetter(letter)), std::string(1, char('A' + letter)));
+    EXPECT_EQ(ui::translateAltKey(pcKeys::altLetter(letter)), std::string(1, char('A' + letter)));
 }
 
 TEST(DialogAltKeys, TableHasTheKeyboardRows) {

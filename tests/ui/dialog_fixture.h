@@ -35,12 +35,12 @@ class DialogTest : public ::testing::Test {
         (std::filesystem::path(::testing::TempDir()) / (name + "-XXXXXX")).string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
-    resetProgramState();
+    shell::resetProgramState();
     freshRun(folder.string());
   }
   void TearDown() override {
     freshRun(".");
-    resetProgramState();
+    shell::resetProgramState();
     std::filesystem::remove_all(folder);
   }
 
@@ -50,15 +50,15 @@ class DialogTest : public ::testing::Test {
   static void freshRun(const std::string& outputDirectory) {
     ScriptedOptions options;
     options.outputDirectory = outputDirectory;
-    scriptedReset(options);
-    resetScreen();
-    setScreenMode(ScreenMode::Graphics);
-    clearKeyBuffer();
-    resetPolling();
-    resetPointer();
-    mouseReset();
-    mouseHide();
-    resetDialogKit();
+    scripted::scriptedReset(options);
+    platform::resetScreen();
+    platform::setScreenMode(ScreenMode::Graphics);
+    platform::clearKeyBuffer();
+    platform::resetPolling();
+    platform::resetPointer();
+    platform::mouseReset();
+    platform::mouseHide();
+    ui::resetDialogKit();
   }
 
   // The attributes a `dump` command wrote, one a pixel.
@@ -73,7 +73,7 @@ class DialogTest : public ::testing::Test {
 // Some lines and boxes, so a screen that is not put back shows.
 inline void drawBusyScreen() {
   for (int i = 0; i < 40; ++i) {
-    drawLine(0, i * 12, 639, 479 - i * 12, 1 + i % 15);
-    drawBox(i * 16, i * 12, 639 - i * 8, 479 - i * 6, 2 + i % 13);
+    platform::drawLine(0, i * 12, 639, 479 - i * 12, 1 + i % 15);
+    platform::drawBox(i * 16, i * 12, 639 - i * 8, 479 - i * 6, 2 + i % 13);
   }
 }

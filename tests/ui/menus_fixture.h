@@ -37,24 +37,24 @@ class MenuTest : public DialogTest {
 
   // As start-up makes it: a box of attribute 15 taken off the screen.
   static void makeHighlightBar() {
-    fillBox(0, 0, 138, 15, 15);
-    highlightBar = getImage(0, 0, 138, 15);
-    clearScreen();
+    platform::fillBox(0, 0, 138, 15, 15);
+    highlightBar = platform::getImage(0, 0, 138, 15);
+    platform::clearScreen();
   }
 
   // Runs the menu's choice on `script`, which must be used up by it.
   static MenuChoice choose(int m, const std::string& script) {
-    scriptedLoad(script);
-    const MenuChoice choice = chooseFromMenu(m);
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+    scripted::scriptedLoad(script);
+    const MenuChoice choice = ui::chooseFromMenu(m);
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
     return choice;
   }
 
   // Opens menu m and leaves it on the screen: the run ends (ProgramEnd)
   // while the menu waits, once the script is used up.
   static void showMenuAndStop(int m, const std::string& script = "") {
-    scriptedLoad(script);
-    EXPECT_THROW(chooseFromMenu(m), ProgramEnd);
+    scripted::scriptedLoad(script);
+    EXPECT_THROW(ui::chooseFromMenu(m), ProgramEnd);
   }
 };
 
@@ -62,7 +62,9 @@ inline int menuLeft(int m) { return 96 * m - 28; }
 
 // Whether item i of menu m is inverted by the highlight: a spot inside the
 // bar, left of any check mark, is white only then.
-inline bool highlighted(int m, int i) { return pixelAt(menuLeft(m) + 2, 16 * i + 88) == 15; }
+inline bool highlighted(int m, int i) {
+  return platform::pixelAt(menuLeft(m) + 2, 16 * i + 88) == 15;
+}
 
 // The colours the text of item i shows, the highlight taken off again.
 inline std::set<int> itemInk(int m, int i) {
@@ -70,7 +72,7 @@ inline std::set<int> itemInk(int m, int i) {
   std::set<int> ink;
   for (int y = 16 * i + 80; y < 16 * i + 96; ++y) {
     for (int x = menuLeft(m) + 20; x < menuLeft(m) + 139; ++x) {
-      const int p = pixelAt(x, y) ^ flip;
+      const int p = platform::pixelAt(x, y) ^ flip;
       if (p != 0) ink.insert(p);
     }
   }
@@ -84,7 +86,7 @@ inline bool checked(int m, int i) {
   const int x0 = 8 * (12 * m - 3), y0 = 16 * (i + 5);
   for (int y = 0; y < 16; ++y) {
     for (int x = 0; x < 8; ++x) {
-      const bool lit = (pixelAt(x0 + x, y0 + y) ^ flip) != 0;
+      const bool lit = (platform::pixelAt(x0 + x, y0 + y) ^ flip) != 0;
       const bool glyph = (Font8x16[251][y] >> (7 - x)) & 1;
       if (lit != glyph) return false;
     }

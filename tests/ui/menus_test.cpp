@@ -37,7 +37,7 @@ using MenuSetKeys = MenuTest;
 // item above it with the same letter; every hot letter is in its text.
 TEST_F(MenuSetKeys, AnItemsHotLetterChoosesTheFirstItemWithIt) {
   for (const MenuSet* set : BothSets) {
-    loadMenuSet(*set);
+    ui::loadMenuSet(*set);
     for (int m = 1; m <= MenusPerSet; ++m) {
       const MenuTable& menu = set->menu(m);
       for (int i = 1; i <= menu.itemCount(); ++i) {
@@ -70,15 +70,15 @@ using MenuDispatch = MenuTest;
 // A choice runs the command of the chosen row, with its menu; a separator
 // chosen by a click runs command 0.
 TEST_F(MenuDispatch, AChoiceRunsItsRowsCommand) {
-  loadMenuSet(TestSet);
+  ui::loadMenuSet(TestSet);
   ran.clear();
-  scriptedLoad("type e\nclick 100 120\nkey Right\nkey Enter\n");
-  pullDownMenu(1);
-  pullDownMenu(1);
-  pullDownMenu(1);
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  scripted::scriptedLoad("type e\nclick 100 120\nkey Right\nkey Enter\n");
+  ui::pullDownMenu(1);
+  ui::pullDownMenu(1);
+  ui::pullDownMenu(1);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
   EXPECT_EQ(ran, (std::vector<std::pair<int, int>>{{1, 9}, {1, 0}, {2, 11}}));
-  resetMenuSets();
+  play::resetMenuSets();
 }
 
 // Each item of both sets has a command of its own, a separator none, so
@@ -113,33 +113,33 @@ const MenuSet UnletteredSet{
     nullptr};
 
 TEST_F(MenuDispatch, AnItemWithoutAHotLetterIsNotChosenByKeys) {
-  loadMenuSet(UnletteredSet);
+  ui::loadMenuSet(UnletteredSet);
   EXPECT_EQ(UnletteredSet.menu(1).hotPosition(1), 0);
   EXPECT_EQ(UnletteredSet.menu(1).hotPosition(2), 0);
   EXPECT_EQ(choose(1, "type z\n").item, 0);
   EXPECT_EQ(choose(1, "type q\n").item, 0);
   EXPECT_EQ(choose(1, "type t\n").item, 3);
   EXPECT_EQ(choose(1, "key Enter\n").item, 1);
-  resetMenuSets();
+  play::resetMenuSets();
 }
 
 }  // namespace
 
 class MenuSetTest : public ::testing::Test {
  protected:
-  void SetUp() override { resetMenuSets(); }
-  void TearDown() override { resetMenuSets(); }
+  void SetUp() override { play::resetMenuSets(); }
+  void TearDown() override { play::resetMenuSets(); }
 };
 
 TEST_F(MenuSetTest, LoadingASetSetsVoidVisible) {
-  EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-  EXPECT_FALSE(loadedMenuSet().voidVisible);
-  loadEditMenuSet();
-  EXPECT_EQ(&loadedMenuSet(), &EditMenuSet);
-  EXPECT_TRUE(loadedMenuSet().voidVisible);
-  loadPlayMenuSet();
-  EXPECT_EQ(&loadedMenuSet(), &PlayMenuSet);
-  EXPECT_FALSE(loadedMenuSet().voidVisible);
+  EXPECT_EQ(&ui::loadedMenuSet(), &PlayMenuSet);
+  EXPECT_FALSE(ui::loadedMenuSet().voidVisible);
+  editor::loadEditMenuSet();
+  EXPECT_EQ(&ui::loadedMenuSet(), &EditMenuSet);
+  EXPECT_TRUE(ui::loadedMenuSet().voidVisible);
+  play::loadPlayMenuSet();
+  EXPECT_EQ(&ui::loadedMenuSet(), &PlayMenuSet);
+  EXPECT_FALSE(ui::loadedMenuSet().voidVisible);
 }
 
 TEST(MenuBarZone, BoundariesAndMenuNumbers) {
@@ -157,19 +157,19 @@ TEST(MenuBarZone, BoundariesAndMenuNumbers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")");
-    EXPECT_EQ(inMenuBarZone(c.x, c.y), c.inside);
-    EXPECT_EQ(menuNumberAt(c.x), c.menu);
+    EXPECT_EQ(ui::inMenuBarZone(c.x, c.y), c.inside);
+    EXPECT_EQ(ui::menuNumberAt(c.x), c.menu);
   }
-  EXPECT_EQ(menuNumberAt(-31), -1);  // rounded down, not towards zero
+  EXPECT_EQ(ui::menuNumberAt(-31), -1);  // rounded down, not towards zero
 }
 
 class MenuBarTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetMenuSets();
-    resetPicture();
-    resetScreen();
-    setScreenMode(ScreenMode::Graphics);
+    play::resetMenuSets();
+    platform::resetPicture();
+    platform::resetScreen();
+    platform::setScreenMode(ScreenMode::Graphics);
     // A 17x11 icon of attribute 1 (plane 0 only): 3 bytes a plane strip.
     SpriteSheet[MenuIcon] = 17;
     SpriteSheet[MenuIcon + 1] = 11;
@@ -177,9 +177,9 @@ class MenuBarTest : public ::testing::Test {
       for (int k = 0; k < 3; ++k) setIconByte(4 + row * 12 + k, 0xFF);
   }
   void TearDown() override {
-    resetMenuSets();
-    resetPicture();
-    resetScreen();
+    play::resetMenuSets();
+    platform::resetPicture();
+    platform::resetScreen();
   }
 
   // Byte b of the icon block; words hold their low byte first.
@@ -194,21 +194,22 @@ class MenuBarTest : public ::testing::Test {
   static std::array<std::uint8_t, 16 * ScreenWidth> band() {
     std::array<std::uint8_t, 16 * ScreenWidth> pixels{};
     for (int y = 64; y < 80; ++y)
-      for (int x = 0; x < ScreenWidth; ++x) pixels[(y - 64) * ScreenWidth + x] = pixelAt(x, y);
+      for (int x = 0; x < ScreenWidth; ++x)
+        pixels[(y - 64) * ScreenWidth + x] = platform::pixelAt(x, y);
     return pixels;
   }
 
   // The titles of `set` printed plainly, with the underlines the bar adds.
   static void expectBarOf(const MenuSet& set) {
     const auto drawn = band();
-    clearScreen();
+    platform::clearScreen();
     for (int m = 1; m <= 4; ++m) {
-      locateText(5, 12 * m);
-      printText(set.menu(m).title, false);
+      platform::locateText(5, 12 * m);
+      platform::printText(set.menu(m).title, false);
     }
     for (int y = 64; y < 80; ++y) {
       for (int x = 70; x < ScreenWidth; ++x) {
-        int expected = pixelAt(x, y);
+        int expected = platform::pixelAt(x, y);
         for (int m = 1; m <= 4; ++m)
           if (y == 77 && x >= 96 * m - 9 && x <= 96 * m - 2) expected = 15;
         ASSERT_EQ(drawn[(y - 64) * ScreenWidth + x], expected) << "at (" << x << "," << y << ")";
@@ -218,33 +219,33 @@ class MenuBarTest : public ::testing::Test {
 };
 
 TEST_F(MenuBarTest, PlayBarShowsItsTitlesUnderlinedAndTheIcon) {
-  drawMenuBar();
-  EXPECT_EQ(pixelAt(45, 65), 1);
-  EXPECT_EQ(pixelAt(61, 75), 1);
-  EXPECT_EQ(pixelAt(62, 75), 0);
-  EXPECT_EQ(pixelAt(45, 76), 0);
+  ui::drawMenuBar();
+  EXPECT_EQ(platform::pixelAt(45, 65), 1);
+  EXPECT_EQ(platform::pixelAt(61, 75), 1);
+  EXPECT_EQ(platform::pixelAt(62, 75), 0);
+  EXPECT_EQ(platform::pixelAt(45, 76), 0);
   expectBarOf(PlayMenuSet);
 }
 
 TEST_F(MenuBarTest, EditBarShowsItsTitles) {
-  loadEditMenuSet();
-  drawMenuBar();
+  editor::loadEditMenuSet();
+  ui::drawMenuBar();
   expectBarOf(EditMenuSet);
 }
 
 TEST_F(MenuBarTest, TheUnderlineTakesTheCurrentColour) {
-  setTextColor(12);
-  drawMenuBar();
+  platform::setTextColor(12);
+  ui::drawMenuBar();
   for (int m = 1; m <= 4; ++m) {
-    EXPECT_EQ(pixelAt(96 * m - 9, 77), 12);
-    EXPECT_EQ(pixelAt(96 * m - 2, 77), 12);
+    EXPECT_EQ(platform::pixelAt(96 * m - 9, 77), 12);
+    EXPECT_EQ(platform::pixelAt(96 * m - 2, 77), 12);
   }
-  EXPECT_EQ(pixelAt(86, 77), 0);
+  EXPECT_EQ(platform::pixelAt(86, 77), 0);
 }
 
 TEST_F(MenuBarTest, TheIconIsPutWithXor) {
-  drawMenuBar();
-  drawMenuBar();
-  EXPECT_EQ(pixelAt(45, 65), 0);
-  EXPECT_EQ(pixelAt(61, 75), 0);
+  ui::drawMenuBar();
+  ui::drawMenuBar();
+  EXPECT_EQ(platform::pixelAt(45, 65), 0);
+  EXPECT_EQ(platform::pixelAt(61, 75), 0);
 }

@@ -23,26 +23,27 @@ TEST_F(DialogMessageBox, TextIsCentredFromColumn26) {
   };
   for (const CentringCase& c : cases) {
     freshRun(folder.string());
-    scriptedLoad("dump box.att\nkey x\n");
-    showMessage(c.text);
+    scripted::scriptedLoad("dump box.att\nkey x\n");
+    ui::showMessage(c.text);
     std::vector<std::uint8_t> shown = readDump("box.att");
     ASSERT_EQ(shown.size(), screen.pixels.size());
 
     // The same text printed alone at its expected place, on a black row.
-    fillBox(0, 208, 639, 223, 0);
-    locateText(14, c.column);
-    printText(c.text, false);
+    platform::fillBox(0, 208, 639, 223, 0);
+    platform::locateText(14, c.column);
+    platform::printText(c.text, false);
     for (int y = 208; y <= 223; ++y) {
       for (int x = 8 * 25; x < 8 * 54; ++x) {
-        ASSERT_EQ(shown[y * ScreenWidth + x], pixelAt(x, y)) << c.text << " at " << x << "," << y;
+        ASSERT_EQ(shown[y * ScreenWidth + x], platform::pixelAt(x, y))
+            << c.text << " at " << x << "," << y;
       }
     }
   }
 }
 
 TEST_F(DialogMessageBox, DrawsTheBoxWithItsOkButton) {
-  scriptedLoad("dump box.att\nkey x\n");
-  showMessage("Saved OK");
+  scripted::scriptedLoad("dump box.att\nkey x\n");
+  ui::showMessage("Saved OK");
   std::vector<std::uint8_t> shown = readDump("box.att");
   ASSERT_EQ(shown.size(), screen.pixels.size());
   EXPECT_EQ(shown[191 * ScreenWidth + 300], 15);  // the bevel's top edge
@@ -64,24 +65,24 @@ TEST_F(DialogMessageBox, AnyKeyOrAClickAnywhereClosesItAndPutsTheScreenBack) {
     freshRun(folder.string());
     drawBusyScreen();
     const auto before = screen.pixels;
-    scriptedLoad(script);
-    EXPECT_NO_THROW(showMessage("You did it!")) << script;
-    EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+    scripted::scriptedLoad(script);
+    EXPECT_NO_THROW(ui::showMessage("You did it!")) << script;
+    EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
     EXPECT_TRUE(screen.pixels == before) << script;
     EXPECT_FALSE(pointerModel.pointer.shown) << script;
   }
 }
 
 TEST_F(DialogMessageBox, KeysAndAButtonFromBeforeDoNotCloseIt) {
-  pushKey("a");
-  pushKey("b");
+  platform::pushKey("a");
+  platform::pushKey("b");
   pointerModel.pointer.buttons = 1;  // still held from the click that led here
   // Without the first waits, the typed keys or the held button would close
   // the box at once and leave the release and the key unread.
-  scriptedLoad("release 5 5\nkey x\n");
-  showMessage("Can't save.");
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
-  EXPECT_FALSE(keyWaiting());
+  scripted::scriptedLoad("release 5 5\nkey x\n");
+  ui::showMessage("Can't save.");
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
+  EXPECT_FALSE(platform::keyWaiting());
 }
 
 }  // namespace

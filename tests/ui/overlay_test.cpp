@@ -17,32 +17,32 @@ using Overlay = DialogTest;
 
 TEST_F(Overlay, EverythingItDisturbsComesBackWhole) {
   drawBusyScreen();
-  drawButton(1, PushButton, 20, 10, "  Go  ", ButtonEnabled, 3);
-  saveDialogArea(EntryBox);
-  pushKey("a");
-  pushKey("b");
-  locateText(7, 9);
-  setTextColor(4);
-  mouseShow();
+  ui::drawButton(1, PushButton, 20, 10, "  Go  ", ButtonEnabled, 3);
+  ui::saveDialogArea(EntryBox);
+  platform::pushKey("a");
+  platform::pushKey("b");
+  platform::locateText(7, 9);
+  platform::setTextColor(4);
+  platform::mouseShow();
   const Screen before = screen;
   const DialogKitState kit = dialogKit;
   const KeyboardModel keys = keyboardModel;
 
-  const CoveredLoop loop = keepCoveredLoop(CentredBox);
-  fillBox(0, 0, 639, 479, 2);
-  drawButton(1, PushButton, 17, 49, "  Yes   ", ButtonEnabled, 3);
-  saveDialogArea(CentredBox);
-  clearKeyBuffer();
-  pushKey("y");
-  locateText(14, 24);
-  setTextColor(15);
-  mouseHide();
-  fillBox(CentredBox.left, CentredBox.top, CentredBox.right, CentredBox.bottom, 1);
-  putCoveredLoopBack(loop);
+  const CoveredLoop loop = ui::keepCoveredLoop(CentredBox);
+  platform::fillBox(0, 0, 639, 479, 2);
+  ui::drawButton(1, PushButton, 17, 49, "  Yes   ", ButtonEnabled, 3);
+  ui::saveDialogArea(CentredBox);
+  platform::clearKeyBuffer();
+  platform::pushKey("y");
+  platform::locateText(14, 24);
+  platform::setTextColor(15);
+  platform::mouseHide();
+  platform::fillBox(CentredBox.left, CentredBox.top, CentredBox.right, CentredBox.bottom, 1);
+  ui::putCoveredLoopBack(loop);
 
   for (int y = CentredBox.top; y <= CentredBox.bottom; ++y)
     for (int x = CentredBox.left; x <= CentredBox.right; ++x)
-      ASSERT_EQ(pixelAt(x, y), before.pixels[y * ScreenWidth + x]) << x << "," << y;
+      ASSERT_EQ(platform::pixelAt(x, y), before.pixels[y * ScreenWidth + x]) << x << "," << y;
   EXPECT_TRUE(dialogKit == kit);
   EXPECT_TRUE(keyboardModel == keys);
   EXPECT_EQ(screen.cursorRow, 7);

@@ -10,15 +10,15 @@ namespace {
 TEST_F(MenuTest, TheBoxHasARaisedFrameSeparatorsAndItsItems) {
   showMenuAndStop(1);
   const int x0 = menuLeft(1), yb = 16 * 12 + 104;
-  EXPECT_EQ(pixelAt(x0, 150), 15);
-  EXPECT_EQ(pixelAt(x0 - 1, 150), 15);
-  EXPECT_EQ(pixelAt(x0 + 140, 150), 8);
-  EXPECT_EQ(pixelAt(x0 + 141, 150), 8);
-  EXPECT_EQ(pixelAt(100, 83), 15);
-  EXPECT_EQ(pixelAt(100, yb + 1), 8);
-  for (int x = x0; x < x0 + 140; ++x) EXPECT_EQ(pixelAt(x, 134), 15) << x;  // item 3
-  EXPECT_EQ(pixelAt(100, 133), 0);
-  EXPECT_EQ(pixelAt(100, 135), 0);
+  EXPECT_EQ(platform::pixelAt(x0, 150), 15);
+  EXPECT_EQ(platform::pixelAt(x0 - 1, 150), 15);
+  EXPECT_EQ(platform::pixelAt(x0 + 140, 150), 8);
+  EXPECT_EQ(platform::pixelAt(x0 + 141, 150), 8);
+  EXPECT_EQ(platform::pixelAt(100, 83), 15);
+  EXPECT_EQ(platform::pixelAt(100, yb + 1), 8);
+  for (int x = x0; x < x0 + 140; ++x) EXPECT_EQ(platform::pixelAt(x, 134), 15) << x;  // item 3
+  EXPECT_EQ(platform::pixelAt(100, 133), 0);
+  EXPECT_EQ(platform::pixelAt(100, 135), 0);
   // Text from column 12; the hot letter's own cell is crossed by its line.
   EXPECT_EQ(screenTextAt(8, 13, 2), "ew");
   EXPECT_EQ(screenTextAt(8, 17, 7), "oard...");
@@ -30,9 +30,9 @@ TEST_F(MenuTest, TheHotLetterIsUnderlinedFromOnePixelLeftOfItsCell) {
   // "Open Board...", item 5, hot position 10: the "d" in column 21.
   const int y = 16 * 5 + 93, first = menuLeft(1) + 8 * 10 + 11;
   EXPECT_EQ(first, 8 * 21 - 8 - 1);
-  for (int x = first; x < first + 8; ++x) EXPECT_EQ(pixelAt(x, y), 15) << x;
-  EXPECT_EQ(pixelAt(first - 1, y), 0);
-  EXPECT_EQ(pixelAt(first + 8, y), 0);
+  for (int x = first; x < first + 8; ++x) EXPECT_EQ(platform::pixelAt(x, y), 15) << x;
+  EXPECT_EQ(platform::pixelAt(first - 1, y), 0);
+  EXPECT_EQ(platform::pixelAt(first + 8, y), 0);
 }
 
 struct MoveMenuCase {
@@ -70,7 +70,7 @@ TEST_F(MenuTest, AGreyItemHasAGreyUnderline) {
   moveHistory.undoCount = 1;
   showMenuAndStop(2);
   // "Undo All", item 4, hot position 6.
-  EXPECT_EQ(pixelAt(menuLeft(2) + 8 * 6 + 11, 16 * 4 + 93), 8);
+  EXPECT_EQ(platform::pixelAt(menuLeft(2) + 8 * 6 + 11, 16 * 4 + 93), 8);
 }
 
 TEST_F(MenuTest, HighScoreIsGreyOnlyForABoardFromAFileOrTheEditor) {
@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, OptionsMenuLook,
                                            OptionsCase{0, 0, 1, false, false, true, false}));
 
 TEST_F(MenuTest, TheEditGridMenuMarksTheGridAndNothingIsGrey) {
-  loadEditMenuSet();
+  editor::loadEditMenuSet();
   preferencesState.preferences.undoEnabled = 0;
   puzzle.gameState.boardNumber = 0;
   for (int kind : {0, 1}) {

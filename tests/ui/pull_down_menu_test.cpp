@@ -82,7 +82,7 @@ const ChoiceCase PointerCases[] = {
 INSTANTIATE_TEST_SUITE_P(Pointer, MenuChoiceTest, ::testing::ValuesIn(PointerCases));
 
 TEST_F(MenuTest, EditSetMenusChooseTheirOwnItems) {
-  loadEditMenuSet();
+  editor::loadEditMenuSet();
   const MenuChoice grid = choose(3, "type s\n");
   EXPECT_EQ(grid.menu, 3);
   EXPECT_EQ(grid.item, 2);  // "Square"

@@ -15,9 +15,9 @@ struct AnswerCase {
 };
 
 int answerTo(const char* script) {
-  scriptedLoad(script);
-  int answer = askYesNoCancel();
-  EXPECT_EQ(scriptedCommandsLeft(), 0u) << script;
+  scripted::scriptedLoad(script);
+  int answer = ui::askYesNoCancel();
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u) << script;
   return answer;
 }
 
@@ -66,8 +66,8 @@ TEST_F(DialogSaveQuestion, AnswersByClickOnAButton) {
 }
 
 TEST_F(DialogSaveQuestion, DrawsItsButtonsCancelNoYes) {
-  scriptedLoad("key Esc\n");
-  askYesNoCancel();
+  scripted::scriptedLoad("key Esc\n");
+  ui::askYesNoCancel();
   const int ids[] = {AnswerCancel, AnswerNo, AnswerYes};
   const int lefts[] = {182, 278, 374};
   const int hotKeys[] = {'C', 'N', 'Y'};
@@ -79,11 +79,11 @@ TEST_F(DialogSaveQuestion, DrawsItsButtonsCancelNoYes) {
     EXPECT_EQ(b.bottom, 275);
     EXPECT_EQ(b.hotKey, hotKeys[i]);
   }
-  EXPECT_EQ(pixelAt(300, 191), 15);  // the box stays for the caller to remove
+  EXPECT_EQ(platform::pixelAt(300, 191), 15);  // the box stays for the caller to remove
 }
 
 TEST_F(DialogSaveQuestion, TypedAheadKeysAndAHeldButtonDoNotAnswer) {
-  pushKey("y");
+  platform::pushKey("y");
   pointerModel.pointer.x = 415;
   pointerModel.pointer.y = 262;
   pointerModel.pointer.buttons = 1;

@@ -48,7 +48,7 @@ void checkLine(int topic, int lineNumber, const std::string& line) {
     refuse(topic, where + " is " + std::to_string(line.size()) + " characters long; at most " +
                       std::to_string(MaxLineLength) + " fit");
   const int row = HelpFirstRow + lineNumber - 1;
-  if (topic == 2 && isHelpIllustrationRow(row) && !line.empty())
+  if (topic == 2 && help::isHelpIllustrationRow(row) && !line.empty())
     refuse(topic,
            where + " is on text row " + std::to_string(row) + ", which the illustration covers");
 }

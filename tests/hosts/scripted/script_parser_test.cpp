@@ -22,7 +22,7 @@ class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(ScriptGoodLine, BecomesOneCommand) {
   const GoodLine& g = GetParam();
-  ParsedScript script = parseScript(g.line);
+  ParsedScript script = scripted::parseScript(g.line);
   ASSERT_EQ(script.commands.size(), 1u) << g.line;
   const ScriptCommand& c = script.commands[0];
   EXPECT_EQ(c.action, g.action) << g.line;
@@ -75,7 +75,8 @@ const GoodLine GoodLines[] = {
 INSTANTIATE_TEST_SUITE_P(Table, ScriptGoodLine, ::testing::ValuesIn(GoodLines));
 
 TEST(ScriptParser, SettingsCommentsAndBlankLines) {
-  ParsedScript script = parseScript("# a run\ntime 23:59:59\n\nnomouse\n   # indented\nkey a\n");
+  ParsedScript script =
+      scripted::parseScript("# a run\ntime 23:59:59\n\nnomouse\n   # indented\nkey a\n");
   ASSERT_TRUE(script.startSecondsOfDay.has_value());
   EXPECT_DOUBLE_EQ(*script.startSecondsOfDay, 86399);
   EXPECT_TRUE(script.noMouse);
@@ -84,7 +85,7 @@ TEST(ScriptParser, SettingsCommentsAndBlankLines) {
 }
 
 TEST(ScriptParser, NoSettingsByDefault) {
-  ParsedScript script = parseScript("");
+  ParsedScript script = scripted::parseScript("");
   EXPECT_FALSE(script.startSecondsOfDay.has_value());
   EXPECT_FALSE(script.noMouse);
   EXPECT_TRUE(script.commands.empty());
@@ -101,7 +102,7 @@ class ScriptBadLine : public ::testing::TestWithParam<BadLine> {};
 TEST_P(ScriptBadLine, IsReportedWithItsLine) {
   const BadLine& b = GetParam();
   try {
-    parseScript(b.script);
+    scripted::parseScript(b.script);
     ADD_FAILURE() << "accepted: " << b.script;
   } catch (const ScriptError& error) {
     EXPECT_EQ(error.line, b.line) << b.script;

@@ -42,20 +42,20 @@ struct TempFolder {
 class ScriptedHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    resetPolling();
-    clearKeyBuffer();
-    resetPointer();
-    resetScreen();
-    scriptedReset();
+    platform::resetPolling();
+    platform::clearKeyBuffer();
+    platform::resetPointer();
+    platform::resetScreen();
+    scripted::scriptedReset();
   }
-  void TearDown() override { scriptedReset(); }
+  void TearDown() override { scripted::scriptedReset(); }
 
   // The keys waiting, read without letting the host deliver more.
   static std::string takeKeys() {
     std::string keys;
-    while (keyWaiting()) {
-      resetPolling();
-      keys += readKey();
+    while (platform::keyWaiting()) {
+      platform::resetPolling();
+      keys += platform::readKey();
     }
     return keys;
   }
@@ -74,9 +74,9 @@ void idlePoll() { host::pump(true); }
 void busyPoll() { host::pump(false); }
 
 TEST_F(ScriptedHost, KeysArriveOnlyAtIdlePolls) {
-  scriptedLoad("key a\ntype bc\n");
+  scripted::scriptedLoad("key a\ntype bc\n");
   for (int i = 0; i < 5; ++i) busyPoll();
-  EXPECT_FALSE(keyWaiting());
+  EXPECT_FALSE(platform::keyWaiting());
   idlePoll();
   EXPECT_EQ(takeKeys(), "a");
   idlePoll();
@@ -84,16 +84,16 @@ TEST_F(ScriptedHost, KeysArriveOnlyAtIdlePolls) {
 }
 
 TEST_F(ScriptedHost, TheFirstPollAfterASleepTakesAnEvent) {
-  scriptedLoad("key a\nkey b\n");
+  scripted::scriptedLoad("key a\nkey b\n");
   host::sleep(0.02);
   busyPoll();
   EXPECT_EQ(takeKeys(), "a");
   busyPoll();
-  EXPECT_FALSE(keyWaiting());
+  EXPECT_FALSE(platform::keyWaiting());
 }
 
 TEST_F(ScriptedHost, AClickIsThreePollsWorthOfTransitions) {
-  scriptedLoad("click 100 200\n");
+  scripted::scriptedLoad("click 100 200\n");
   struct Seen {
     int x, y, buttons;
   };
@@ -105,11 +105,11 @@ TEST_F(ScriptedHost, AClickIsThreePollsWorthOfTransitions) {
     EXPECT_EQ(pointerModel.pointer.y, step.y);
     EXPECT_EQ(pointerModel.pointer.buttons, step.buttons);
   }
-  EXPECT_EQ(scriptedCommandsLeft(), 0u);
+  EXPECT_EQ(scripted::scriptedCommandsLeft(), 0u);
 }
 
 TEST_F(ScriptedHost, PointerStepsAreOnePollEach) {
-  scriptedLoad("press 1 2\nmove 3 4\nrelease 5 6\n");
+  scripted::scriptedLoad("press 1 2\nmove 3 4\nrelease 5 6\n");
   const int expected[][3] = {{1, 2, 1}, {3, 4, 1}, {5, 6, 0}};
   for (const auto& step : expected) {
     idlePoll();
@@ -124,8 +124,8 @@ TEST_F(ScriptedHost, ShotWaitsForAnIdlePollAfterWhatCameBefore) {
   const fs::path& folder = temp.path;
   ScriptedOptions options;
   options.outputDirectory = folder.string();
-  scriptedReset(options);
-  scriptedLoad("key a\nshot frame.png\ndump frame.att\n");
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad("key a\nshot frame.png\ndump frame.att\n");
   idlePoll();
   EXPECT_FALSE(fs::exists(folder / "frame.png"));  // the key took that poll
   host::sleep(0.02);
@@ -144,8 +144,8 @@ TEST_F(ScriptedHost, AShotHookTakesTheShotInsteadOfAFile) {
   ScriptedOptions options;
   options.outputDirectory = folder.string();
   options.onShot = [](const ScriptCommand& c) { seen.push_back(std::to_string(c.line) + c.text); };
-  scriptedReset(options);
-  scriptedLoad("key a\nshot one.png\n# a comment\nshot two.png\n");
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad("key a\nshot one.png\n# a comment\nshot two.png\n");
   idlePoll();
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(endCode(idlePoll), 0);
@@ -154,47 +154,47 @@ TEST_F(ScriptedHost, AShotHookTakesTheShotInsteadOfAFile) {
 }
 
 TEST_F(ScriptedHost, WaitAdvancesTheClockInSmallStepsAtIdlePolls) {
-  scriptedLoad("wait 0.2\nkey a\n");
+  scripted::scriptedLoad("wait 0.2\nkey a\n");
   busyPoll();
-  EXPECT_EQ(scriptedElapsedSeconds(), 0);
+  EXPECT_EQ(scripted::scriptedElapsedSeconds(), 0);
   for (int i = 1; i <= 4; ++i) {
     idlePoll();
-    EXPECT_NEAR(scriptedElapsedSeconds(), 0.05 * i, 1e-9);
-    EXPECT_FALSE(keyWaiting());
+    EXPECT_NEAR(scripted::scriptedElapsedSeconds(), 0.05 * i, 1e-9);
+    EXPECT_FALSE(platform::keyWaiting());
   }
   idlePoll();
   EXPECT_EQ(takeKeys(), "a");
 }
 
 TEST_F(ScriptedHost, AWakeDeadlineIsTakenAtTheFirstStepPastIt) {
-  scriptedLoad("wait 1\n");
+  scripted::scriptedLoad("wait 1\n");
   // The deadline's tick is at 0.5495 s: the step that ends at 0.55 takes it.
-  wakeWhenTimerReaches(timerFromSeconds(12 * 3600.0 + 0.5) + 0.01f);
+  platform::wakeWhenTimerReaches(platform::timerFromSeconds(12 * 3600.0 + 0.5) + 0.01f);
   for (int i = 1; i <= 10; ++i) idlePoll();
-  EXPECT_NEAR(scriptedElapsedSeconds(), 0.5, 1e-9);
-  EXPECT_TRUE(wakeDeadlineSet());
+  EXPECT_NEAR(scripted::scriptedElapsedSeconds(), 0.5, 1e-9);
+  EXPECT_TRUE(platform::wakeDeadlineSet());
   idlePoll();
-  EXPECT_EQ(scriptedDeadlineWakes(), 1);
-  EXPECT_FALSE(wakeDeadlineSet());
+  EXPECT_EQ(scripted::scriptedDeadlineWakes(), 1);
+  EXPECT_FALSE(platform::wakeDeadlineSet());
 }
 
 TEST_F(ScriptedHost, AWaitingLoopSeesTheScriptThroughReadKey) {
-  scriptedLoad("wait 1\nkey x\n");
+  scripted::scriptedLoad("wait 1\nkey x\n");
   std::string key;
-  while (key.empty()) key = readKey();
+  while (key.empty()) key = platform::readKey();
   EXPECT_EQ(key, "x");
-  EXPECT_NEAR(scriptedElapsedSeconds(), 1.0, 1e-9);
+  EXPECT_NEAR(scripted::scriptedElapsedSeconds(), 1.0, 1e-9);
 }
 
 TEST_F(ScriptedHost, ClockStartsAtNoonAndSleepsAdvanceIt) {
   EXPECT_DOUBLE_EQ(host::secondsSinceMidnight(), 12 * 3600.0);
   host::sleep(1.5);
   EXPECT_DOUBLE_EQ(host::secondsSinceMidnight(), 12 * 3600.0 + 1.5);
-  EXPECT_DOUBLE_EQ(scriptedElapsedSeconds(), 1.5);
+  EXPECT_DOUBLE_EQ(scripted::scriptedElapsedSeconds(), 1.5);
 }
 
 TEST_F(ScriptedHost, ClockWrapsAtMidnight) {
-  scriptedLoad("time 23:59:59\n");
+  scripted::scriptedLoad("time 23:59:59\n");
   EXPECT_DOUBLE_EQ(host::secondsSinceMidnight(), 86399);
   host::sleep(2);
   EXPECT_NEAR(host::secondsSinceMidnight(), 1, 1e-9);
@@ -202,16 +202,16 @@ TEST_F(ScriptedHost, ClockWrapsAtMidnight) {
 
 TEST_F(ScriptedHost, PointerDeviceFollowsTheOptionsAndNomouse) {
   EXPECT_TRUE(host::pointerDevicePresent());
-  scriptedLoad("nomouse\n");
+  scripted::scriptedLoad("nomouse\n");
   EXPECT_FALSE(host::pointerDevicePresent());
   ScriptedOptions options;
   options.pointerDevicePresent = false;
-  scriptedReset(options);
+  scripted::scriptedReset(options);
   EXPECT_FALSE(host::pointerDevicePresent());
 }
 
 TEST_F(ScriptedHost, TheRunEndsWhenTheScriptHasRunOutAndTheProgramIsIdle) {
-  scriptedLoad("key a\n");
+  scripted::scriptedLoad("key a\n");
   busyPoll();
   idlePoll();
   busyPoll();  // a busy program is never cut short
@@ -221,8 +221,8 @@ TEST_F(ScriptedHost, TheRunEndsWhenTheScriptHasRunOutAndTheProgramIsIdle) {
 TEST_F(ScriptedHost, AProgramThatNeverWaitsIsStopped) {
   ScriptedOptions options;
   options.maxPollsWithoutProgress = 100;
-  scriptedReset(options);
-  scriptedLoad("key a\n");
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad("key a\n");
   for (int i = 0; i < 100; ++i) busyPoll();
   EXPECT_EQ(endCode(busyPoll), ScriptedStuckExitCode);
 }
@@ -230,22 +230,22 @@ TEST_F(ScriptedHost, AProgramThatNeverWaitsIsStopped) {
 TEST_F(ScriptedHost, AProgramThatSleepsForEverIsStopped) {
   ScriptedOptions options;
   options.maxVirtualSeconds = 10;
-  scriptedReset(options);
+  scripted::scriptedReset(options);
   EXPECT_EQ(endCode([] { host::sleep(11); }), ScriptedStuckExitCode);
 }
 
 int closeCalls = 0;
 
 TEST_F(ScriptedHost, CloseEndsTheRunUnlessAHandlerIsInstalled) {
-  scriptedLoad("close\n");
+  scripted::scriptedLoad("close\n");
   EXPECT_FALSE(host::quitRequested());
   EXPECT_EQ(endCode(idlePoll), 0);
   EXPECT_TRUE(host::quitRequested());
 
-  scriptedReset();
+  scripted::scriptedReset();
   closeCalls = 0;
   host::setCloseHandler([] { ++closeCalls; });
-  scriptedLoad("close\nkey a\n");
+  scripted::scriptedLoad("close\nkey a\n");
   idlePoll();
   EXPECT_EQ(closeCalls, 1);
   EXPECT_TRUE(host::quitRequested());
@@ -260,16 +260,16 @@ int keepCalls = 0;
 TEST_F(ScriptedHost, HideCallsTheKeepHandlerAtAnIdlePollAndTakesNoPoll) {
   keepCalls = 0;
   host::setKeepHandler([] { ++keepCalls; });
-  scriptedLoad("hide\nkey a\n");
+  scripted::scriptedLoad("hide\nkey a\n");
   for (int i = 0; i < 3; ++i) busyPoll();
   EXPECT_EQ(keepCalls, 0);
   idlePoll();
   EXPECT_EQ(keepCalls, 1);
   EXPECT_EQ(takeKeys(), "a");
-  EXPECT_EQ(scriptedElapsedSeconds(), 0);
+  EXPECT_EQ(scripted::scriptedElapsedSeconds(), 0);
 
-  scriptedReset();  // no handler: nothing happens, and the script runs out
-  scriptedLoad("hide\n");
+  scripted::scriptedReset();  // no handler: nothing happens, and the script runs out
+  scripted::scriptedLoad("hide\n");
   EXPECT_EQ(endCode(idlePoll), 0);
 }
 
@@ -279,9 +279,9 @@ TEST_F(ScriptedHost, AKeepHandlerThatPollsEndsTheRun) {
     void (*handler)();
   } cases[] = {{"a poll", [] { host::pump(false); }}, {"a sleep", [] { host::sleep(0.1); }}};
   for (const auto& c : cases) {
-    scriptedReset();
+    scripted::scriptedReset();
     host::setKeepHandler(c.handler);
-    scriptedLoad("hide\nkey a\n");
+    scripted::scriptedLoad("hide\nkey a\n");
     EXPECT_EQ(endCode(idlePoll), ScriptedStuckExitCode) << c.what;
   }
 }
@@ -300,7 +300,7 @@ std::vector<png_byte> readPng(const fs::path& path, png_uint_32& width, png_uint
 }
 
 TEST(FrameFiles, PngShowsThePaletteColoursScaledToEightBits) {
-  resetScreen();
+  platform::resetScreen();
   screen.palette[0] = 0;
   screen.palette[1] = 63;                     // red 63
   screen.palette[2] = 40 * 256 + 20 * 65536;  // green 40, blue 20
@@ -308,7 +308,7 @@ TEST(FrameFiles, PngShowsThePaletteColoursScaledToEightBits) {
   screen.pixels[479 * ScreenWidth + 639] = 2;
   TempFolder temp;
   fs::path path = temp.path / "frame.png";
-  ASSERT_TRUE(writeFramePng(path.string()));
+  ASSERT_TRUE(scripted::writeFramePng(path.string()));
   png_uint_32 width = 0, height = 0;
   std::vector<png_byte> rgb = readPng(path, width, height);
   ASSERT_FALSE(rgb.empty());
@@ -325,12 +325,12 @@ TEST(FrameFiles, PngShowsThePaletteColoursScaledToEightBits) {
 }
 
 TEST(FrameFiles, DumpIsOneAttributeAPixelRowByRow) {
-  resetScreen();
+  platform::resetScreen();
   screen.pixels[1 * ScreenWidth + 2] = 7;
   screen.pixels[479 * ScreenWidth + 639] = 15;
   TempFolder temp;
   fs::path path = temp.path / "frame.att";
-  ASSERT_TRUE(writeFrameDump(path.string()));
+  ASSERT_TRUE(scripted::writeFrameDump(path.string()));
   std::vector<char> bytes;
   {  // closed before the file is removed, which Windows refuses while it is open
     std::ifstream in(path, std::ios::binary);
@@ -361,8 +361,8 @@ TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
       fs::create_symlink(outside, folder / "out");
       ScriptedOptions options;
       options.outputDirectory = folder.string();
-      scriptedReset(options);
-      scriptedLoad(std::string(command) + " out\n");
+      scripted::scriptedReset(options);
+      scripted::scriptedLoad(std::string(command) + " out\n");
       testing::internal::CaptureStderr();
       EXPECT_EQ(endCode(idlePoll), ScriptedFileErrorExitCode);
       EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
@@ -377,8 +377,8 @@ TEST_F(ScriptedHost, ShotAndDumpNeverWriteThroughALink) {
 #endif
 
 TEST(FrameFiles, AnUnwritablePathIsReported) {
-  EXPECT_FALSE(writeFramePng("/nonexistent-folder/x.png"));
-  EXPECT_FALSE(writeFrameDump("/nonexistent-folder/x.att"));
+  EXPECT_FALSE(scripted::writeFramePng("/nonexistent-folder/x.png"));
+  EXPECT_FALSE(scripted::writeFrameDump("/nonexistent-folder/x.att"));
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(CommandLineParsing, OptionsGiveTheirSettings) {
       {{"--version"}, CommandAction::ShowVersion, false, 0, {}},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const CommandLine line = parseCommandLine(cases[i].words);
+    const CommandLine line = sdl::parseCommandLine(cases[i].words);
     EXPECT_EQ(line.action, cases[i].action) << "case " << i;
     EXPECT_EQ(line.display.fullScreen, cases[i].fullScreen) << "case " << i;
     EXPECT_EQ(line.display.scale, cases[i].scale) << "case " << i;
@@ -72,19 +72,19 @@ TEST(CommandLineParsing, EveryErrorIsRefusedWithItsReason) {
       {{"--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    const CommandLine line = parseCommandLine(cases[i].words);
+    const CommandLine line = sdl::parseCommandLine(cases[i].words);
     EXPECT_EQ(line.action, CommandAction::Refuse) << "case " << i;
     EXPECT_EQ(line.error, cases[i].error) << "case " << i;
   }
 }
 
 TEST(CommandLineParsing, TheUsageNamesEveryOption) {
-  const std::string usage = usageText();
+  const std::string usage = sdl::usageText();
   EXPECT_EQ(usage.rfind("Usage: quarnex", 0), 0u);
   for (const char* option :
        {"--fullscreen", "--window", "--scale N", "--dir DIR", "--help", "--version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
-  EXPECT_EQ(versionText(), "quarnex " QUARNEX_VERSION "\n");
+  EXPECT_EQ(sdl::versionText(), "quarnex " QUARNEX_VERSION "\n");
 }
 
 TEST(CommandLineParsing, ASeededGameTakesItsThreeOptionsTogether) {
@@ -110,7 +110,7 @@ TEST(CommandLineParsing, ASeededGameTakesItsThreeOptionsTogether) {
       {{"--board", "1", "--shuffle", "20", "--seed", "12x"}, {}, "'12x' is no seed"},
   };
   for (const Case& c : cases) {
-    const CommandLine line = parseCommandLine(c.words);
+    const CommandLine line = sdl::parseCommandLine(c.words);
     const std::string what = c.words.front() + " " + c.words.back();
     if (c.error.empty()) {
       EXPECT_EQ(line.action, CommandAction::Play) << what;
@@ -120,7 +120,7 @@ TEST(CommandLineParsing, ASeededGameTakesItsThreeOptionsTogether) {
       EXPECT_EQ(line.error.substr(0, c.error.size()), c.error) << what;
     }
   }
-  EXPECT_EQ(parseCommandLine({}).seeded, std::nullopt);
+  EXPECT_EQ(sdl::parseCommandLine({}).seeded, std::nullopt);
 }
 
 }  // namespace

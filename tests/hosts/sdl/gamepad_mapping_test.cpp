@@ -42,10 +42,10 @@ TEST(GamepadMapping, ButtonsTypeTheKeysOfTheScreenShown) {
       {SDL_CONTROLLER_BUTTON_GUIDE, "", "", ""},
   };
   for (const Case& c : cases) {
-    const PadKey key = padKeyOfButton(c.button);
-    EXPECT_EQ(padKeyText(key, selection), c.onSelection) << "button " << c.button;
-    EXPECT_EQ(padKeyText(key, play), c.inPlay) << "button " << c.button;
-    EXPECT_EQ(padKeyText(key, cursor), c.withCursor) << "button " << c.button;
+    const PadKey key = sdl::padKeyOfButton(c.button);
+    EXPECT_EQ(sdl::padKeyText(key, selection), c.onSelection) << "button " << c.button;
+    EXPECT_EQ(sdl::padKeyText(key, play), c.inPlay) << "button " << c.button;
+    EXPECT_EQ(sdl::padKeyText(key, cursor), c.withCursor) << "button " << c.button;
   }
 }
 
@@ -73,7 +73,7 @@ TEST(GamepadMapping, TheStickActsAsTheArrowsWithAMarginAgainstChatter) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    EXPECT_EQ(stickDirection(c.x, c.y, c.held), c.now) << "case " << i;
+    EXPECT_EQ(sdl::stickDirection(c.x, c.y, c.held), c.now) << "case " << i;
   }
 }
 
@@ -83,22 +83,22 @@ using GamepadScreens = ProgramTest;
 // editor; A clicks with Space where the keyboard arrow is out.
 TEST_F(GamepadScreens, TheShellNamesTheKeysOfEachScreen) {
   run(std::string(PastTheTitle));
-  EXPECT_EQ(activeAppState(), AppState::BoardSelection);
-  EXPECT_EQ(screenForGamepad().firstMenuKey, "");
-  EXPECT_FALSE(screenForGamepad().cursorClicks);
+  EXPECT_EQ(shell::activeAppState(), AppState::BoardSelection);
+  EXPECT_EQ(shell::screenForGamepad().firstMenuKey, "");
+  EXPECT_FALSE(shell::screenForGamepad().cursorClicks);
 
   run(std::string(PastTheTitle) + "key Enter\nwait 2\n");
-  EXPECT_EQ(activeAppState(), AppState::Playing);
-  EXPECT_EQ(screenForGamepad().firstMenuKey, alt('q'));
-  EXPECT_FALSE(screenForGamepad().cursorClicks);
+  EXPECT_EQ(shell::activeAppState(), AppState::Playing);
+  EXPECT_EQ(shell::screenForGamepad().firstMenuKey, alt('q'));
+  EXPECT_FALSE(shell::screenForGamepad().cursorClicks);
 
   run(std::string(PastTheTitle) + "key Enter\nwait 2\nkey Alt+O\nkey k\nwait 1\n");
   EXPECT_EQ(pointerModel.keyboardMode, 1);
-  EXPECT_TRUE(screenForGamepad().cursorClicks);
+  EXPECT_TRUE(shell::screenForGamepad().cursorClicks);
 
   run(std::string(PastTheTitle) + "key e\nwait 1\n");
-  EXPECT_EQ(activeAppState(), AppState::Editing);
-  EXPECT_EQ(screenForGamepad().firstMenuKey, alt('e'));
+  EXPECT_EQ(shell::activeAppState(), AppState::Editing);
+  EXPECT_EQ(shell::screenForGamepad().firstMenuKey, alt('e'));
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST(Letterbox, LargestWholeScaleCentred) {
       {2560, 1440, {3, 320, 0}}, {1000, 500, {1, 180, 10}},
   };
   for (const BoxCase& c : cases) {
-    Letterbox box = letterboxFor(c.outputWidth, c.outputHeight);
+    Letterbox box = sdl::letterboxFor(c.outputWidth, c.outputHeight);
     EXPECT_EQ(box.scale, c.expected.scale) << c.outputWidth << "x" << c.outputHeight;
     EXPECT_EQ(box.x, c.expected.x) << c.outputWidth << "x" << c.outputHeight;
     EXPECT_EQ(box.y, c.expected.y) << c.outputWidth << "x" << c.outputHeight;
@@ -161,8 +161,8 @@ TEST(Letterbox, PointerMapsThroughTheBarsAndIsClamped) {
       {-5, 700, 640, 480, 640, 480, 0, 479},           // outside the window
   };
   for (const PointCase& c : cases) {
-    ScreenPoint p = windowToScreen(c.windowX, c.windowY, c.windowWidth, c.windowHeight,
-                                   c.outputWidth, c.outputHeight);
+    ScreenPoint p = sdl::windowToScreen(c.windowX, c.windowY, c.windowWidth, c.windowHeight,
+                                        c.outputWidth, c.outputHeight);
     EXPECT_EQ(p.x, c.x) << c.windowX << "," << c.windowY;
     EXPECT_EQ(p.y, c.y) << c.windowX << "," << c.windowY;
   }

@@ -34,7 +34,7 @@ TEST(WindowFit, TheLargestScaleWhoseDecoratedWindowFits) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
-    EXPECT_EQ(chooseWindowScale(c.usable, c.decorations, c.requested), c.scale) << i;
+    EXPECT_EQ(sdl::chooseWindowScale(c.usable, c.decorations, c.requested), c.scale) << i;
   }
 }
 

@@ -18,17 +18,17 @@ TEST_F(MessageText, ReadsTheMessageWhileTheBoxShows) {
   std::string read = "not read";
   ScriptedOptions options;
   options.onShot = [&](const ScriptCommand&) { read = messageText::shownMessage(); };
-  scriptedReset(options);
-  scriptedLoad("shot box.png\nkey Enter\n");
+  scripted::scriptedReset(options);
+  scripted::scriptedLoad("shot box.png\nkey Enter\n");
   EXPECT_EQ(messageText::shownMessage(), "");
-  showMessage("Can't save.");
+  ui::showMessage("Can't save.");
   EXPECT_EQ(read, "Can't save.");
   EXPECT_EQ(messageText::shownMessage(), "") << "the box has gone";
 }
 
 TEST_F(MessageText, TextWithoutTheButtonIsNoMessage) {
-  locateText(messageText::TextRow, messageText::TextColumn);
-  printText("You did it!", false);
+  platform::locateText(messageText::TextRow, messageText::TextColumn);
+  platform::printText("You did it!", false);
   EXPECT_EQ(messageText::shownMessage(), "");
 }
 

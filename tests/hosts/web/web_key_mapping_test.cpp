@@ -154,7 +154,7 @@ TEST(CanvasPoint, ScalesByTheShownSizeAndClampsToTheFrame) {
       {10, 10, 0, 0, 0, 0},                  // a canvas not laid out yet
   };
   for (const CanvasCase& c : cases) {
-    FramePoint p = canvasToScreen(c.x, c.y, c.shownWidth, c.shownHeight);
+    FramePoint p = web::canvasToScreen(c.x, c.y, c.shownWidth, c.shownHeight);
     EXPECT_EQ(p.x, c.screenX) << c.x << "," << c.y;
     EXPECT_EQ(p.y, c.screenY) << c.x << "," << c.y;
   }
