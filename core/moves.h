@@ -75,9 +75,12 @@ Move shuffleMove(const Puzzle& puzzle, RandomGenerator& random);
 // nothing when the puzzle has no handle.
 void shuffle(Puzzle& puzzle, int moves, RandomGenerator& random);
 
-// How many moves a new game's shuffle makes: 30 a step of the preference's
-// amount (A Few, Normal, A Lot), less 10.
-inline constexpr std::array<int, 3> ShuffleMoveCounts = {20, 50, 80};
+// How many moves a new game's shuffle makes for the preference's amount
+// (1 A Few, 2 Normal, 3 A Lot): 30 a step, less 10.
+constexpr int shuffleMovesFor(int amount) { return 30 * amount - 10; }
+
+inline constexpr std::array<int, 3> ShuffleMoveCounts = {shuffleMovesFor(1), shuffleMovesFor(2),
+                                                         shuffleMovesFor(3)};
 
 // One of those counts: what a seeded game may be scrambled with.
 constexpr bool isShuffleMoveCount(long long moves) {

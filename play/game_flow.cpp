@@ -96,7 +96,8 @@ void newGame(void (*enterPlay)(), std::optional<ShuffleOrder> order) {
 void shuffleBoard(bool shown, std::optional<ShuffleOrder> order) {
   const std::uint32_t seed = order ? order->seed : platform::timerTicks();
   platform::randomSeed(platform::timerFromTicks(seed));
-  const int total = order ? order->moves : 30 * preferencesState.preferences.shuffleAmount - 10;
+  const int total =
+      order ? order->moves : core::shuffleMovesFor(preferencesState.preferences.shuffleAmount);
   puzzle.gameState.shuffleMoves = total;
   puzzle.gameState.shuffleSeed = seed;
   platform::drawBox(BarLeft - 1, BarTop - 1, BarRight + 1, BarBottom + 1, 15);
