@@ -19,7 +19,8 @@ struct SolveBudget {
   bool optimal = false;
   // Positions of exact distance kept around the target (about 40 bytes
   // each). A hint, which must come at once, wants fewer: building a
-  // million takes a tenth of a second or more.
+  // million takes a tenth of a second or more. With `optimal` the most
+  // the perimeter grows to, as deep as the search calls for.
   std::size_t perimeterPositions = 1 << 20;
 };
 

@@ -3,6 +3,7 @@
 #include "solver/optimal_search.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace solver {
 
@@ -56,26 +57,68 @@ class Pass {
   int bound_;
 };
 
+// The bound the search starts from: exact inside the perimeter.
+int startBound(const SearchModel& model, const Perimeter& perimeter, StateKey key) {
+  const int inside = perimeter.distance(key);
+  if (inside != StateTable::Absent) return inside;
+  return std::max(perimeter.outsideBound(), model.lowerBound(model.start));
+}
+
+// What the passes cost, to guess the next one's: a pass's positions grow
+// by a steady factor with each move it must make outside the perimeter.
+class PassCosts {
+ public:
+  void add(std::int64_t nodes, int outside) {
+    const double n = static_cast<double>(std::max<std::int64_t>(nodes, 1));
+    if (passes_ > 0 && outside == outside_ + 1) growth_ = std::max(n / last_, 1.0);
+    last_ = n;
+    outside_ = outside;
+    ++passes_;
+  }
+  double guess(const Perimeter& perimeter, int bound) const {
+    const double growth = growth_ > 0 ? growth_ : std::max(perimeter.branching(), 1.0);
+    const int outside = bound - perimeter.depth();
+    if (passes_ == 0) return std::pow(growth, outside);
+    return last_ * std::pow(growth, outside - outside_);
+  }
+
+ private:
+  int passes_ = 0;
+  int outside_ = 0;
+  double last_ = 1;
+  double growth_ = 0;  // none measured yet
+};
+
 }  // namespace
 
-OptimalResult searchOptimal(const SearchModel& model, const Perimeter& perimeter, int longest,
+OptimalResult searchOptimal(const SearchModel& model, Perimeter& perimeter, int longest,
                             BudgetMeter& meter) {
   OptimalResult result;
   const StateKey key = model.keyOf(model.start);
-  const int inside = perimeter.distance(key);
-  int bound = inside != StateTable::Absent
-                  ? inside
-                  : std::max(perimeter.outsideBound(), model.lowerBound(model.start));
+  int bound = startBound(model, perimeter, key);
   result.lowerBound = bound;
+  PassCosts costs;
   while (bound <= longest && bound < Unreachable) {
+    // A level more divides every pass after it by about the branching; it
+    // is worth it once it costs less than the pass it saves.
+    while (perimeter.canGrow() && perimeter.nextLevelMayFit() &&
+           perimeter.distance(key) == StateTable::Absent &&
+           perimeter.growthCost() < costs.guess(perimeter, bound)) {
+      perimeter.grow(meter);
+      bound = std::max(bound, startBound(model, perimeter, key));
+      result.lowerBound = bound;
+    }
+    if (meter.spent()) return result;
     Pass pass(model, perimeter, meter, bound);
     Colours s = model.start;
+    const std::int64_t before = meter.nodes();
     if (pass.run(s, key, 0, -1)) {
       result.found = true;
       result.moves = std::move(pass.path);
       return result;
     }
     if (meter.spent() || pass.nextBound >= Beyond) return result;
+    costs.add(meter.nodes() - before, bound - perimeter.depth());
     bound = pass.nextBound;
     result.lowerBound = bound;
   }

@@ -18,8 +18,10 @@ struct OptimalResult {
 
 namespace solver {
 
-// Searches bounds up to `longest` moves while the budget lasts.
-OptimalResult searchOptimal(const SearchModel& model, const Perimeter& perimeter, int longest,
+// Searches bounds up to `longest` moves while the budget lasts. A
+// perimeter that can grow is grown between passes while a level costs less
+// than the pass it spares (a meeting in the middle, sized to the work).
+OptimalResult searchOptimal(const SearchModel& model, Perimeter& perimeter, int longest,
                             BudgetMeter& meter);
 
 }  // namespace solver

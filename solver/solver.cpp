@@ -34,13 +34,10 @@ std::vector<PlayerMove> playerMoves(const SearchModel& model, const std::vector<
 }
 
 // A part of the search with a share of what is left.
-OptimalResult tryOptimal(const SearchModel& model, const Perimeter& perimeter,
-                         const SolveBudget& budget, BudgetMeter& meter) {
+OptimalResult tryOptimal(const SearchModel& model, Perimeter& perimeter, const SolveBudget& budget,
+                         BudgetMeter& meter) {
   SolveBudget share = budget;
-  if (!budget.optimal)
-    share.nodeLimit = std::min(meter.left(), OptimalShare);
-  else
-    share.nodeLimit = meter.left();
+  share.nodeLimit = std::min(meter.left(), OptimalShare);
   BudgetMeter part(share);
   OptimalResult result = searchOptimal(model, perimeter, LongestSolution, part);
   meter.charge(part);
@@ -113,12 +110,21 @@ SolveResult solvePosition(const Puzzle& position, const SolveBudget& budget) {
       model.lowerBound(model.start) >= Unreachable)
     return unsolvable();
   BudgetMeter meter(budget);
-  const Perimeter perimeter(model, budget.perimeterPositions, meter);
-  const OptimalResult shortest = tryOptimal(model, perimeter, budget, meter);
+  OptimalResult shortest;
+  std::vector<int> found;
+  if (budget.optimal) {
+    // Only as much perimeter as the search's own depth calls for: a short
+    // scramble needs next to none.
+    Perimeter perimeter(model, budget.perimeterPositions);
+    shortest = searchOptimal(model, perimeter, LongestSolution, meter);
+    found = shortest.moves;
+  } else {
+    Perimeter perimeter(model, budget.perimeterPositions, meter);
+    shortest = tryOptimal(model, perimeter, budget, meter);
+    found = shortest.moves;
+    if (!shortest.found) found = beamsWhileTimeLasts(model, perimeter, shortest.lowerBound, meter);
+  }
   result.lowerBound = shortest.lowerBound;
-  std::vector<int> found = shortest.moves;
-  if (!shortest.found && !budget.optimal)
-    found = beamsWhileTimeLasts(model, perimeter, shortest.lowerBound, meter);
   result.nodes = meter.nodes();
   if (found.empty() && !shortest.found) return result;
   std::vector<PlayerMove> moves = playerMoves(model, found);

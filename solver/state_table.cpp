@@ -39,6 +39,15 @@ int StateTable::find(StateKey key) const {
   }
 }
 
+void StateTable::enlarge(std::size_t capacity) {
+  if (capacity <= capacity_) return;
+  StateTable larger(capacity);
+  for (std::size_t slot = 0; slot < keys_.size(); ++slot) {
+    if (values_[slot] != solver::Empty) larger.insert(keys_[slot], values_[slot]);
+  }
+  *this = std::move(larger);
+}
+
 void StateTable::clear() {
   std::fill(values_.begin(), values_.end(), solver::Empty);
   size_ = 0;

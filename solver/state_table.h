@@ -1,6 +1,6 @@
 // A set of positions by key with a small number for each (a distance or a
-// mark), open addressing in one block that never moves: the searches fill
-// it with up to millions of positions.
+// mark), open addressing in one block: the searches fill it with up to
+// millions of positions. The block moves only when it is made larger.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,8 @@ class StateTable {
   std::size_t capacity() const { return capacity_; }
   bool full() const { return size_ >= capacity_; }
   void clear();
+  // Room for `capacity` positions in all, keeping every one there is.
+  void enlarge(std::size_t capacity);
 
  private:
   std::size_t slotOf(StateKey key) const { return key.a & mask_; }

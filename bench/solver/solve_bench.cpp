@@ -5,7 +5,10 @@
 // solution's length over the scramble's and of the time, and for the short
 // set the share solved optimally; then the time to a first move (a hint).
 // quarnex_solve_bench [--seconds S] [--part K/N] [--short-only|--long-only]
-// With --part it prints one line a scramble for solve_bench.sh to join.
+// quarnex_solve_bench [--seconds S] --case BOARD/MOVES/SEED
+// With --part it prints one line a scramble for solve_bench.sh to join;
+// --case runs one scramble (with the proof when it is one of the short
+// set's lengths) and prints its line.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,6 +43,9 @@ struct Outcome {
   double hintSeconds;
   bool hint;
 };
+
+// The short set's scrambles are 1 to 8 moves long.
+constexpr int LongestShortScramble = 8;
 
 std::vector<Case> allCases(bool wantShort, bool wantLong) {
   std::vector<Case> cases;
@@ -160,6 +166,7 @@ int main(int argc, char** argv) {
   double seconds = 5.0;
   int part = 0, parts = 1;
   bool wantShort = true, wantLong = true, join = false;
+  Case one{0, 0, 0, false};
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc)
       seconds = std::atof(argv[++i]);
@@ -171,6 +178,13 @@ int main(int argc, char** argv) {
       wantShort = false;
     else if (!std::strcmp(argv[i], "--join"))
       join = true;
+    else if (!std::strcmp(argv[i], "--case") && i + 1 < argc)
+      std::sscanf(argv[++i], "%d/%d/%d", &one.board, &one.amount, &one.seed);
+  }
+  if (one.board > 0) {
+    one.isShort = one.amount <= LongestShortScramble;
+    printLine(runCase(one, seconds));
+    return 0;
   }
   std::vector<Outcome> outcomes;
   if (join) {  // lines of --part runs on standard input

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,33 @@ inline Puzzle solvedPosition(const std::vector<std::string>& rows) {
 inline std::vector<PlayerMove> repeated(PlayerMove move, int times) {
   return std::vector<PlayerMove>(times, move);
 }
+
+// Every position within `deepest` moves of `solved`, with its distance,
+// counted breadth first by the core's own moves.
+inline std::map<BoardGrid, int> distancesWithin(const Puzzle& solved, int deepest) {
+  const std::vector<PlayerMove> moves = solver::deriveMoveTable(solved).moves;
+  std::map<BoardGrid, int> distance{{solved.board, 0}};
+  std::vector<Puzzle> level{solved};
+  for (int d = 1; d <= deepest; ++d) {
+    std::vector<Puzzle> next;
+    for (const Puzzle& p : level) {
+      for (const PlayerMove& m : moves) {
+        const Puzzle q = solver::replayMoves(p, {m});
+        if (distance.emplace(q.board, d).second) next.push_back(q);
+      }
+    }
+    level = std::move(next);
+  }
+  return distance;
+}
+
+// Two rings of eight that share a column of three cells: the moves do
+// not commute, so positions have many ways to them.
+inline const std::vector<std::string> TwoRings = {
+    "01234",
+    "5R6R7",
+    "01234",
+};
 
 class SolverTest : public ::testing::Test {
  protected:
