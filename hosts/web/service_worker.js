@@ -12,6 +12,8 @@ const CachePrefix = 'quarnex-';
 const CacheName = CachePrefix + Build;
 const Files = @FILES@;  // [name, SHA-256 of its bytes]
 const HashHeader = 'X-Quarnex-Hash';
+const BuildQuestion = 'quarnex-build';  // the page asks it, the answer comes in BuildHeader
+const BuildHeader = 'X-Quarnex-Build';
 
 // The same bytes from an earlier build's cache, or null.
 async function keptCopy(name, hash) {
@@ -56,14 +58,16 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The page, starting, finds this build waiting and asks it to take over,
-// or asks which build this is, to know whether it is this one's page.
+// The page, starting, finds this build waiting and asks it to take over.
+// Pages of earlier builds ask by message which build this is.
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') self.skipWaiting();
   if (event.data === 'build?' && event.ports[0]) event.ports[0].postMessage(Build);
 });
 
-// The page's own files from the cache; anything else goes to the network.
+// The page's own files from the cache, and which build serves them (the
+// page starts again when it is not its own); anything else goes to the
+// network.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET') return;
@@ -71,6 +75,10 @@ self.addEventListener('fetch', (event) => {
   if (url.origin !== self.location.origin) return;
   const scope = new URL(self.registration.scope);
   let name = url.pathname.startsWith(scope.pathname) ? url.pathname.slice(scope.pathname.length) : '';
+  if (name === BuildQuestion) {
+    event.respondWith(new Response(null, { status: 204, headers: { [BuildHeader]: Build } }));
+    return;
+  }
   if (name === '' || request.mode === 'navigate') name = 'index.html';
   if (!Files.some(([file]) => file === name)) return;
   event.respondWith(caches.open(CacheName).then(async (cache) => {

@@ -7,7 +7,8 @@
 // not kept by a later store; export, then import on a fresh profile
 // restoring the saved game and the best results; an offline reload
 // reaching the title and playing a move; a new build waiting for the next
-// start and downloading only what changed; only the frame's colours at
+// start and downloading only what changed, then taken at the next start,
+// also when the old page is still open then; only the frame's colours at
 // every device pixel ratio, and with the toolbar grown; a phone's portrait and landscape, a tap and a
 // name typed through the text field; the end of the game; axe-core's
 // serious and critical findings on the title, in play and with a message
@@ -251,35 +252,76 @@ async function offlineStart(page, server) {
 const pageBuild = (page) => page.evaluate(
     () => document.querySelector('meta[name="quarnex-build"]').content);
 
-async function update(page, server, errors) {
-  const firstBuild = await pageBuild(page);
-  const second = secondBuild(pageFolder);
+// The page and its service worker as they stand, for a failure's message
+// (in 5 s at most).
+async function workerStates(page) {
+  const states = page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const state = (worker) => (worker ? worker.state : 'none');
+    return `page build ${document.querySelector('meta[name="quarnex-build"]').content}, ` +
+           `controller ${state(navigator.serviceWorker.controller)}, ` +
+           `active ${state(registration && registration.active)}, ` +
+           `waiting ${state(registration && registration.waiting)}, ` +
+           `installing ${state(registration && registration.installing)}, ` +
+           `caches ${(await caches.keys()).join(' ')}, restarts ${sessionStorage.getItem('quarnex-restarts')}`;
+  }).catch((error) => `no state: ${error.message}`);
+  return Promise.race([states, new Promise((resolve) => setTimeout(resolve, 5000, 'no state in 5 s'))]);
+}
+
+// Waits 15 s at most for the page of `build`; a failure says what stands instead.
+async function waitForBuild(page, build, what) {
   try {
-    server.serve(second.folder);
-    const servedBefore = server.served.length;
-    await page.reload();
-    await waitForGame(page);
-    await page.waitForFunction(() => /a new version is ready/i.test(document.getElementById('update').textContent));
-    check(await pageBuild(page) === firstBuild && await titleShows(page), 'the new version waits: the old one plays on');
-    await waitUntil(page, async () => (await caches.keys()).length === 2, null, 'the new build cached');
-    const fetched = server.served.slice(servedBefore).map((file) => file.name);
-    check(fetched.every((name) => name === 'sw.js' || name === 'index.html'),
-          `only the changed files are downloaded: ${fetched.join(', ')}`);
-    const context = page.context();
-    await page.close();
-    const next = await context.newPage();
-    watchErrors(next, errors);
-    await next.goto(server.url);
-    await next.waitForFunction((build) => document.querySelector('meta[name="quarnex-build"]').content === build,
-                               second.build);
-    await waitForGame(next);
-    check(await pageBuild(next) === second.build, 'the next start takes the new version');
-    const caches = await next.evaluate(async () => caches.keys());
-    check(same(caches, [`quarnex-${second.build}`]), `the old cache is removed: ${caches.join(', ')}`);
-    await next.close();
+    await page.waitForFunction((build) => document.querySelector('meta[name="quarnex-build"]').content === build,
+                               build, { timeout: 15000 });
+  } catch (error) {
+    throw new Error(`failed: ${what}: no build ${build} in 15 s; ${await workerStates(page)}`);
+  }
+}
+
+// A new build on the server: the reloaded page plays on with the old one,
+// says that the new one waits and downloads only what changed; the next
+// start takes the new one, and only its cache is left. With `oldStillOpen`
+// the next page opens before the old one closes, so that the old build's
+// worker serves it and the new one takes over from that page. Returns the
+// next page.
+async function takeUpdate(page, server, errors, build, oldStillOpen) {
+  const oldBuild = await pageBuild(page);
+  server.serve(build.folder);
+  const servedBefore = server.served.length;
+  await page.reload();
+  await waitForGame(page);
+  await page.waitForFunction(() => /a new version is ready/i.test(document.getElementById('update').textContent));
+  check(await pageBuild(page) === oldBuild && await titleShows(page), 'the new version waits: the old one plays on');
+  await waitUntil(page, async () => (await caches.keys()).length === 2, null, 'the new build cached');
+  const fetched = server.served.slice(servedBefore).map((file) => file.name);
+  check(fetched.every((name) => name === 'sw.js' || name === 'index.html'),
+        `only the changed files are downloaded: ${fetched.join(', ')}`);
+  const context = page.context();
+  if (!oldStillOpen) await page.close();
+  const next = await context.newPage();
+  next.setDefaultTimeout(15000);
+  watchErrors(next, errors);
+  await next.goto(server.url);
+  if (oldStillOpen) await page.close();
+  const what = `the next start takes the new version${oldStillOpen ? ', the old page still open as it starts' : ''}`;
+  await waitForBuild(next, build.build, what);
+  await waitForGame(next);
+  check(await pageBuild(next) === build.build, what);
+  const caches = await next.evaluate(async () => caches.keys());
+  check(same(caches, [`quarnex-${build.build}`]), `the old cache is removed: ${caches.join(', ')}`);
+  return next;
+}
+
+async function update(page, server, errors) {
+  const second = secondBuild(pageFolder);
+  const third = secondBuild(second.folder, 'the third build');
+  try {
+    const next = await takeUpdate(page, server, errors, second, false);
+    await (await takeUpdate(next, server, errors, third, true)).close();
   } finally {
     server.serve(pageFolder);
     second.remove();
+    third.remove();
   }
 }
 
