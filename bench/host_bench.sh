@@ -5,7 +5,8 @@
 # screen, the returns from the wait a second (the programs' own trace),
 # the context switches a second of all their threads (every sleep of every
 # thread, X round trips included) and the CPU time per measured stretch,
-# and the game's play once more without the trace, as players run it; then
+# and both programs' play once more without the trace, as players run it,
+# side by side over the same seconds, each in a server of its own; then
 # the time from exec to the first frame with something on it, resident
 # memory and threads, the time from the Exit key to the end of the
 # process, and each figure against its target. Installs nothing: it says
@@ -41,13 +42,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server names a free display itself.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 200); do grep -q . "$work/display" && break; sleep 0.05; done
+# start_server NAME: an Xvfb with openbox; the server names a free display
+# itself, which is left in $work/NAME.
+start_server() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/$1" >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 200); do grep -q . "$work/$1" && break; sleep 0.05; done
+  DISPLAY=":$(head -n 1 "$work/$1")" openbox >/dev/null 2>&1 &
+  pids+=($!)
+}
+start_server display
+# The bare program's side of the side-by-side play.
+start_server bare_display
 export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
+bare_display=":$(head -n 1 "$work/bare_display")"
 sleep 1
 cp "$root/data/QUARNEX.PIC" "$root/data/QUARNEX.HLX" "$work/"
 
@@ -149,6 +157,26 @@ title_ms=$("$build/quarnex_bench" --benchmark_filter=BM_TitleDrawing --benchmark
 echo "host_bench: $seconds s a screen, Xvfb 1280x1024 with openbox, $(nproc) cores"
 printf '  %-22s %9s %9s %10s\n' "screen" "waits/s" "switch/s" "CPU ms"
 
+# measure_pair BARE_PID GAME_PID: the two programs' CPU ms over the same
+# stretch, into pair_bare and pair_game, per SECONDS_PER_SCREEN. Measured
+# minutes apart the two figures each drift by 10-20 % on a shared machine,
+# more than the difference they are to show; side by side a busy moment
+# costs both alike, and over three times as long one moment weighs less.
+measure_pair() {
+  local b1 g1 b2 g2 t=$((seconds * 3))
+  read -r -a b1 <<<"$(sample "$1")"
+  read -r -a g1 <<<"$(sample "$2")"
+  sleep "$t"
+  read -r -a b2 <<<"$(sample "$1")"
+  read -r -a g2 <<<"$(sample "$2")"
+  pair_bare=$(awk -v c=$((b2[1] - b1[1])) 'BEGIN { printf "%.2f", c / 3e6 }')
+  pair_game=$(awk -v c=$((g2[1] - g1[1])) 'BEGIN { printf "%.2f", c / 3e6 }')
+  awk -v s=$((b2[0] - b1[0])) -v t="$t" -v c="$pair_bare" \
+    'BEGIN { printf "  %-22s %9s %9.2f %10s\n", "bare SDL2 program", "-", s / t, c }'
+  awk -v s=$((g2[0] - g1[0])) -v t="$t" -v c="$pair_game" \
+    'BEGIN { printf "  %-22s %9s %9.2f %10s\n", "quarnex", "-", s / t, c }'
+}
+
 # measure_row NAME PID LOG: measure, keeping the row's figures in row[].
 measure_row() {
   local line
@@ -217,6 +245,12 @@ sleep 1
 start_playing
 measure_row "play, untraced" "$game" ""
 game_untraced=("${row[@]}")
+(cd "$work" && DISPLAY="$bare_display" exec "$build/bare_sdl_window" play 2>/dev/null) &
+bare=$!
+sleep 1
+echo "play, untraced, side by side ($((seconds * 3)) s, CPU ms per $seconds s)"
+measure_pair "$bare" "$game"
+DISPLAY="$bare_display" exit_time "$bare" Escape >/dev/null
 exit_time "$game" alt+q x >/dev/null
 
 frame_ms
@@ -228,7 +262,7 @@ check() { awk -v f="$1" -v l="$2" 'BEGIN { print (f <= l + 1e-9) ? "yes" : "NO" 
 mb() { echo "${1%% MB*}"; }
 waits_most=$(printf '%s\n' "${title_wait[0]}" "${selection_wait[0]}" "${dialog_wait[0]}" | sort -n | tail -1)
 play_waits_limit=$(awk -v b="${bare_play[0]}" 'BEGIN { printf "%.2f", b * 1.1 }')
-play_cpu_limit=$(awk -v b="${bare_untraced[2]}" 'BEGIN { printf "%.2f", b * 1.3 }')
+play_cpu_limit=$(awk -v b="$pair_bare" 'BEGIN { printf "%.2f", b * 1.3 }')
 frame_limit=$(awk -v b="$bare_frame" -v t="$title_ms" 'BEGIN { printf "%.1f", b * 1.1 + t }')
 memory_limit=$(awk -v b="$(mb "$bare_memory")" 'BEGIN { printf "%.1f", b + 8 }')
 printf '  %-30s %11s %11s %13s %5s\n' "" "bare SDL2" "quarnex" "target" "holds"
@@ -236,8 +270,9 @@ row_out() { printf '  %-30s %11s %11s %13s %5s\n' "$@"; }
 row_out "waiting: wakeups/s (most)" "${bare_wait[0]}" "$waits_most" "0" "$(check "$waits_most" 0)"
 row_out "play: wakeups/s" "${bare_play[0]}" "${game_play[0]}" "<= $play_waits_limit" \
   "$(check "${game_play[0]}" "$play_waits_limit")"
-row_out "play: CPU ms / $seconds s" "${bare_untraced[2]}" "${game_untraced[2]}" \
-  "<= $play_cpu_limit" "$(check "${game_untraced[2]}" "$play_cpu_limit")"
+row_out "play: CPU ms / $seconds s" "$pair_bare" "$pair_game" \
+  "<= $play_cpu_limit" "$(check "$pair_game" "$play_cpu_limit")"
+row_out "play, one at a time: CPU ms" "${bare_untraced[2]}" "${game_untraced[2]}" "" ""
 row_out "play, traced: CPU ms" "${bare_play[2]}" "${game_play[2]}" "" ""
 row_out "exec to first frame (ms)" "$bare_frame" "$game_frame" "<= $frame_limit" \
   "$(check "$game_frame" "$frame_limit")"

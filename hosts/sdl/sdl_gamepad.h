@@ -11,6 +11,13 @@ namespace sdl {
 void openGamepads();
 void closeGamepads();
 
+// Around each of the host's waits for events, which lasts `seconds`
+// (infinity for "until an event"): while no controller is open, a short
+// wait does not look for new ones, and every few seconds the game looks
+// after one. The device-added events that finds are in SDL's queue after.
+void gamepadsBeforeWait(double seconds);
+void gamepadsAfterWait();
+
 // Takes a controller event (added, removed, button, axis); false for others.
 bool takeGamepadEvent(const SDL_Event& event);
 

@@ -22,6 +22,7 @@
 #include "hosts/sdl/sdl_input.h"
 #include "hosts/sdl/sdl_type_ahead.h"
 #include "hosts/sdl/sdl_video.h"
+#include "hosts/sdl/time_of_day.h"
 #include "platform/control_flow.h"
 #include "platform/end_signals.h"
 #include "platform/host.h"
@@ -92,10 +93,12 @@ void waitForEvents(double seconds) {
   }
   writeTrace();  // never held through a sleep
   SDL_Event event;
+  sdl::gamepadsBeforeWait(seconds);
   bool got = seconds > LongestTimedWait
                  ? SDL_WaitEvent(&event) != 0
                  : SDL_WaitEventTimeout(&event, waitMilliseconds(seconds)) != 0;
   traceLine("quarnex: wait returned\n");
+  sdl::gamepadsAfterWait();
   if (got) sdl::takeEvent(event);
   sdl::takeQueuedEvents();
   hostState.lastEventPump = SDL_GetPerformanceCounter();
@@ -261,18 +264,14 @@ double secondsSinceMidnight() {
   using namespace std::chrono;
   system_clock::time_point now = system_clock::now();
   std::time_t whole = system_clock::to_time_t(now);
-  // The local time of day changes its whole second once a second; the
-  // time zone work is done then, not at every reading.
-  static std::time_t lastWhole = -1;
-  static double lastWholeOfDay = 0;
-  if (whole != lastWhole) {
+  static LocalTimeOfDay timeOfDay;
+  int wholeOfDay = timeOfDay.at(whole, [](std::time_t second) {
     std::tm local{};
-    localtime_r(&whole, &local);
-    lastWhole = whole;
-    lastWholeOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + std::min(local.tm_sec, 59);
-  }
+    localtime_r(&second, &local);
+    return local.tm_hour * 3600 + local.tm_min * 60 + std::min(local.tm_sec, 59);
+  });
   double fraction = duration<double>(now - system_clock::from_time_t(whole)).count();
-  return lastWholeOfDay + std::clamp(fraction, 0.0, 0.999999);
+  return wholeOfDay + std::clamp(fraction, 0.0, 0.999999);
 }
 
 // Events are taken in while sleeping so none is lost; pointer steps wait
